@@ -1,0 +1,88 @@
+// Load and save of a full-capacity schedule against the I/O floor: reading and
+// writing the same bytes plainly, in the same run.
+
+#include "Generator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+struct TFixture {
+    std::string Path = "/tmp/tavrilo_bench_full.rsp";
+    std::string Bytes;
+    TFixture() {
+        auto ras = std::make_unique<TRaspisaniy>();
+        GenerateInstitution(*ras, FullInstance());
+        ras->FileName = Path;
+        ras->SaveRas();
+        std::ifstream in(Path, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        Bytes = ss.str();
+    }
+};
+
+TFixture& Fixture() {
+    static TFixture f;
+    return f;
+}
+
+void BM_FloorRead(benchmark::State& st) {
+    auto& f = Fixture();
+    for (auto _ : st) {
+        std::ifstream in(f.Path, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        benchmark::DoNotOptimize(ss.str().size());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
+}
+
+void BM_LoadRas(benchmark::State& st) {
+    auto& f = Fixture();
+    auto ras = std::make_unique<TRaspisaniy>();
+    for (auto _ : st)
+        ras->LoadRas(f.Path);
+    st.counters["lessons"] = ras->ZanCount();
+    st.counters["doc_MiB"] =
+        (sizeof(TRaspisaniy) + (ras->Zan.Capacity() + ras->DopZan.Capacity()) * sizeof(TZanRec) +
+         ras->PosAud.size() * sizeof(TPosAudRec) + (ras->UpZan.size() + ras->UpDop.size()) * sizeof(TUpRow)) /
+        1048576.0;
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
+}
+
+void BM_FloorWrite(benchmark::State& st) {
+    auto& f = Fixture();
+    const std::string out = "/tmp/tavrilo_bench_floor.rsp";
+    for (auto _ : st) {
+        FILE* fp = std::fopen(out.c_str(), "wb");
+        std::fwrite(f.Bytes.data(), 1, f.Bytes.size(), fp);
+        std::fclose(fp);
+    }
+    std::remove(out.c_str());
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
+}
+
+void BM_SaveRas(benchmark::State& st) {
+    auto& f = Fixture();
+    auto ras = std::make_unique<TRaspisaniy>();
+    ras->LoadRas(f.Path);
+    ras->FileName = "/tmp/tavrilo_bench_save.rsp";
+    for (auto _ : st)
+        ras->SaveRas();
+    std::remove(ras->FileName.c_str());
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
+}
+
+BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRas)->Unit(benchmark::kMillisecond);
+
+} // namespace

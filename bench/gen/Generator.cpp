@@ -1,0 +1,246 @@
+#include "Generator.h"
+
+#include "model/Cp1251.h"
+#include "model/TextUtil.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace {
+
+const char* SubjectNames[] = {
+    "Математика",     "Физика",          "Химия",         "История",        "Литература",
+    "Русский язык",   "Информатика",     "Биология",      "География",      "Черчение",
+    "Экономика",      "Право",           "Философия",     "Электротехника", "Механика",
+    "Материаловедение", "Программирование", "Базы данных", "Сети",           "Иностранный язык",
+    "Физкультура",    "Бухучет",         "Менеджмент",    "Статистика",     "Психология"};
+const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров", "Кузнецов", "Смирнов", "Попов",
+                          "Васильев", "Соколов",  "Михайлов", "Новиков", "Фёдоров", "Морозов",
+                          "Волков",   "Алексеев", "Лебедев", "Семёнов",  "Егоров",  "Павлов",
+                          "Козлов",   "Степанов", "Николаев", "Орлов",   "Андреев", "Макаров"};
+const char* FirstNames[] = {"Иван", "Пётр", "Анна", "Мария", "Сергей", "Ольга", "Андрей", "Елена"};
+const char* Patronymics[] = {"Ильич", "Петрович", "Сергеевна", "Ивановна", "Андреевич", "Олеговна"};
+const char* Specialities[] = {"Информационные системы", "Бухгалтерский учет", "Электроснабжение",
+                              "Технология машиностроения", "Право и организация"};
+const char* GroupPrefixes[] = {"ИС", "БУ", "ЭС", "ТМ", "ПО"};
+const char* RoomPurposes[] = {"Лекционная", "Лаборатория", "Компьютерный класс", "Спортзал"};
+const char* Kats[] = {"Бк", "1", "2"};
+
+class TGen {
+public:
+    TGen(TRaspisaniy& ras, const TGenOptions& opt) : R(ras), O(opt), Rng(opt.Seed) {}
+
+    void Run() {
+        R.NewRas(O.Typical);
+        R.Rng.seed(O.Seed);
+        MakeWeeks();
+        MakeGroups();
+        MakeTeachers();
+        MakeRooms();
+        MakeStreams();
+        MakeSubjectsAndLessons();
+        R.SortGr();
+        R.SortPrep();
+        R.SortAud();
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+    template <class T, size_t N> const char* PickOf(T (&a)[N]) { return a[Pick(static_cast<int>(N))]; }
+
+    void MakeWeeks() {
+        R.NedCount = std::clamp(O.Weeks, 1, MaxNed);
+        for (int n = 1; n <= R.NedCount; ++n) {
+            TNedRec& w = R.Ned[n];
+            w = TNedRec{};
+            w.AH = 30;
+            for (int d = 1; d <= 7; ++d) {
+                w.Days[d].WH = d <= 6 ? 8 : 0;
+                w.Days[d].AH = d <= 6 ? 6 : 0;
+                w.Days[d].Date = R.StartDate + (n - 1) * 7 + (d - 1);
+            }
+        }
+        R.RecalcSetka();
+    }
+
+    void MakeGroups() {
+        R.GrCount = std::clamp(O.Groups, 1, MaxGr);
+        for (int i = 1; i <= R.GrCount; ++i) {
+            TGrRec& g = R.Gr[i];
+            const int spec = (i - 1) % 5;
+            g.Name = Cp(std::string(GroupPrefixes[spec]) + "-" + std::to_string(10 + i));
+            g.SuzName = Cp(Specialities[spec]);
+            g.SuzKod = Cp("Спе") + std::to_string(10000000000LL + i);
+            g.PeapCount = 20 + Pick(10);
+        }
+    }
+
+    void MakeTeachers() {
+        R.PrepCount = std::clamp(O.Teachers, 1, MaxPrep);
+        for (int i = 1; i <= R.PrepCount; ++i) {
+            TPrepRec& p = R.Prep[i];
+            const std::string fam = Cp(Surnames[(i - 1) % 24]);
+            p.Kod = Cp("П") + std::to_string(100000 + i);
+            p.Fam = fam + (i > 24 ? std::to_string(i) : "");
+            p.Imya = Cp(PickOf(FirstNames));
+            p.Otch = Cp(PickOf(Patronymics));
+            p.Alias = fam.substr(0, 3) + std::to_string(i % 100);
+            p.Kat = Cp(PickOf(Kats));
+            p.Preds = Cp(SubjectNames[(i - 1) % 25]);
+        }
+    }
+
+    void MakeRooms() {
+        R.AudCount = std::clamp(O.Rooms, 1, MaxAud);
+        for (int i = 1; i <= R.AudCount; ++i) {
+            TAudRec& a = R.Aud[i];
+            a.KodAud = std::to_string(100 + i);
+            a.Name = Cp(PickOf(RoomPurposes));
+            a.Alias = std::to_string(100 + i);
+            a.V = 20 + Pick(80);
+        }
+    }
+
+    void MakeStreams() {
+        R.PotokCount = std::clamp(O.Streams, 0, MaxPotok);
+        for (int i = 1; i <= R.PotokCount; ++i) {
+            TPotokRec& p = R.Potok[i];
+            p.Name = Cp("Поток") + std::to_string(i);
+            p.Alias = Cp("П") + std::to_string(i);
+            p.Prep = R.Prep[1 + Pick(R.PrepCount)].Kod;
+        }
+    }
+
+    void MakeSubjectsAndLessons() {
+        const int perGroup = std::min(O.SubjectsPerGroup, MaxPred / R.GrCount);
+        for (int g = 1; g <= R.GrCount; ++g) {
+            for (int s = 1; s <= perGroup && R.PredCount < MaxPred; ++s) {
+                TPredRec& p = R.Pred[++R.PredCount];
+                const char* name = SubjectNames[(g * 7 + s) % 25];
+                p.Gr = R.Gr[g].Name;
+                p.Kod = Cp(name).substr(0, 3) + std::to_string(10000000000LL + s);
+                p.Name = Cp(name);
+                p.Alias = Cp(name).substr(0, 7);
+                p.Ned = R.Typical ? R.NedCount * (1 + Pick(2)) : R.NedCount;
+                MakeLessons(p, g, s);
+            }
+        }
+    }
+
+    // Streams join groups with the same subject index: stream k takes subject
+    // index k of the first few groups.
+    std::string StreamOf(int g, int s) const {
+        if (s > R.PotokCount || g > 3)
+            return "";
+        return R.Potok[s].Name.Str();
+    }
+
+    void MakeLessons(const TPredRec& p, int g, int s) {
+        const std::string potok = StreamOf(g, s);
+        const TStr<14> prep = potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod
+                                            : R.Potok[s].Prep;
+        for (int num = 1; num <= O.LessonsPerSubject && !R.Zan.Full(); ++num) {
+            const bool split = potok.empty() && Chance(O.SubgroupShare);
+            for (int pg = 1; pg <= (split ? 2 : 1) && !R.Zan.Full(); ++pg) {
+                TZanRec z;
+                z.Gr = p.Gr;
+                z.Pred = p.Kod;
+                z.Num = num;
+                z.Hours = Chance(15) ? 2 : 1;
+                z.TZ = R.TypeZan[1 + Pick(3)].Alias;
+                z.Prep = split && pg == 2 ? R.Prep[1 + Pick(R.PrepCount)].Kod : prep;
+                z.Potok = potok;
+                z.Pg = pg;
+                z.Time = R.NoTime;
+                if (Chance(O.PlacedShare) || Chance(O.FixedShare)) {
+                    z.Time = RandomTime(z.Hours);
+                    z.Aud = R.Aud[1 + Pick(R.AudCount)].KodAud;
+                    z.Fix = Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
+                }
+                R.Zan.Append(z);
+            }
+            // Possible rooms of a stream lesson are listed once, under the stream.
+            if (O.PossibleRooms && (potok.empty() || g == 1) && R.PosAudCount + 2 <= MaxPosAud)
+                for (int k = 0; k < 2; ++k) {
+                    TPosAudRec e;
+                    e.Owner = potok.empty() ? p.Gr.Str() : potok;
+                    e.Pred = p.Kod;
+                    e.Num = num;
+                    e.Aud = R.Aud[1 + Pick(R.AudCount)].KodAud;
+                    if (R.FindPosAud(e) < 0)
+                        R.PosAud[++R.PosAudCount] = e;
+                }
+            if (static_cast<int>(R.DopZanCount()) < O.AdditionalLessons && !R.DopZan.Full()) {
+                TZanRec d;
+                d.Gr = p.Gr;
+                d.Pred = p.Kod;
+                d.Num = num;
+                d.Hours = 1;
+                d.TZ = R.TypeZan[6].Alias;
+                d.Prep = prep;
+                d.Pg = 1;
+                d.Time = R.NoTime;
+                R.DopZan.Append(d);
+            }
+        }
+    }
+
+    TTimePos RandomTime(int hours) {
+        TTimePos t;
+        t.Ned = 1 + Pick(R.NedCount);
+        t.Day = 1 + Pick(6);
+        t.Hour = 1 + Pick(std::max(1, 8 - hours + 1));
+        return t;
+    }
+
+    TRaspisaniy& R;
+    const TGenOptions& O;
+    std::mt19937 Rng;
+};
+
+} // namespace
+
+TGenOptions TinyInstance(uint32_t seed) {
+    TGenOptions o;
+    o.Seed = seed;
+    o.Groups = 3;
+    o.Weeks = 1;
+    o.Teachers = 6;
+    o.Rooms = 5;
+    o.SubjectsPerGroup = 3;
+    o.LessonsPerSubject = 4;
+    o.Streams = 1;
+    return o;
+}
+
+TGenOptions MediumInstance(uint32_t seed) {
+    TGenOptions o;
+    o.Seed = seed;
+    o.Groups = 10;
+    o.Weeks = 8;
+    o.Teachers = 40;
+    o.Rooms = 25;
+    o.SubjectsPerGroup = 8;
+    o.LessonsPerSubject = 24;
+    o.Streams = 3;
+    return o;
+}
+
+TGenOptions FullInstance(uint32_t seed) {
+    TGenOptions o;
+    o.Seed = seed;
+    o.Groups = 50;
+    o.Weeks = 40;
+    o.Teachers = 200;
+    o.Rooms = 100;
+    o.SubjectsPerGroup = 4;
+    o.LessonsPerSubject = 440; // about 100000 lessons with the subgroup splits
+    o.Streams = 4;
+    o.PlacedShare = 60;
+    o.AdditionalLessons = 10000;
+    return o;
+}
+
+void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) { TGen(ras, opt).Run(); }

@@ -1,0 +1,34 @@
+#pragma once
+// A deterministic generator of realistic institutions for tests and
+// benchmarks: Russian names for groups, subjects, teachers and rooms, field
+// widths and capacities respected. The same options give the same schedule.
+
+#include "model/Raspisaniy.h"
+
+#include <cstdint>
+
+struct TGenOptions {
+    uint32_t Seed = 1;
+    int Groups = 5;
+    int Weeks = 2;
+    bool Typical = false;
+    int Teachers = 20;
+    int Rooms = 15;
+    int SubjectsPerGroup = 4; // the subject list holds at most 200 in all
+    int LessonsPerSubject = 6;
+    int Streams = 2;          // streams shared by several groups
+    int SubgroupShare = 20;   // percent of lesson numbers split into two subgroups
+    bool PossibleRooms = true;
+    int FixedShare = 5;       // percent of lessons fixed at a position
+    int PlacedShare = 0;      // percent of lessons given a position (and room) up front
+    int AdditionalLessons = 0;
+};
+
+// A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
+// of the model (50 groups, 200 teachers, 100 rooms, 40 weeks, 100000 lessons).
+TGenOptions TinyInstance(uint32_t seed = 1);
+TGenOptions MediumInstance(uint32_t seed = 1);
+TGenOptions FullInstance(uint32_t seed = 1);
+
+// Fills ras (which is reset first) with a generated institution.
+void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt);

@@ -1,0 +1,69 @@
+#include "model/DateTime.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+// Days from 1970-01-01 of a civil date (proleptic Gregorian), after H. Hinnant.
+long DaysFromCivil(long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+TCivilDate CivilFromDays(long z) {
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long y = static_cast<long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
+}
+
+// 1899-12-30 counted from 1970-01-01.
+constexpr long Epoch1899 = -25569;
+
+} // namespace
+
+double DateFromCivil(int year, int month, int day) {
+    return static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month),
+                                             static_cast<unsigned>(day)) -
+                               Epoch1899);
+}
+
+TCivilDate CivilFromDate(double date) {
+    return CivilFromDays(static_cast<long>(std::floor(date)) + Epoch1899);
+}
+
+int DayOfWeek(double date) {
+    // Day 0 (30 December 1899) was a Saturday.
+    long d = static_cast<long>(std::floor(date));
+    long r = ((d + 5) % 7 + 7) % 7; // 0 = Monday
+    return static_cast<int>(r) + 1;
+}
+
+double NowDateTime() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DateFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) +
+           (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
+}
+
+void TimeOfDay(double dateTime, int& hour, int& minute, int& second) {
+    double frac = dateTime - std::floor(dateTime);
+    long secs = std::lround(frac * 86400.0);
+    if (secs >= 86400)
+        secs = 86399;
+    hour = static_cast<int>(secs / 3600);
+    minute = static_cast<int>(secs / 60 % 60);
+    second = static_cast<int>(secs % 60);
+}

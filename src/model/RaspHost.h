@@ -1,0 +1,43 @@
+#pragma once
+// Everything the core needs from a user interface. The desktop program answers
+// with message boxes and cursors, tests with scripted answers, the command line
+// with its flags. The default host answers nothing destructive: a confirmation
+// it cannot ask is a Cancel. All texts are UTF-8.
+
+#include <string>
+
+enum class TAnswer { Yes, No, Cancel };
+
+class TRaspHost {
+public:
+    virtual ~TRaspHost() = default;
+
+    // OK/Cancel confirmation; true for OK.
+    virtual bool ConfirmOkCancel(const std::string& /*text*/) { return false; }
+    // Yes/No/Cancel question.
+    virtual TAnswer AskYesNoCancel(const std::string& /*text*/) { return TAnswer::Cancel; }
+
+    virtual void BusyBegin() {}
+    virtual void BusyEnd() {}
+
+    virtual void ProgressStart(int /*max*/) {}
+    virtual void ProgressStep() {}
+    virtual void ProgressFinish() {}
+
+    // The grid must rebuild its dimensions from the document.
+    virtual void RebuildGrid() {}
+    // The settings file records the last schedule file (UTF-8 path).
+    virtual void SaveLastFile(const std::string& /*path*/) {}
+};
+
+// Shows the busy cursor for the lifetime of the guard, also when an error leaves.
+class TBusyGuard {
+public:
+    explicit TBusyGuard(TRaspHost& host) : Host(host) { Host.BusyBegin(); }
+    ~TBusyGuard() { Host.BusyEnd(); }
+    TBusyGuard(const TBusyGuard&) = delete;
+    TBusyGuard& operator=(const TBusyGuard&) = delete;
+
+private:
+    TRaspHost& Host;
+};

@@ -1,0 +1,379 @@
+#include "model/Raspisaniy.h"
+
+#include "model/Cp1251.h"
+#include "model/DateTime.h"
+#include "model/ERasError.h"
+#include "model/TextUtil.h"
+
+#include <unistd.h>
+
+namespace {
+
+// Index of the first element 1..count whose key equals the cut key, or -1.
+template <class Array, class KeyOf>
+int FindIn(const Array& list, int count, std::string_view key, KeyOf keyOf) {
+    for (int i = 1; i <= count; ++i)
+        if (keyOf(list[i]) == key)
+            return i;
+    return -1;
+}
+
+// The directory of the running program, with a trailing slash.
+std::string ProgramDir() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return "./";
+    std::string path(buf, static_cast<size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// Repeated passes swapping neighbours in the wrong order: a stable sort.
+template <class Array, class Less> void BubbleSort(Array& list, int count, Less less) {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 1; i < count; ++i) {
+            if (less(list[i + 1], list[i])) {
+                std::swap(list[i], list[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TRaspisaniy::TRaspisaniy() { InitRas(); }
+
+// ---- creation ------------------------------------------------------------------
+
+void TRaspisaniy::ClearBuf() {
+    BufZan = TZanRec{};
+    BufZan.Num = -1;
+    BufZan.Hours = 0;
+    BufZan.Pg = 0;
+    BufZan.Time = NoTime;
+    BufZan.Fix = false;
+    BufZan.History = false;
+}
+
+void TRaspisaniy::InitRas() {
+    ClearBuf();
+    NoTime = UndefinedTime;
+    BufZan.Time = NoTime;
+    PlusPg = true;
+    PlusPgAuto = true;
+
+    AudCount = 0;
+    Zan.Clear();
+    DopZan.Clear();
+    GrCount = 0;
+    PrepCount = 0;
+    PredCount = 0;
+    NedCount = 1;
+
+    // Week 1 starts on the Monday on or before 1 September of this year.
+    const int year = CivilFromDate(NowDateTime()).Year;
+    const double sept1 = DateFromCivil(year, 9, 1);
+    const double monday = sept1 - (DayOfWeek(sept1) - 1);
+    StartDate = monday;
+    SetkaLinkDate = true;
+
+    TNedRec& w = Ned[1];
+    w = TNedRec{};
+    w.AH = 30;
+    w.WH = 48;
+    for (int d = 1; d <= 7; ++d) {
+        w.Days[d].Date = monday + (d - 1);
+        w.Days[d].WH = d <= 6 ? 8 : 0;
+        w.Days[d].AH = d <= 6 ? 5 : 0;
+    }
+
+    DefHours = 1;
+
+    static const char* types[13][2] = {
+        {"Зан", "Обычное занятие"},   {"Сем", "Семинар"},           {"Лаб", "Лабораторная работа"},
+        {"Клк", "Коллоквиум"},        {"Дел", "Деловая игра"},      {"Кон", "Консультация"},
+        {"Зчт", "Зачет"},             {"Кнр", "Контрольная работа"}, {"Экз", "Экзамен"},
+        {"Эк2", "Экзамен повторный"}, {"ОЗн", "Открытое занятие"},  {"ДЗн", "Дополнитель.занятие"},
+        {"Лек", "Лекция"}};
+    TZCount = 13;
+    for (int i = 0; i < 13; ++i) {
+        TypeZan[i + 1].Alias = Cp(types[i][0]);
+        TypeZan[i + 1].Name = Cp(types[i][1]);
+    }
+    DefTZ = TypeZan[1];
+
+    KatCount = 3;
+    Kat[1].Name = Cp("Бк");
+    Kat[2].Name = Cp("1");
+    Kat[3].Name = Cp("2");
+
+    RecalcSetka();
+    ViewMode = 0;
+    RebuildGrid();
+
+    ChangedAt = NowDateTime();
+    Version = "16";
+    FileName = ProgramDir() + U8(MakeCode(Cp("Вар"))) + ".rsp";
+    ShowDetails = false;
+}
+
+void TRaspisaniy::NewRas(bool typical) {
+    Typical = typical;
+    InitRas();
+}
+
+void TRaspisaniy::SetViewMode(int mode) {
+    ViewMode = mode;
+    RebuildGrid();
+}
+
+// ---- lookups ---------------------------------------------------------------------
+
+int TRaspisaniy::FindGr(std::string_view name) const {
+    return FindIn(Gr, GrCount, CutKey<7>(name), [](const TGrRec& r) { return r.Name.View(); });
+}
+int TRaspisaniy::FindAud(std::string_view kodAud) const {
+    return FindIn(Aud, AudCount, CutKey<10>(kodAud), [](const TAudRec& r) { return r.KodAud.View(); });
+}
+int TRaspisaniy::FindPrep(std::string_view kod) const {
+    return FindIn(Prep, PrepCount, CutKey<14>(kod), [](const TPrepRec& r) { return r.Kod.View(); });
+}
+int TRaspisaniy::FindKat(std::string_view name) const {
+    return FindIn(Kat, KatCount, CutKey<15>(name), [](const TKatRec& r) { return r.Name.View(); });
+}
+int TRaspisaniy::FindPotok(std::string_view name) const {
+    return FindIn(Potok, PotokCount, CutKey<10>(name), [](const TPotokRec& r) { return r.Name.View(); });
+}
+int TRaspisaniy::FindTypeZan(std::string_view alias) const {
+    return FindIn(TypeZan, TZCount, CutKey<3>(alias), [](const TTypeZanRec& r) { return r.Alias.View(); });
+}
+int TRaspisaniy::FindTypeZanByName(std::string_view name) const {
+    return FindIn(TypeZan, TZCount, CutKey<20>(name), [](const TTypeZanRec& r) { return r.Name.View(); });
+}
+int TRaspisaniy::FindPred(const TPredRec& p) const {
+    for (int i = 1; i <= PredCount; ++i)
+        if (Pred[i].Gr == p.Gr && Pred[i].Kod == p.Kod)
+            return i;
+    return -1;
+}
+int TRaspisaniy::FindPosAud(const TPosAudRec& p) const {
+    for (int i = 1; i <= PosAudCount; ++i) {
+        const TPosAudRec& e = PosAud[i];
+        if (e.Num == p.Num && e.Owner == p.Owner && e.Pred == p.Pred && e.Aud == p.Aud)
+            return i;
+    }
+    return -1;
+}
+
+bool TRaspisaniy::GetZan(int k, TZanRec& z) const {
+    if (k < 1 || k > ZanCount())
+        return false;
+    z = Zan[k];
+    return true;
+}
+bool TRaspisaniy::GetDopZan(int k, TZanRec& z) const {
+    if (k < 1 || k > DopZanCount())
+        return false;
+    z = DopZan[k];
+    return true;
+}
+
+// ---- display values ----------------------------------------------------------------
+
+std::string TRaspisaniy::PrepFIO(std::string_view kod) const {
+    const int i = FindPrep(kod);
+    if (i < 0)
+        return "";
+    const TPrepRec& p = Prep[i];
+    std::string s = p.Fam.Str();
+    s += p.Imya.View().substr(0, 1);
+    s += '.';
+    s += p.Otch.View().substr(0, 1);
+    s += '.';
+    return s;
+}
+std::string TRaspisaniy::PrepAlias(std::string_view kod) const {
+    const int i = FindPrep(kod);
+    return i < 0 ? "" : Prep[i].Alias.Str();
+}
+std::string TRaspisaniy::PredName(std::string_view gr, std::string_view kod) const {
+    TPredRec key;
+    key.Gr = gr;
+    key.Kod = kod;
+    const int i = FindPred(key);
+    return i < 0 ? "" : Pred[i].Name.Str();
+}
+std::string TRaspisaniy::PredAlias(std::string_view gr, std::string_view kod) const {
+    TPredRec key;
+    key.Gr = gr;
+    key.Kod = kod;
+    const int i = FindPred(key);
+    return i < 0 ? "" : Pred[i].Alias.Str();
+}
+std::string TRaspisaniy::TypeZanName(std::string_view alias) const {
+    const int i = FindTypeZan(alias);
+    return i < 0 ? "" : TypeZan[i].Name.Str();
+}
+std::string TRaspisaniy::TypeZanAlias(std::string_view name) const {
+    const int i = FindTypeZanByName(name);
+    return i < 0 ? "" : TypeZan[i].Alias.Str();
+}
+std::string TRaspisaniy::GrSuzName(std::string_view name) const {
+    const int i = FindGr(name);
+    return i < 0 ? "" : Gr[i].SuzName.Str();
+}
+std::string TRaspisaniy::PotokPrep(std::string_view name) const {
+    const int i = FindPotok(name);
+    return i < 0 ? "" : Potok[i].Prep.Str();
+}
+TAudRec TRaspisaniy::GetAud(std::string_view kodAud) const {
+    const int i = FindAud(kodAud);
+    return i < 0 ? TAudRec{} : Aud[i];
+}
+void TRaspisaniy::SetCurPrep(std::string_view kod) {
+    const int i = FindPrep(kod);
+    if (i < 0)
+        CurPrep.Kod.Clear();
+    else
+        CurPrep = Prep[i];
+}
+
+// ---- lesson lists ------------------------------------------------------------------
+
+void TRaspisaniy::AddZan(const TZanRec& z) {
+    if (Zan.Full())
+        throw ERasError("Нет памяти для размещения \"кирпичей\" учебного плана");
+    TZanRec c = z;
+    c.Time = NoTime;
+    c.Aud.Clear();
+    c.Fix = false;
+    c.History = false;
+    Zan.Append(c);
+}
+
+void TRaspisaniy::SetZan(const TZanRec& z) {
+    int k = FindZan(z);
+    if (k < 0) {
+        AddZan(z);
+        k = ZanCount();
+    }
+    Zan.Set(k, z);
+}
+
+void TRaspisaniy::DelZan(const TZanRec& z) {
+    const int k = FindZan(z);
+    if (k < 0)
+        return;
+    const TZanRec stored = Zan[k];
+    if (stored.Pg <= 1 && stored.Potok.Empty())
+        DelPosAudOfZan(stored);
+    Zan.Delete(k);
+}
+
+void TRaspisaniy::AddDopZan(const TZanRec& z) {
+    if (DopZan.Full())
+        throw ERasError("Нет памяти для размещения дополнительных \"кирпичей\" учебного плана");
+    TZanRec c = z;
+    c.Time = NoTime;
+    c.Aud.Clear();
+    DopZan.Append(c);
+}
+
+void TRaspisaniy::SetDopZan(const TZanRec& z) {
+    int k = FindDopZan(z);
+    if (k < 0) {
+        AddDopZan(z);
+        k = DopZanCount();
+    }
+    DopZan.Set(k, z);
+}
+
+void TRaspisaniy::DelDopZan(const TZanRec& z) {
+    const int k = FindDopZan(z);
+    if (k >= 0)
+        DopZan.Delete(k);
+}
+
+std::vector<TZanRec> TRaspisaniy::PotokZanList(const TZanRec& z) const {
+    std::vector<TZanRec> list;
+    if (z.Potok.Empty())
+        return list;
+    list.push_back(z);
+    for (int k = 1; k <= ZanCount() && static_cast<int>(list.size()) < MaxPotokZan; ++k) {
+        const TZanRec& o = Zan[k];
+        if (o.Potok == z.Potok && o.Num == z.Num && !(o.Gr == z.Gr))
+            list.push_back(o);
+    }
+    return list;
+}
+
+// ---- possible rooms ------------------------------------------------------------------
+
+template <class Drop> void TRaspisaniy::RemovePosAudIf(Drop drop) {
+    int out = 1;
+    for (int in = 1; in <= PosAudCount; ++in) {
+        if (drop(PosAud[in]))
+            continue;
+        if (out != in)
+            PosAud[out] = PosAud[in];
+        ++out;
+    }
+    PosAudCount = out - 1;
+}
+
+void TRaspisaniy::DelPosAudOfZan(const TZanRec& z) {
+    RemovePosAudIf([&](const TPosAudRec& e) {
+        return e.Num == z.Num && e.Owner.View() == CutKey<10>(z.Gr.View()) && e.Pred == z.Pred;
+    });
+}
+
+void TRaspisaniy::DelPosAudOfAud(std::string_view kodAud) {
+    const auto key = CutKey<10>(kodAud);
+    RemovePosAudIf([&](const TPosAudRec& e) { return e.Aud.View() == key; });
+}
+
+void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
+    const auto key = CutKey<10>(name);
+    RemovePosAudIf([&](const TPosAudRec& e) { return e.Owner.View() == key; });
+}
+
+// ---- sorting ---------------------------------------------------------------------------
+
+void TRaspisaniy::SortGr() {
+    BubbleSort(Gr, GrCount, [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+}
+void TRaspisaniy::SortAud() {
+    BubbleSort(Aud, AudCount,
+               [](const TAudRec& a, const TAudRec& b) { return CompareRu(a.KodAud, b.KodAud) < 0; });
+}
+void TRaspisaniy::SortPrep() {
+    BubbleSort(Prep, PrepCount, [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
+}
+void TRaspisaniy::SortKat() {
+    BubbleSort(Kat, KatCount, [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+}
+
+// ---- hour grid totals ------------------------------------------------------------------
+
+void TRaspisaniy::RecalcSetka() {
+    AllAH = 0;
+    AllWH = 0;
+    for (int n = 1; n <= NedCount; ++n) {
+        TNedRec& w = Ned[n];
+        w.WH = 0;
+        for (int d = 1; d <= 7; ++d) {
+            TDayRec& day = w.Days[d];
+            if (day.AH > day.WH)
+                day.AH = day.WH;
+            w.WH += day.WH;
+        }
+        if (w.AH > w.WH)
+            w.AH = w.WH;
+        AllAH += w.AH;
+        AllWH += w.WH;
+    }
+}

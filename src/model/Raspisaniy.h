@@ -1,0 +1,173 @@
+#pragma once
+// TRaspisaniy: the schedule document. It holds the hour grid, the reference
+// lists, the curricula, the lessons with their placement, the possible-rooms
+// list, the lesson buffer and a few view and editing settings. Texts inside it
+// are code page 1251 (see Cp1251.h); lists are 1-based arrays with counts.
+//
+// The engine and the load computations are functions in their own folders that
+// take the document; this class never includes them. Everything the document
+// needs from a user interface goes through its host (RaspHost.h).
+
+#include "model/RaspHost.h"
+#include "model/Records.h"
+#include "model/ZanList.h"
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TRaspisaniy {
+public:
+    TRaspisaniy();
+    TRaspisaniy(const TRaspisaniy&) = delete;
+    TRaspisaniy& operator=(const TRaspisaniy&) = delete;
+
+    // ---- host ----------------------------------------------------------------
+    void SetHost(TRaspHost* host) { Host = host ? host : &DefaultHost; }
+    TRaspHost& GetHost() { return *Host; }
+
+    // ---- data ----------------------------------------------------------------
+    std::string Version = "16";
+    double ChangedAt = 0;
+    std::string FileName; // full path, UTF-8 (a file-system path, not a model text)
+
+    TZanList Zan{MaxZan};
+    TZanList DopZan{MaxDopZan};
+    int ZanCount() const { return Zan.Count(); }
+    int DopZanCount() const { return DopZan.Count(); }
+
+    TZanRec CurZan;
+    TZanRec BufZan;
+    bool SetkaLinkDate = true;
+    bool ShowDetails = false;
+
+    int NedCount = 1;
+    std::array<TNedRec, MaxNed + 1> Ned{};
+    int GrCount = 0;
+    std::array<TGrRec, MaxGr + 1> Gr{};
+    int KatCount = 0;
+    std::array<TKatRec, MaxKat + 1> Kat{};
+    int PrepCount = 0;
+    std::array<TPrepRec, MaxPrep + 1> Prep{};
+    int AudCount = 0;
+    std::array<TAudRec, MaxAud + 1> Aud{};
+    int TZCount = 0;
+    std::array<TTypeZanRec, MaxTZ + 1> TypeZan{};
+    int PotokCount = 0;
+    std::array<TPotokRec, MaxPotok + 1> Potok{};
+
+    double StartDate = 0;
+    int AllAH = 0;
+    int AllWH = 0;
+    int ViewMode = 0; // 0 groups, 1 teachers, 2 rooms
+    int SaveTime[3] = {0, 0, 0};
+    TTimePos NoTime = UndefinedTime;
+
+    int PredCount = 0;
+    std::array<TPredRec, MaxPred + 1> Pred{};
+    bool Typical = false;
+    int DefHours = 1;
+    TTypeZanRec DefTZ;
+    TPrepRec CurPrep;
+    int PosAudCount = 0;
+    std::vector<TPosAudRec> PosAud = std::vector<TPosAudRec>(MaxPosAud + 1);
+    int CurPotok = 0;
+    TUpRow CurUp;
+    int UpZanCount = 0;
+    std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
+    int UpDopCount = 0;
+    std::vector<TUpRow> UpDop = std::vector<TUpRow>(MaxUpRows + 1);
+    double NagrDate = 0;
+    bool PlusPg = true;
+    bool PlusPgAuto = true;
+
+    // The occupancy queries answer by scanning the whole lesson list instead of
+    // the store's indexes (differential tests and benchmark baselines).
+    bool PlainScan = false;
+    // The pseudo-random source of the room choice; seed it for reproducible runs.
+    std::mt19937 Rng{20010901u};
+
+    // ---- creation --------------------------------------------------------------
+    void InitRas();
+    void NewRas(bool typical);
+    void ClearBuf();
+    void PutBuf(const TZanRec& z) { BufZan = z; }
+    void SetViewMode(int mode);
+    void RebuildGrid() { Host->RebuildGrid(); }
+
+    // ---- lookups (index 1..Count, or -1) -------------------------------------
+    int FindGr(std::string_view name) const;
+    int FindAud(std::string_view kodAud) const;
+    int FindPrep(std::string_view kod) const;
+    int FindKat(std::string_view name) const;
+    int FindPotok(std::string_view name) const;
+    int FindTypeZan(std::string_view alias) const;
+    int FindTypeZanByName(std::string_view name) const;
+    int FindPred(const TPredRec& p) const;
+    int FindZan(const TZanRec& z) const { return Zan.Find(z); }
+    int FindDopZan(const TZanRec& z) const { return DopZan.Find(z); }
+    int FindPosAud(const TPosAudRec& p) const;
+
+    // Copy of lesson k into z when 1 <= k <= count; otherwise z is left unchanged.
+    bool GetZan(int k, TZanRec& z) const;
+    bool GetDopZan(int k, TZanRec& z) const;
+
+    // ---- display values (empty when not found) --------------------------------
+    std::string PrepFIO(std::string_view kod) const;
+    std::string PrepAlias(std::string_view kod) const;
+    std::string PredName(std::string_view gr, std::string_view kod) const;
+    std::string PredAlias(std::string_view gr, std::string_view kod) const;
+    std::string TypeZanName(std::string_view alias) const;
+    std::string TypeZanAlias(std::string_view name) const;
+    std::string GrSuzName(std::string_view name) const;
+    std::string PotokPrep(std::string_view name) const;
+    TAudRec GetAud(std::string_view kodAud) const;
+    void SetCurPrep(std::string_view kod);
+
+    // ---- lesson lists ----------------------------------------------------------
+    void AddZan(const TZanRec& z);
+    void SetZan(const TZanRec& z);
+    void DelZan(const TZanRec& z);
+    void AddDopZan(const TZanRec& z);
+    void SetDopZan(const TZanRec& z);
+    void DelDopZan(const TZanRec& z);
+    // The lesson itself, then every main lesson of another group with the same
+    // stream and number, in list order (at most 50); empty without a stream.
+    std::vector<TZanRec> PotokZanList(const TZanRec& z) const;
+
+    // ---- possible rooms used by the deletions --------------------------------
+    void DelPosAudOfZan(const TZanRec& z);
+    void DelPosAudOfAud(std::string_view kodAud);
+    void DelPosAudOfOwner(std::string_view name);
+
+    // ---- sorting (case-sensitive Russian alphabetical order) ------------------
+    void SortGr();
+    void SortAud();
+    void SortPrep();
+    void SortKat();
+
+    // ---- hour grid totals ------------------------------------------------------
+    void RecalcSetka();
+
+    // ---- the schedule file -----------------------------------------------------
+    // Writes the document to FileName. Throws ERasError when the file cannot be
+    // written; the previous file then stays as it was.
+    void SaveRas();
+    // Replaces the document by the file at path (UTF-8), after offering to save
+    // a schedule that has lessons. On any error the document stays as it was,
+    // apart from the emptied buffer.
+    void LoadRas(const std::string& path);
+
+    // ---- operations of the hour grid, reference lists and curricula ----------
+    // (declared below by their own sections)
+
+private:
+    // Removes every possible-room entry for which the predicate holds, in one pass.
+    template <class Drop> void RemovePosAudIf(Drop drop);
+
+    TRaspHost DefaultHost;
+    TRaspHost* Host = &DefaultHost;
+};

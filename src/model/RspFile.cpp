@@ -1,0 +1,395 @@
+// The schedule file (.rsp): SaveRas and LoadRas. The layout is a fixed sequence
+// of lines, one value each; Write* and Read* below follow it block by block.
+
+#include "model/Cp1251.h"
+#include "model/DateTime.h"
+#include "model/ERasError.h"
+#include "model/Raspisaniy.h"
+#include "model/RspFormat.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int CurrentVersion = 16;
+
+// ---- writing -------------------------------------------------------------------------
+
+void WriteZan(TRspWriter& w, const TZanRec& z, bool main) {
+    w.Text(z.Gr);
+    w.Text(z.Pred);
+    w.Int(z.Num);
+    w.Int(z.Hours);
+    w.Text(z.TZ);
+    w.Text(z.Prep);
+    w.Text(z.Potok);
+    w.Int(z.Pg);
+    w.Text(z.Aud);
+    w.Int(z.Time.Ned);
+    w.Int(z.Time.Day);
+    w.Int(z.Time.Hour);
+    if (main) {
+        w.Bool(z.Fix);
+        w.Bool(z.History);
+    }
+}
+
+std::string WriteImage(const TRaspisaniy& r, double changedAt) {
+    TRspWriter w;
+    w.Text(RspHeaderNew());
+    w.Int(CurrentVersion);
+    w.Real(changedAt);
+    w.Int(r.ZanCount());
+    for (int k = 1; k <= r.ZanCount(); ++k)
+        WriteZan(w, r.Zan[k], true);
+    w.Int(r.DopZanCount());
+    for (int k = 1; k <= r.DopZanCount(); ++k)
+        WriteZan(w, r.DopZan[k], false);
+    w.Bool(r.SetkaLinkDate);
+    w.Bool(r.Typical);
+    w.Text(r.DefTZ.Alias);
+    w.Text(r.DefTZ.Name);
+    w.Int(r.NedCount);
+    for (int n = 1; n <= r.NedCount; ++n) {
+        const TNedRec& ned = r.Ned[n];
+        w.Int(ned.AH);
+        w.Int(ned.WH);
+        for (int d = 1; d <= 7; ++d) {
+            w.Int(ned.Days[d].AH);
+            w.Int(ned.Days[d].WH);
+            w.Real(ned.Days[d].Date);
+        }
+    }
+    w.Int(r.GrCount);
+    for (int i = 1; i <= r.GrCount; ++i) {
+        w.Text(r.Gr[i].Name);
+        w.Text(r.Gr[i].SuzKod);
+        w.Int(r.Gr[i].PeapCount);
+        w.Text(r.Gr[i].SuzName);
+    }
+    w.Int(r.KatCount);
+    for (int i = 1; i <= r.KatCount; ++i)
+        w.Text(r.Kat[i].Name);
+    w.Int(r.PrepCount);
+    for (int i = 1; i <= r.PrepCount; ++i) {
+        const TPrepRec& p = r.Prep[i];
+        w.Text(p.Kod);
+        w.Text(p.Alias);
+        w.Text(p.Kat);
+        w.Text(p.Fam);
+        w.Text(p.Imya);
+        w.Text(p.Otch);
+        w.Text(p.Preds);
+    }
+    w.Int(r.AudCount);
+    for (int i = 1; i <= r.AudCount; ++i) {
+        w.Text(r.Aud[i].KodAud);
+        w.Text(r.Aud[i].Name);
+        w.Text(r.Aud[i].Alias);
+        w.Int(r.Aud[i].V);
+    }
+    w.Int(r.TZCount);
+    for (int i = 1; i <= r.TZCount; ++i) {
+        w.Text(r.TypeZan[i].Alias);
+        w.Text(r.TypeZan[i].Name);
+    }
+    w.Int(r.PotokCount);
+    for (int i = 1; i <= r.PotokCount; ++i) {
+        w.Text(r.Potok[i].Alias);
+        w.Text(r.Potok[i].Name);
+        w.Text(r.Potok[i].Prep);
+    }
+    w.Int(r.PredCount);
+    for (int i = 1; i <= r.PredCount; ++i) {
+        const TPredRec& p = r.Pred[i];
+        w.Text(p.Gr);
+        w.Text(p.Kod);
+        w.Text(p.Name);
+        w.Text(p.Alias);
+        w.Int(p.Ned);
+    }
+    w.Int(r.PosAudCount);
+    for (int i = 1; i <= r.PosAudCount; ++i) {
+        const TPosAudRec& e = r.PosAud[i];
+        w.Text(e.Owner);
+        w.Text(e.Pred);
+        w.Int(e.Num);
+        w.Text(e.Aud);
+    }
+    w.Real(r.StartDate);
+    w.Int(r.AllAH);
+    w.Int(r.AllWH);
+    w.Int(r.ViewMode);
+    w.Text(r.CurPrep.Kod);
+    w.Text(r.CurPrep.Alias);
+    w.Text(r.CurPrep.Kat);
+    w.Text(r.CurPrep.Fam);
+    w.Text(r.CurPrep.Imya);
+    w.Text(r.CurPrep.Otch);
+    w.Int(r.CurPotok);
+    for (int v : r.SaveTime)
+        w.Int(v);
+    return w.Data();
+}
+
+// Writes data to a temporary file beside path and renames it over path only
+// when everything was written.
+void WriteFileSafely(const std::string& path, const std::string& data) {
+    const std::string tmp = path + ".tmp~";
+    auto fail = [&](const char* what) {
+        const std::string reason = std::strerror(errno);
+        std::remove(tmp.c_str());
+        throw ERasError(std::string("Не удалось ") + what + " файл - " + path + " (" + reason + ")");
+    };
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        fail("создать");
+    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    const bool flushed = std::fflush(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !flushed || !closed)
+        fail("записать");
+    if (std::rename(tmp.c_str(), path.c_str()) != 0)
+        fail("записать");
+}
+
+// ---- reading -------------------------------------------------------------------------
+
+// Everything the file holds, read completely before the document is touched.
+struct TRspImage {
+    double ChangedAt = 0;
+    std::vector<TZanRec> Zan, DopZan;
+    bool SetkaLinkDate = false, Typical = false;
+    TTypeZanRec DefTZ;
+    int NedCount = 0;
+    std::array<TNedRec, MaxNed + 1> Ned{};
+    int GrCount = 0;
+    std::array<TGrRec, MaxGr + 1> Gr{};
+    int KatCount = 0;
+    std::array<TKatRec, MaxKat + 1> Kat{};
+    int PrepCount = 0;
+    std::array<TPrepRec, MaxPrep + 1> Prep{};
+    int AudCount = 0;
+    std::array<TAudRec, MaxAud + 1> Aud{};
+    int TZCount = 0;
+    std::array<TTypeZanRec, MaxTZ + 1> TypeZan{};
+    int PotokCount = 0;
+    std::array<TPotokRec, MaxPotok + 1> Potok{};
+    int PredCount = 0;
+    std::array<TPredRec, MaxPred + 1> Pred{};
+    std::vector<TPosAudRec> PosAud;
+    double StartDate = 0;
+    int AllAH = 0, AllWH = 0, ViewMode = 0;
+    TPrepRec CurPrep;
+    int CurPotok = 0;
+    int SaveTime[3] = {0, 0, 0};
+};
+
+TZanRec ReadZan(TRspReader& rd, bool main, int version) {
+    TZanRec z;
+    z.Gr = rd.Text(7);
+    z.Pred = rd.Text(14);
+    z.Num = rd.Int();
+    z.Hours = rd.Int();
+    z.TZ = rd.Text(3);
+    z.Prep = rd.Text(14);
+    z.Potok = rd.Text(10);
+    z.Pg = rd.Int();
+    z.Aud = rd.Text(10);
+    z.Time.Ned = rd.Int();
+    z.Time.Day = rd.Int();
+    z.Time.Hour = rd.Int();
+    if (main) {
+        z.Fix = rd.Bool();
+        z.History = version >= 1 ? rd.Bool() : false;
+    }
+    return z;
+}
+
+int ReadHeader(TRspReader& rd, const std::string& path) {
+    const std::string first = rd.Line();
+    const std::string head = first.substr(0, std::min<size_t>(20, first.size()));
+    if (first.size() >= 20 && head == RspHeaderV0Prefix())
+        return 0;
+    if (first.size() >= 20 && head == RspHeaderNew().substr(0, 20))
+        return rd.Int();
+    throw ERasError("Ошибка чтения заголовка файла - " + path);
+}
+
+void ReadImage(TRspReader& rd, int version, TRspImage& im) {
+    im.ChangedAt = rd.Real();
+    const int zanCount = rd.Count(MaxZan);
+    im.Zan.reserve(static_cast<size_t>(zanCount));
+    for (int k = 0; k < zanCount; ++k)
+        im.Zan.push_back(ReadZan(rd, true, version));
+    const int dopCount = rd.Count(MaxDopZan);
+    for (int k = 0; k < dopCount; ++k)
+        im.DopZan.push_back(ReadZan(rd, false, version));
+    im.SetkaLinkDate = rd.Bool();
+    im.Typical = rd.Bool();
+    im.DefTZ.Alias = rd.Text(3);
+    im.DefTZ.Name = rd.Text(20);
+    im.NedCount = rd.Count(MaxNed);
+    for (int n = 1; n <= im.NedCount; ++n) {
+        TNedRec& ned = im.Ned[n];
+        ned.AH = rd.Int();
+        ned.WH = rd.Int();
+        for (int d = 1; d <= 7; ++d) {
+            ned.Days[d].AH = rd.Int();
+            ned.Days[d].WH = rd.Int();
+            ned.Days[d].Date = rd.Real();
+        }
+    }
+    im.GrCount = rd.Count(MaxGr);
+    for (int i = 1; i <= im.GrCount; ++i) {
+        im.Gr[i].Name = rd.Text(7);
+        im.Gr[i].SuzKod = rd.Text(14);
+        im.Gr[i].PeapCount = rd.Int();
+        im.Gr[i].SuzName = rd.Text(30);
+    }
+    im.KatCount = rd.Count(MaxKat);
+    for (int i = 1; i <= im.KatCount; ++i)
+        im.Kat[i].Name = rd.Text(15);
+    im.PrepCount = rd.Count(MaxPrep);
+    for (int i = 1; i <= im.PrepCount; ++i) {
+        TPrepRec& p = im.Prep[i];
+        p.Kod = rd.Text(14);
+        p.Alias = rd.Text(5);
+        p.Kat = rd.Text(15);
+        p.Fam = rd.Text(25);
+        p.Imya = rd.Text(20);
+        p.Otch = rd.Text(20);
+        p.Preds = rd.Text(50);
+    }
+    im.AudCount = rd.Count(MaxAud);
+    for (int i = 1; i <= im.AudCount; ++i) {
+        im.Aud[i].KodAud = rd.Text(10);
+        im.Aud[i].Name = rd.Text(20);
+        im.Aud[i].Alias = rd.Text(4);
+        im.Aud[i].V = rd.Int();
+    }
+    im.TZCount = rd.Count(MaxTZ);
+    for (int i = 1; i <= im.TZCount; ++i) {
+        im.TypeZan[i].Alias = rd.Text(3);
+        im.TypeZan[i].Name = rd.Text(20);
+    }
+    im.PotokCount = rd.Count(MaxPotok);
+    for (int i = 1; i <= im.PotokCount; ++i) {
+        im.Potok[i].Alias = rd.Text(5);
+        im.Potok[i].Name = rd.Text(10);
+        im.Potok[i].Prep = rd.Text(14);
+    }
+    im.PredCount = rd.Count(MaxPred);
+    for (int i = 1; i <= im.PredCount; ++i) {
+        TPredRec& p = im.Pred[i];
+        p.Gr = rd.Text(7);
+        p.Kod = rd.Text(14);
+        p.Name = rd.Text(50);
+        p.Alias = rd.Text(7);
+        p.Ned = rd.Int();
+    }
+    const int posCount = rd.Count(MaxPosAud);
+    for (int i = 0; i < posCount; ++i) {
+        TPosAudRec e;
+        e.Owner = rd.Text(10);
+        e.Pred = rd.Text(14);
+        e.Num = rd.Int();
+        e.Aud = rd.Text(10);
+        im.PosAud.push_back(e);
+    }
+    im.StartDate = rd.Real();
+    im.AllAH = rd.Int();
+    im.AllWH = rd.Int();
+    im.ViewMode = rd.Int();
+    im.CurPrep.Kod = rd.Text(14);
+    im.CurPrep.Alias = rd.Text(5);
+    im.CurPrep.Kat = rd.Text(15);
+    im.CurPrep.Fam = rd.Text(25);
+    im.CurPrep.Imya = rd.Text(20);
+    im.CurPrep.Otch = rd.Text(20);
+    im.CurPotok = rd.Int();
+    for (int& v : im.SaveTime)
+        v = rd.Int();
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ERasError("Не удалось открыть файл - " + path + " (" + std::strerror(errno) + ")");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad())
+        throw ERasError("Не удалось прочитать файл - " + path);
+    return std::move(ss).str();
+}
+
+} // namespace
+
+void TRaspisaniy::SaveRas() {
+    Host->SaveLastFile(FileName);
+    const double now = NowDateTime();
+    WriteFileSafely(FileName, WriteImage(*this, now));
+    ChangedAt = now;
+}
+
+void TRaspisaniy::LoadRas(const std::string& path) {
+    if (ZanCount() > 0) {
+        const TAnswer a =
+            Host->AskYesNoCancel("Предлагаю сохранить расписание в файле -" + FileName + "? Согласны?");
+        if (a == TAnswer::Cancel)
+            return;
+        if (a == TAnswer::Yes)
+            SaveRas();
+    }
+    TBusyGuard busy(*Host);
+    ClearBuf();
+
+    const std::string data = ReadWholeFile(path);
+    TRspReader rd(data, path);
+    const int version = ReadHeader(rd, path);
+    auto im = std::make_unique<TRspImage>();
+    ReadImage(rd, version, *im);
+
+    // Everything was read: replace the document's lists.
+    ChangedAt = im->ChangedAt;
+    Zan.Assign(std::move(im->Zan));
+    DopZan.Assign(std::move(im->DopZan));
+    SetkaLinkDate = im->SetkaLinkDate;
+    Typical = im->Typical;
+    DefTZ = im->DefTZ;
+    NedCount = im->NedCount;
+    Ned = im->Ned;
+    GrCount = im->GrCount;
+    Gr = im->Gr;
+    KatCount = im->KatCount;
+    Kat = im->Kat;
+    PrepCount = im->PrepCount;
+    Prep = im->Prep;
+    AudCount = im->AudCount;
+    Aud = im->Aud;
+    TZCount = im->TZCount;
+    TypeZan = im->TypeZan;
+    PotokCount = im->PotokCount;
+    Potok = im->Potok;
+    PredCount = im->PredCount;
+    Pred = im->Pred;
+    PosAudCount = static_cast<int>(im->PosAud.size());
+    std::copy(im->PosAud.begin(), im->PosAud.end(), PosAud.begin() + 1);
+    StartDate = im->StartDate;
+    AllAH = im->AllAH;
+    AllWH = im->AllWH;
+    ViewMode = im->ViewMode;
+    const TStr<50> preds = CurPrep.Preds;
+    CurPrep = im->CurPrep;
+    CurPrep.Preds = preds;
+    CurPotok = im->CurPotok;
+    std::copy(std::begin(im->SaveTime), std::end(im->SaveTime), SaveTime);
+
+    FileName = path;
+    RebuildGrid();
+}

@@ -1,0 +1,117 @@
+#include "model/RspFormat.h"
+
+#include "model/Cp1251.h"
+#include "model/ERasError.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::string RspHeaderV0Prefix() {
+    return Cp("Файл РАСПИСАНИЯ система \"ТАВРИЛО\" V-Ras1.5 от 01.06.2001").substr(0, 20);
+}
+
+std::string RspHeaderNew() { return Cp("РАСПИСАНИЕ система \"ТАВРИЛО\" "); }
+
+std::string FormatRspReal(double v) {
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14E", v); // "3.71370000000000E+04" or "-3.7...E-05"
+    std::string s(buf);
+    const auto e = s.find('E');
+    std::string mantissa = s.substr(0, e);
+    const char sign = s[e + 1];
+    const int exponent = std::atoi(s.c_str() + e + 2);
+    char exp[8];
+    std::snprintf(exp, sizeof exp, "%04d", exponent);
+    if (mantissa[0] != '-')
+        mantissa.insert(mantissa.begin(), ' ');
+    return mantissa + "E" + sign + exp;
+}
+
+void TRspWriter::Int(long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    Line(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+}
+
+bool TRspReader::NextLine(std::string_view& line) {
+    if (Pos >= Data.size())
+        return false;
+    ++LineNumber;
+    size_t end = Data.find('\n', Pos);
+    if (end == std::string_view::npos)
+        end = Data.size();
+    line = Data.substr(Pos, end - Pos);
+    Pos = end + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
+std::string TRspReader::Line() {
+    std::string_view line;
+    return NextLine(line) ? std::string(line) : std::string();
+}
+
+std::string TRspReader::Text(int width) {
+    std::string_view line;
+    if (!NextLine(line))
+        return {};
+    return std::string(line.substr(0, std::min(line.size(), static_cast<size_t>(width))));
+}
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+void TRspReader::Fail(const std::string& what) const {
+    throw ERasError("Ошибка чтения файла - " + Path + ", строка " + std::to_string(LineNumber) + ": " +
+                    what);
+}
+
+int TRspReader::Int() {
+    std::string_view line;
+    if (!NextLine(line))
+        return 0;
+    std::string_view t = Trim(line);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    int v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        Fail("ожидалось целое число, а прочитано \"" + U8(line.substr(0, 40)) + "\"");
+    return v;
+}
+
+double TRspReader::Real() {
+    std::string_view line;
+    if (!NextLine(line))
+        return 0;
+    std::string_view t = Trim(line);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    double v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
+        Fail("ожидалось число, а прочитано \"" + U8(line.substr(0, 40)) + "\"");
+    return v;
+}
+
+int TRspReader::Count(int capacity) {
+    const int n = Int();
+    if (n > capacity)
+        Fail("количество записей " + std::to_string(n) + " больше допустимого " +
+             std::to_string(capacity));
+    return n < 0 ? 0 : n;
+}

@@ -1,0 +1,56 @@
+#include "model/TimeUtil.h"
+
+#include "model/Cp1251.h"
+
+int CompareTime(const TTimePos& a, const TTimePos& b) {
+    const int fields[6] = {a.Ned, a.Day, a.Hour, b.Ned, b.Day, b.Hour};
+    int below = 0;
+    for (int f : fields)
+        if (f < 1)
+            ++below;
+    if (below == 6)
+        return 0;
+    if (below > 0)
+        return -100;
+    auto cmp = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    if (int c = cmp(a.Ned, b.Ned))
+        return c;
+    if (int c = cmp(a.Day, b.Day))
+        return c;
+    return cmp(a.Hour, b.Hour);
+}
+
+void DayName(int day, int kind, std::string& text) {
+    static const char* shortNames[7] = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"};
+    static const char* longNames[7] = {"воскресенье", "понедельник", "вторник", "среда",
+                                       "четверг",     "пятница",     "суббота"};
+    if (day < 0 || day > 7 || (kind != 0 && kind != 1))
+        return;
+    const int i = day % 7;
+    text = Cp(kind == 0 ? shortNames[i] : longNames[i]);
+}
+
+std::string DayName(int day, int kind) {
+    std::string s;
+    DayName(day, kind, s);
+    return s;
+}
+
+std::string TimeText(const TTimePos& pos, int style) {
+    if (pos.Ned < 1 || pos.Day < 1 || pos.Hour < 1)
+        return "";
+    const char* pn = "";
+    const char* pd = "";
+    const char* ph = "";
+    if (style == 1) {
+        pn = "Н:";
+        pd = "Д:";
+        ph = "Ч:";
+    } else if (style == 2) {
+        pn = "Неделя:";
+        pd = "День:";
+        ph = "Час:";
+    }
+    return Cp(pn) + std::to_string(pos.Ned) + "," + Cp(pd) + DayName(pos.Day, 0) + "," + Cp(ph) +
+           std::to_string(pos.Hour);
+}

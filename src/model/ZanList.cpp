@@ -1,0 +1,46 @@
+#include "model/ZanList.h"
+
+TZanList::TZanList(int capacity) : Cap(capacity) {
+    Items.reserve(static_cast<size_t>(capacity) + 1);
+    Items.emplace_back();
+}
+
+void TZanList::Append(const TZanRec& z) { Items.push_back(z); }
+
+void TZanList::Set(int k, const TZanRec& z) { Items[static_cast<size_t>(k)] = z; }
+
+void TZanList::ClearMarks() {
+    for (auto& z : Items)
+        z.Mark = 0;
+}
+
+void TZanList::Delete(int k) { Items.erase(Items.begin() + k); }
+
+int TZanList::RemoveIf(const std::function<bool(const TZanRec&)>& drop) {
+    size_t out = 1;
+    for (size_t in = 1; in < Items.size(); ++in) {
+        if (drop(Items[in]))
+            continue;
+        if (out != in)
+            Items[out] = Items[in];
+        ++out;
+    }
+    const int removed = static_cast<int>(Items.size() - out);
+    Items.resize(out);
+    return removed;
+}
+
+void TZanList::Assign(std::vector<TZanRec> lessons) {
+    Items.clear();
+    Items.emplace_back();
+    Items.insert(Items.end(), lessons.begin(), lessons.end());
+}
+
+void TZanList::Clear() { Items.resize(1); }
+
+int TZanList::Find(const TZanRec& key) const {
+    for (int k = 1; k <= Count(); ++k)
+        if (SameZanKey(Items[static_cast<size_t>(k)], key))
+            return k;
+    return -1;
+}
