@@ -161,8 +161,19 @@ public:
     // apart from the emptied buffer.
     void LoadRas(const std::string& path);
 
-    // ---- operations of the hour grid, reference lists and curricula ----------
-    // (declared below by their own sections)
+    // ---- hour grid operations (HourGrid.cpp) ---------------------------------
+    void AddNed(const TNedRec& week);
+    void EditNed(const TNedRec& week, int number);
+    void DelNed();
+    void SetStartDate(double date);
+    // The position a grid row shows: (week, day, 0) for a day's header row,
+    // (week, day, hour) for an hour row, NoTime outside the grid.
+    TTimePos RowToTime(int row) const;
+    // The next hour of the grid after pos; NoTime after the last one.
+    TTimePos NextTime(const TTimePos& pos) const;
+
+    // ---- reference lists and curricula ---------------------------------------
+    // (declared by their own sections below)
 
 private:
     // Removes every possible-room entry for which the predicate holds, in one pass.
