@@ -38,6 +38,8 @@ template <int N> struct TStr {
         return a.Len == b.Len && std::memcmp(a.Data, b.Data, a.Len) == 0;
     }
     friend bool operator==(const TStr& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const TStr& a, const std::string& b) { return a.View() == b; }
+    friend bool operator==(const TStr& a, const char* b) { return a.View() == std::string_view(b); }
 };
 
 // The key a lookup uses: the value cut to the field's width.
