@@ -23,7 +23,8 @@ template <int N> struct TStr {
 
     void Assign(std::string_view s) {
         Len = static_cast<unsigned char>(s.size() < size_t(N) ? s.size() : size_t(N));
-        std::memcpy(Data, s.data(), Len);
+        if (Len > 0)
+            std::memcpy(Data, s.data(), Len);
         std::memset(Data + Len, 0, N - Len);
     }
     void Clear() { Assign({}); }
