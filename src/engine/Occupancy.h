@@ -20,14 +20,14 @@ constexpr int MaxCellEntries = 5;
 struct TCellGr {
     TStr<7> Gr;
     int Ned = 0, Day = 0, Hour = 0;
-    TStr<14> Pred;        // empty = the cell is free
+    TStr<14> Pred; // empty = the cell is free
     TStr<7> PredAlias;
     TStr<50> PredName;
-    int Num = 0;          // 0 = the cell is free
+    int Num = 0; // 0 = the cell is free
     int Hours = 0;
     TStr<3> TZ;
     TStr<10> Potok;
-    int MaxPg = 0;        // the largest Pg among the covering lessons (0 if none)
+    int MaxPg = 0; // the largest Pg among the covering lessons (0 if none)
     TStr<5> PrepAlias[CellSlots];
     std::string PrepFIO[CellSlots];
     TStr<14> Prep[CellSlots];
