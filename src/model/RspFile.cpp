@@ -393,7 +393,8 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     StartDate = im->StartDate;
     AllAH = im->AllAH;
     AllWH = im->AllWH;
-    ViewMode = im->ViewMode;
+    // Only three views exist; a damaged value must not reach the grid.
+    ViewMode = (im->ViewMode >= 0 && im->ViewMode <= 2) ? im->ViewMode : 0;
     const TStr<50> preds = CurPrep.Preds;
     CurPrep = im->CurPrep;
     CurPrep.Preds = preds;

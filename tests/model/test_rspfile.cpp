@@ -259,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST_F(RspFileTest, UnknownViewModeReadsAsGroupsView) {
+    Ras->ViewMode = 2;
+    auto lines = Lines(Save(*Ras, "v.rsp"));
+    lines[lines.size() - 11] = "7";
+    std::string data;
+    for (const auto& l : lines)
+        data += l + "\r\n";
+    WriteFile(Dir.File("v.rsp"), data);
+    Ras->LoadRas(Dir.File("v.rsp"));
+    EXPECT_EQ(Ras->ViewMode, 0);
+}
+
 TEST_F(RspFileTest, MissingFileIsAnErrorAndChangesNothing) {
     GenerateInstitution(*Ras, TinyInstance(3));
     const int count = Ras->ZanCount();
