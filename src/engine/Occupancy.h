@@ -90,3 +90,8 @@ TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTi
 TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr);
 TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep);
 TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud);
+
+// The entry count of GetCellPrep / GetCellAud, counted only up to limit (at
+// most 5): the same walk without filling the entries.
+int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit);
+int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit);
