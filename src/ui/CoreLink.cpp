@@ -1,14 +1,20 @@
 #include "ui/CoreLink.h"
 
+#include "engine/Buffer.h"
+#include "engine/History.h"
+#include "engine/Occupancy.h"
+#include "engine/Optimizer.h"
+#include "engine/Rooms.h"
+#include "load/NagrLists.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 
-// The engine and the load computations are being built alongside the windows;
-// until each one is linked in, its command refuses with a plain message rather
-// than pretending to have done something.
+#include <cstdlib>
 
 namespace {
 
+// A computation that is not part of the program yet refuses with a plain
+// message rather than pretending to have done something.
 [[noreturn]] void NotLinked(const char* what) {
     throw ERasError(std::string("Эта операция ещё не подключена: ") + what);
 }
@@ -17,30 +23,43 @@ namespace {
 
 namespace CoreLink {
 
-TGrStatView GroupStat(const TRaspisaniy&, std::string_view) { NotLinked("статистика группы"); }
+TGrStatView GroupStat(const TRaspisaniy& ras, std::string_view gr) {
+    const TGrStat st = GrStat(ras, gr);
+    return {st.Total, st.TimeErr, st.AudErr, st.PrepErr};
+}
 
 TUpSumView GroupUpSum(const TRaspisaniy&, std::string_view) { NotLinked("итоги учебного плана"); }
 
-std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy&, std::string_view) {
-    NotLinked("учебный план группы");
+std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {
+    TStrings preds, pgs, texts;
+    PredListGr(ras, gr, preds, pgs, texts);
+    std::vector<TUpTreeRow> rows;
+    rows.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        TUpTreeRow row;
+        row.Text = U8(texts[i]);
+        TStrings lines;
+        ZanListText(ras, gr, preds[i], std::atoi(pgs[i].c_str()), lines);
+        for (const std::string& l : lines)
+            row.Lessons.push_back(U8(l));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
-std::vector<std::string> BufferText(const TRaspisaniy& ras) {
-    if (ras.BufZan.Gr.Empty())
-        return {"Буфер обмена пуст"};
-    NotLinked("описание буфера");
-}
+std::vector<std::string> BufferText(const TRaspisaniy& ras) { return BufText(ras); }
 
-void OptimizeGroup(TRaspisaniy&, std::string_view) { NotLinked("оптимизация группы"); }
+void OptimizeGroup(TRaspisaniy& ras, std::string_view gr) { OptimRasGr(ras, gr); }
 
-void OptimizeAll(TRaspisaniy&) { NotLinked("оптимизация всех групп"); }
+void OptimizeAll(TRaspisaniy& ras) { OptimRasAll(ras); }
 
-void OptimizeGlobal(TRaspisaniy&) { NotLinked("глобальная оптимизация"); }
+void OptimizeGlobal(TRaspisaniy& ras) { OptimRasGlobal(ras); }
 
-void AssignRoomsGroup(TRaspisaniy&, std::string_view) { NotLinked("аудитории группы"); }
+void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) { AssignAudGr(ras, gr); }
 
-void MarkHistory(TRaspisaniy&, std::string_view, const TTimePos&, const TTimePos&, int) {
-    NotLinked("отметки о проведении");
+void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
+                 const TTimePos& end, int mode) {
+    HistoryMark(ras, gr, begin, end, mode);
 }
 
 } // namespace CoreLink
