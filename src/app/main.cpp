@@ -2,8 +2,8 @@
 // main window, and the message loop.
 
 #include "ui/Icons.h"
-#include "ui/RasApplication.h"
 #include "ui/Ras1.h"
+#include "ui/RasApplication.h"
 
 int main(int argc, char** argv) {
     TRasApplication app(argc, argv);

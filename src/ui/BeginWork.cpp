@@ -51,7 +51,9 @@ TfBeginWork::TfBeginWork(TfRas& owner) : QDialog(&owner), fRas(owner) {
     LastFile = LoadLastFile();
 }
 
-void TfBeginWork::WorkClicked() { rgTypeRas->setEnabled(rgWork->ItemIndex() == 0); }
+void TfBeginWork::WorkClicked() {
+    rgTypeRas->setEnabled(rgWork->ItemIndex() == 0);
+}
 
 void TfBeginWork::Ok() {
     // An error (an unreadable last file, say) leaves the dialog open as it was.

@@ -28,7 +28,9 @@ TGrStatView GroupStat(const TRaspisaniy& ras, std::string_view gr) {
     return {st.Total, st.TimeErr, st.AudErr, st.PrepErr};
 }
 
-TUpSumView GroupUpSum(const TRaspisaniy&, std::string_view) { NotLinked("итоги учебного плана"); }
+TUpSumView GroupUpSum(const TRaspisaniy&, std::string_view) {
+    NotLinked("итоги учебного плана");
+}
 
 std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {
     TStrings preds, pgs, texts;
@@ -47,18 +49,28 @@ std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {
     return rows;
 }
 
-std::vector<std::string> BufferText(const TRaspisaniy& ras) { return BufText(ras); }
+std::vector<std::string> BufferText(const TRaspisaniy& ras) {
+    return BufText(ras);
+}
 
-void OptimizeGroup(TRaspisaniy& ras, std::string_view gr) { OptimRasGr(ras, gr); }
+void OptimizeGroup(TRaspisaniy& ras, std::string_view gr) {
+    OptimRasGr(ras, gr);
+}
 
-void OptimizeAll(TRaspisaniy& ras) { OptimRasAll(ras); }
+void OptimizeAll(TRaspisaniy& ras) {
+    OptimRasAll(ras);
+}
 
-void OptimizeGlobal(TRaspisaniy& ras) { OptimRasGlobal(ras); }
+void OptimizeGlobal(TRaspisaniy& ras) {
+    OptimRasGlobal(ras);
+}
 
-void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) { AssignAudGr(ras, gr); }
+void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) {
+    AssignAudGr(ras, gr);
+}
 
-void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
-                 const TTimePos& end, int mode) {
+void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
+                 int mode) {
     HistoryMark(ras, gr, begin, end, mode);
 }
 

@@ -42,7 +42,7 @@ void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
 void OptimizeAll(TRaspisaniy& ras);
 void OptimizeGlobal(TRaspisaniy& ras);
 void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr);
-void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
-                 const TTimePos& end, int mode);
+void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
+                 int mode);
 
 } // namespace CoreLink

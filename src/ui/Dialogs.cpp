@@ -11,7 +11,9 @@
 
 namespace {
 
-QWidget* ActiveParent() { return QApplication::activeWindow(); }
+QWidget* ActiveParent() {
+    return QApplication::activeWindow();
+}
 
 } // namespace
 
@@ -38,10 +40,9 @@ bool TQtDialogs::ConfirmOkCancel(const QString& text) {
 }
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& text) {
-    const auto b = QMessageBox::question(ActiveParent(), QApplication::applicationDisplayName(),
-                                         text, QMessageBox::Yes | QMessageBox::No |
-                                                   QMessageBox::Cancel,
-                                         QMessageBox::Yes);
+    const auto b = QMessageBox::question(
+        ActiveParent(), QApplication::applicationDisplayName(), text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (b == QMessageBox::Yes)
         return TAnswer::Yes;
     if (b == QMessageBox::No)
@@ -73,4 +74,6 @@ std::optional<QString> TQtDialogs::SaveFileName(const QString& title, const QStr
     return d.selectedFiles().first();
 }
 
-int TQtDialogs::Exec(QDialog& dialog) { return dialog.exec(); }
+int TQtDialogs::Exec(QDialog& dialog) {
+    return dialog.exec();
+}

@@ -21,7 +21,9 @@ QSettings SettingsFile() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
 }
 
-bool Sizeable(const QWidget* form) { return form->minimumSize() != form->maximumSize(); }
+bool Sizeable(const QWidget* form) {
+    return form->minimumSize() != form->maximumSize();
+}
 
 // The named menu items of a form, each once, in the order of the form's menus.
 QList<QAction*> MenuItems(QWidget* form) {
@@ -79,7 +81,9 @@ void LoadFormPos(QWidget* form) {
     LoadLocale();
 }
 
-void SaveLastFile(const QString& path) { SettingsFile().setValue(LastFileKey + "/" + LastFileKey, path); }
+void SaveLastFile(const QString& path) {
+    SettingsFile().setValue(LastFileKey + "/" + LastFileKey, path);
+}
 
 QString LoadLastFile() {
     return SettingsFile().value(LastFileKey + "/" + LastFileKey, QString()).toString();

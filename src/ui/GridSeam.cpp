@@ -15,11 +15,17 @@ QWidget* CreateGrid(TRaspisaniy& /*ras*/, QWidget* parent) {
     return w;
 }
 
-void GridRebuild(QWidget* grid) { grid->update(); }
+void GridRebuild(QWidget* grid) {
+    grid->update();
+}
 
-int GridCurrentCol(const QWidget* grid) { return grid->property("CurrentCol").toInt(); }
+int GridCurrentCol(const QWidget* grid) {
+    return grid->property("CurrentCol").toInt();
+}
 
-int GridCurrentRow(const QWidget* grid) { return grid->property("CurrentRow").toInt(); }
+int GridCurrentRow(const QWidget* grid) {
+    return grid->property("CurrentRow").toInt();
+}
 
 void GridSetCurrent(QWidget* grid, int col, int row) {
     grid->setProperty("CurrentCol", col);

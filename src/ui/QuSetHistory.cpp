@@ -101,7 +101,9 @@ TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget*
     LoadFormPos(this);
 }
 
-TfrmQuSetHistory::~TfrmQuSetHistory() { SaveFormPos(this); }
+TfrmQuSetHistory::~TfrmQuSetHistory() {
+    SaveFormPos(this);
+}
 
 void TfrmQuSetHistory::Ok() {
     const QString shown = cbGr->currentText();

@@ -21,11 +21,15 @@ TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStr
     connect(Buttons, &QButtonGroup::idClicked, this, &TRadioGroup::Clicked);
 }
 
-int TRadioGroup::ItemIndex() const { return Buttons->checkedId(); }
+int TRadioGroup::ItemIndex() const {
+    return Buttons->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* b = Buttons->button(index))
         b->setChecked(true);
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(Buttons->buttons().size()); }
+int TRadioGroup::Count() const {
+    return static_cast<int>(Buttons->buttons().size());
+}

@@ -10,8 +10,8 @@ class QButtonGroup;
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& name, const QString& caption, const QStringList& items,
-                int columns, QWidget* parent);
+    TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+                QWidget* parent);
 
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -22,8 +22,12 @@
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 const QString OpenTitle = QStringLiteral("Открыть файл расписания");
 const QString OpenFilter = QStringLiteral("Файлы расписания (*.rsp)");
@@ -157,7 +161,9 @@ bool TfRas::OpenCommand() {
     return true;
 }
 
-void TfRas::SaveCommand() { Ras->SaveRas(); }
+void TfRas::SaveCommand() {
+    Ras->SaveRas();
+}
 
 void TfRas::SaveAsCommand() {
     const auto file = Dialogs().SaveFileName(SaveTitle, SaveFilter, Q(Ras->FileName));
@@ -188,7 +194,7 @@ void TfRas::ToggleVisible(QWidget* w) {
 }
 
 void TfRas::ErrorLevelClicked(int index) {
-    static const char* const names[] = {"mNoAud",  "mNoPrep",  "mNoOrder",
+    static const char* const names[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
                                         "mNoAHDay", "mNoAHNed", "mErNoControl"};
     for (int i = 0; i < 6; ++i)
         Action(names[i])->setChecked(i >= index);
@@ -252,9 +258,13 @@ void TfRas::WireCommand(const QStringList& actionNames, std::function<void()> ha
 
 // ---- host ----------------------------------------------------------------------------
 
-bool TfRas::ConfirmOkCancel(const std::string& text) { return Dialogs().ConfirmOkCancel(Q(text)); }
+bool TfRas::ConfirmOkCancel(const std::string& text) {
+    return Dialogs().ConfirmOkCancel(Q(text));
+}
 
-TAnswer TfRas::AskYesNoCancel(const std::string& text) { return Dialogs().AskYesNoCancel(Q(text)); }
+TAnswer TfRas::AskYesNoCancel(const std::string& text) {
+    return Dialogs().AskYesNoCancel(Q(text));
+}
 
 void TfRas::BusyBegin() {
     ++Busy;
@@ -303,4 +313,6 @@ void TfRas::RebuildGrid() {
         GridRebuild(GridWidget);
 }
 
-void TfRas::SaveLastFile(const std::string& path) { ::SaveLastFile(Q(path)); }
+void TfRas::SaveLastFile(const std::string& path) {
+    ::SaveLastFile(Q(path));
+}

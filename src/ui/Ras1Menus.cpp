@@ -24,14 +24,18 @@ namespace {
 
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
-const char* const PendingCommands[] = {
-    "mSetPreps",  "mSetAud",         "mSetGroups",       "mSetPotoks",      "mSetSetka",
-    "mSetTZ",     "mSetKat",         "mEditNagr",        "btSetPreps",      "btSetAud",
-    "btSetGroups", "btSetPotoks",    "btSetSetka",       "btSetTZ",         "btSetKat",
-    "btEditNagr", "btRaspNagr",      "mPrnRasPrepAll",   "mPrnRasPrep",     "mPrnRasGrAll",
-    "mPrnGr",     "mPrnRasAud",      "mPrnRasAudAll",    "mNagrPrep",       "mNagPrep",
-    "mNagrGr",    "pmBeginData_Gr",  "pmBeginData_Prep", "pmBeginData_Aud", "pmBeginData_Setka",
-    "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ", "pmSetka_Edit"};
+const char* const PendingCommands[] = {"mSetPreps",         "mSetAud",         "mSetGroups",
+                                       "mSetPotoks",        "mSetSetka",       "mSetTZ",
+                                       "mSetKat",           "mEditNagr",       "btSetPreps",
+                                       "btSetAud",          "btSetGroups",     "btSetPotoks",
+                                       "btSetSetka",        "btSetTZ",         "btSetKat",
+                                       "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
+                                       "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
+                                       "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
+                                       "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
+                                       "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
+                                       "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
+                                       "pmSetka_Edit"};
 
 QLabel* ValueLabel(const QString& name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -90,9 +94,13 @@ QString GroupOfCaption(const QString& caption) {
 
 } // namespace
 
-QAction* TfRas::Action(const QString& name) const { return Actions.value(name, nullptr); }
+QAction* TfRas::Action(const QString& name) const {
+    return Actions.value(name, nullptr);
+}
 
-QMenu* TfRas::Menu(const QString& name) const { return Menus.value(name, nullptr); }
+QMenu* TfRas::Menu(const QString& name) const {
+    return Menus.value(name, nullptr);
+}
 
 QAction* TfRas::NewAction(QMenu* menu, const QString& name, const QString& caption) {
     auto* a = new QAction(caption, this);
@@ -256,9 +264,9 @@ void TfRas::BuildEditMenu() {
     QMenu* edit = NewMenu(nullptr, "mEdit", "&Редактирование");
     QMenu* optGr = NewMenu(edit, "mOptimRasGr", "Оптимизировать расписание группы");
     QMenu* audGr = NewMenu(edit, "mOptimAudGr", "Оптимизировать аудитории группы");
-    OnTriggered(NewAction(edit, "mOptimRasAll",
-                          "Последовательно оптимизировать расписание всех групп"),
-                [this] { OptimizeAllCommand(); });
+    OnTriggered(
+        NewAction(edit, "mOptimRasAll", "Последовательно оптимизировать расписание всех групп"),
+        [this] { OptimizeAllCommand(); });
     OnTriggered(NewAction(edit, "mOptimRasGlobal", "Глобальная оптимизация расписания"),
                 [this] { OptimizeGlobalCommand(); });
     NewAction(edit, "mEditNagr", "Планирование учебной нагрузки");
@@ -269,15 +277,18 @@ void TfRas::BuildEditMenu() {
 
     connect(edit, &QMenu::aboutToShow, this, [this, optGr, audGr] {
         const bool any = R1().GrCount > 0;
-        RebuildGroupMenu(optGr, [this](const QString& g) { OptimizeGroupCommand(g); }, any);
-        RebuildGroupMenu(audGr, [this](const QString& g) { AssignRoomsGroupCommand(g); }, any);
+        RebuildGroupMenu(
+            optGr, [this](const QString& g) { OptimizeGroupCommand(g); }, any);
+        RebuildGroupMenu(
+            audGr, [this](const QString& g) { AssignRoomsGroupCommand(g); }, any);
     });
 }
 
 void TfRas::BuildViewMenu() {
     QMenu* view = NewMenu(nullptr, "N3", "&Вид");
-    const char* const modes[][2] = {
-        {"mViewGroup", "По группам"}, {"mViewPrep", "По преподавателям"}, {"mViewAud", "По аудиториям"}};
+    const char* const modes[][2] = {{"mViewGroup", "По группам"},
+                                    {"mViewPrep", "По преподавателям"},
+                                    {"mViewAud", "По аудиториям"}};
     for (int m = 0; m < 3; ++m) {
         QAction* a = NewAction(view, modes[m][0], modes[m][1]);
         a->setCheckable(true);
@@ -312,8 +323,8 @@ void TfRas::BuildBeginDataMenu() {
     NewAction(data, "mSetTZ", "Типовые занятия");
     NewAction(data, "mSetKat", "Категории преподавателей");
     connect(data, &QMenu::aboutToShow, this, [this, up] {
-        RebuildGroupMenu(up, [this](const QString& g) { SetUpGroupCommand(g); },
-                         R1().GrCount > 0);
+        RebuildGroupMenu(
+            up, [this](const QString& g) { SetUpGroupCommand(g); }, R1().GrCount > 0);
         // The items open the curriculum editor; without it they stay disabled.
         for (QAction* a : up->actions())
             a->setEnabled(static_cast<bool>(SetUpEditor));
@@ -327,12 +338,10 @@ void TfRas::BuildSettingsMenu() {
     a->setCheckable(true);
     OnCommand(a, [] {});
     QMenu* levels = NewMenu(hand, "mLevelErrore", "Контролировать ошибки перемещения");
-    const char* const items[][2] = {{"mNoAud", "Нет свободной аудитории"},
-                                    {"mNoPrep", "Занятость преподавателя"},
-                                    {"mNoOrder", "Последовательность занятий"},
-                                    {"mNoAHDay", "Лимит учебных часов в день"},
-                                    {"mNoAHNed", "Лимит учебных часов в неделю"},
-                                    {"mErNoControl", "Непреодолимые"}};
+    const char* const items[][2] = {
+        {"mNoAud", "Нет свободной аудитории"},        {"mNoPrep", "Занятость преподавателя"},
+        {"mNoOrder", "Последовательность занятий"},   {"mNoAHDay", "Лимит учебных часов в день"},
+        {"mNoAHNed", "Лимит учебных часов в неделю"}, {"mErNoControl", "Непреодолимые"}};
     for (int i = 0; i < 6; ++i) {
         a = NewAction(levels, items[i][0], items[i][1]);
         a->setCheckable(true);
@@ -372,10 +381,9 @@ void TfRas::BuildToolBar() {
     tbTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     for (int m = 0; m < 3; ++m) {
-        static const char* const b[][3] = {
-            {"btRezGroup", "Показать расписание по группам", "Гр"},
-            {"btRezPrep", "Расписание по преподавателям", "Пр"},
-            {"btRezAud", "Расписание занятости аудиторий", "Ау"}};
+        static const char* const b[][3] = {{"btRezGroup", "Показать расписание по группам", "Гр"},
+                                           {"btRezPrep", "Расписание по преподавателям", "Пр"},
+                                           {"btRezAud", "Расписание занятости аудиторий", "Ау"}};
         OnTriggered(NewButton(b[m][0], b[m][1], b[m][2]), [this, m] { SetViewCommand(m); });
     }
     tbTools->addSeparator();
@@ -383,8 +391,7 @@ void TfRas::BuildToolBar() {
     OnTriggered(NewButton("btNewRas", "Новое расписание", "Н"), [this] { NewCommand(); });
     OnTriggered(NewButton("btSaveRas", "Сохранить расписание в текущем файле", "С"),
                 [this] { SaveCommand(); });
-    OnTriggered(NewButton("btOpenRas", "Открыть файл расписания", "О"),
-                [this] { OpenCommand(); });
+    OnTriggered(NewButton("btOpenRas", "Открыть файл расписания", "О"), [this] { OpenCommand(); });
     tbTools->addSeparator();
     NewButton("btSetPreps", "Редактирование списка ПРЕПОДАВАТЕЛЕЙ", "П");
     NewButton("btSetAud", "Редактирование списка АУДИТОРИЙ", "А");

@@ -18,13 +18,21 @@
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString N(int v) { return QString::number(v); }
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+QString N(int v) {
+    return QString::number(v);
+}
 
 // Whole percent by integer division; 0 when there is nothing to divide by.
-int Pct(int part, int whole) { return whole == 0 ? 0 : part * 100 / whole; }
+int Pct(int part, int whole) {
+    return whole == 0 ? 0 : part * 100 / whole;
+}
 
-QString Two(int v) { return QString("%1").arg(v, 2, 10, QChar('0')); }
+QString Two(int v) {
+    return QString("%1").arg(v, 2, 10, QChar('0'));
+}
 
 // A date and time as the status bar shows it: dd.mm.yyyy h:mm:ss.
 QString DateTimeText(double dt) {
@@ -42,7 +50,9 @@ void SetColour(QLabel* l, const QColor& c) {
 }
 
 // The colour of disabled fields and of an empty buffer.
-QColor MenuColour() { return QApplication::palette().color(QPalette::Window); }
+QColor MenuColour() {
+    return QApplication::palette().color(QPalette::Window);
+}
 
 } // namespace
 
@@ -130,8 +140,7 @@ void TfRas::SetAllStatusBar() {
                  {"Возм.ауд:", ras.PosAudCount, MaxPosAud}};
     QString text;
     for (const auto& it : items)
-        text += Q(it.Label) + N(it.Value) + "(" + N(Pct(it.Value, it.Capacity)) +
-                "%),  ";
+        text += Q(it.Label) + N(it.Value) + "(" + N(Pct(it.Value, it.Capacity)) + "%),  ";
     sbPanel[1]->setText(text);
     sbPanel[2]->setText("Изменен: " + DateTimeText(ras.ChangedAt));
 }

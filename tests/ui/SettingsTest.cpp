@@ -15,7 +15,9 @@ TEST_F(UiTest, SettingsLiveInTheirOwnIniFile) {
     EXPECT_EQ(LoadLastFile(), "/x/y.rsp");
 }
 
-TEST_F(UiTest, LastFileIsEmptyWithoutSettings) { EXPECT_EQ(LoadLastFile(), ""); }
+TEST_F(UiTest, LastFileIsEmptyWithoutSettings) {
+    EXPECT_EQ(LoadLastFile(), "");
+}
 
 TEST_F(UiTest, LocaleIsKlassAtTheFirstCallWhateverTheFileHeld) {
     {

@@ -20,7 +20,9 @@ const std::string& SettingsDir() {
     return dir.Path;
 }
 
-std::string SettingsFilePath() { return SettingsDir() + "/tavrilo/tavrilo.ini"; }
+std::string SettingsFilePath() {
+    return SettingsDir() + "/tavrilo/tavrilo.ini";
+}
 
 void UiTest::SetUp() {
     TestApp();
@@ -28,7 +30,9 @@ void UiTest::SetUp() {
     std::filesystem::remove(SettingsFilePath(), ec);
 }
 
-void UiTest::TearDown() { Win.reset(); }
+void UiTest::TearDown() {
+    Win.reset();
+}
 
 TfRas& UiTest::NewWindow() {
     Win.reset();

@@ -28,7 +28,7 @@ public:
     };
     std::deque<TAnswer> YesNoCancel; // Cancel when empty
     std::deque<bool> OkCancel;       // Cancel when empty
-    std::deque<QString> Files; // a null text, or none left: the dialog was cancelled
+    std::deque<QString> Files;       // a null text, or none left: the dialog was cancelled
     // Each modal run takes the next script; without one the dialog is closed
     // by its window frame.
     std::deque<std::function<void(QDialog&)>> Scripts;
