@@ -7,19 +7,8 @@
 #include "engine/Rooms.h"
 #include "load/NagrLists.h"
 #include "model/Cp1251.h"
-#include "model/ERasError.h"
 
 #include <cstdlib>
-
-namespace {
-
-// A computation that is not part of the program yet refuses with a plain
-// message rather than pretending to have done something.
-[[noreturn]] void NotLinked(const char* what) {
-    throw ERasError(std::string("Эта операция ещё не подключена: ") + what);
-}
-
-} // namespace
 
 namespace CoreLink {
 
@@ -28,8 +17,9 @@ TGrStatView GroupStat(const TRaspisaniy& ras, std::string_view gr) {
     return {st.Total, st.TimeErr, st.AudErr, st.PrepErr};
 }
 
-TUpSumView GroupUpSum(const TRaspisaniy&, std::string_view) {
-    NotLinked("итоги учебного плана");
+TUpSumView GroupUpSum(const TRaspisaniy& ras, std::string_view gr) {
+    const TGrUpSum t = ras.GrUpSum(gr);
+    return {t.KolPred, t.HourAll, t.HourZanPg};
 }
 
 std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {

@@ -1,33 +1,31 @@
 #include "ui/GridSeam.h"
 
-#include <QVariant>
+#include "view/RaspGrid.h"
+
 #include <QWidget>
 
-// A plain widget holds the grid's place until the grid widget is linked in;
-// it keeps the current cell so that the window's refresh works the same way.
+// The timetable grid widget of the view library, named R1.
 
-QWidget* CreateGrid(TRaspisaniy& /*ras*/, QWidget* parent) {
-    auto* w = new QWidget(parent);
-    w->setObjectName("R1");
-    w->setAutoFillBackground(true);
-    w->setProperty("CurrentCol", 0);
-    w->setProperty("CurrentRow", 0);
-    return w;
+namespace {
+
+TRaspGrid* AsGrid(QWidget* w) { return static_cast<TRaspGrid*>(w); }
+const TRaspGrid* AsGrid(const QWidget* w) { return static_cast<const TRaspGrid*>(w); }
+
+} // namespace
+
+QWidget* CreateGrid(TRaspisaniy& ras, QWidget* parent) {
+    auto* g = new TRaspGrid(ras, parent);
+    g->setObjectName("R1");
+    return g;
 }
 
-void GridRebuild(QWidget* grid) {
-    grid->update();
-}
+void GridRebuild(QWidget* grid) { AsGrid(grid)->RebuildGrid(); }
 
-int GridCurrentCol(const QWidget* grid) {
-    return grid->property("CurrentCol").toInt();
-}
+int GridCurrentCol(const QWidget* grid) { return AsGrid(grid)->Col(); }
 
-int GridCurrentRow(const QWidget* grid) {
-    return grid->property("CurrentRow").toInt();
-}
+int GridCurrentRow(const QWidget* grid) { return AsGrid(grid)->Row(); }
 
 void GridSetCurrent(QWidget* grid, int col, int row) {
-    grid->setProperty("CurrentCol", col);
-    grid->setProperty("CurrentRow", row);
+    AsGrid(grid)->SetCol(col);
+    AsGrid(grid)->SetRow(row);
 }
