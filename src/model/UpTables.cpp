@@ -58,6 +58,7 @@ TUpRow EmptyRow(const TRaspisaniy& r) {
 int AddRow(std::vector<TUpRow>& rows, int& count, int a, const TUpRow& empty) {
     if (count >= MaxUpRows)
         return a;
+    count = std::max(count, 0); // a count set below zero is an empty table
     ++count;
     rows[static_cast<size_t>(count)] = a > 0 && a < count ? rows[static_cast<size_t>(a)] : empty;
     return count;
