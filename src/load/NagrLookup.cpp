@@ -1,0 +1,68 @@
+#include "load/NagrLookup.h"
+
+#include "load/CheckedMath.h"
+#include "model/Raspisaniy.h"
+
+TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(plain) {
+    if (Plain)
+        return;
+    // emplace keeps the first of equal keys, as the linear lookups do.
+    for (int i = 1; i <= R.TZCount; ++i)
+        Types.emplace(R.TypeZan[i].Alias, i);
+    for (int i = 1; i <= R.PredCount; ++i)
+        Preds.emplace(TGrPredKey{R.Pred[i].Gr, R.Pred[i].Kod}, i);
+    for (int i = 1; i <= R.PrepCount; ++i)
+        Preps.emplace(R.Prep[i].Kod, i);
+}
+
+int TNagrLookup::TypeIndex(const TStr<3>& alias) const {
+    if (Plain)
+        return R.FindTypeZan(alias);
+    auto it = Types.find(alias);
+    return it == Types.end() ? -1 : it->second;
+}
+
+int TNagrLookup::PredIndex(const TStr<7>& gr, const TStr<14>& kod) const {
+    if (Plain) {
+        TPredRec key;
+        key.Gr = gr;
+        key.Kod = kod;
+        return R.FindPred(key);
+    }
+    auto it = Preds.find(TGrPredKey{gr, kod});
+    return it == Preds.end() ? -1 : it->second;
+}
+
+bool TNagrLookup::PrepExists(const TStr<14>& kod) const {
+    if (Plain)
+        return R.FindPrep(kod) >= 0;
+    return Preps.count(kod) > 0;
+}
+
+std::string TNagrLookup::PrepFIO(const TStr<14>& kod) {
+    if (Plain)
+        return R.PrepFIO(kod);
+    auto it = Names.find(kod);
+    if (it == Names.end())
+        it = Names.emplace(kod, R.PrepFIO(kod)).first;
+    return it->second;
+}
+
+std::string TNagrLookup::PredAlias(const TStr<7>& gr, const TStr<14>& kod) const {
+    const int i = PredIndex(gr, kod);
+    return i < 0 ? std::string() : R.Pred[i].Alias.Str();
+}
+
+int TNagrLookup::TableHours(const TZanRec& z) const {
+    if (!R.Typical)
+        return z.Hours;
+    const int p = PredIndex(z.Gr, z.Pred);
+    return CheckedMul(z.Hours, p < 0 ? R.NedCount : R.Pred[p].Ned);
+}
+
+bool PlacedBefore(const TRaspisaniy& ras, const TZanRec& z, double date) {
+    const TTimePos& t = z.Time;
+    if (!t.Defined() || t.Ned > ras.NedCount || t.Ned > MaxNed || t.Day > 7)
+        return false;
+    return ras.Ned[t.Ned].Days[t.Day].Date < date;
+}
