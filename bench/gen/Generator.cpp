@@ -10,15 +10,17 @@
 namespace {
 
 const char* SubjectNames[] = {
-    "Математика",     "Физика",          "Химия",         "История",        "Литература",
-    "Русский язык",   "Информатика",     "Биология",      "География",      "Черчение",
-    "Экономика",      "Право",           "Философия",     "Электротехника", "Механика",
-    "Материаловедение", "Программирование", "Базы данных", "Сети",           "Иностранный язык",
-    "Физкультура",    "Бухучет",         "Менеджмент",    "Статистика",     "Психология"};
-const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров", "Кузнецов", "Смирнов", "Попов",
-                          "Васильев", "Соколов",  "Михайлов", "Новиков", "Фёдоров", "Морозов",
-                          "Волков",   "Алексеев", "Лебедев", "Семёнов",  "Егоров",  "Павлов",
-                          "Козлов",   "Степанов", "Николаев", "Орлов",   "Андреев", "Макаров"};
+    "Математика",       "Физика",         "Химия",       "История",
+    "Литература",       "Русский язык",   "Информатика", "Биология",
+    "География",        "Черчение",       "Экономика",   "Право",
+    "Философия",        "Электротехника", "Механика",    "Материаловедение",
+    "Программирование", "Базы данных",    "Сети",        "Иностранный язык",
+    "Физкультура",      "Бухучет",        "Менеджмент",  "Статистика",
+    "Психология"};
+const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров",  "Кузнецов", "Смирнов", "Попов",
+                          "Васильев", "Соколов",  "Михайлов", "Новиков",  "Фёдоров", "Морозов",
+                          "Волков",   "Алексеев", "Лебедев",  "Семёнов",  "Егоров",  "Павлов",
+                          "Козлов",   "Степанов", "Николаев", "Орлов",    "Андреев", "Макаров"};
 const char* FirstNames[] = {"Иван", "Пётр", "Анна", "Мария", "Сергей", "Ольга", "Андрей", "Елена"};
 const char* Patronymics[] = {"Ильич", "Петрович", "Сергеевна", "Ивановна", "Андреевич", "Олеговна"};
 const char* Specialities[] = {"Информационные системы", "Бухгалтерский учет", "Электроснабжение",
@@ -48,7 +50,9 @@ public:
 private:
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
     bool Chance(int percent) { return Pick(100) < percent; }
-    template <class T, size_t N> const char* PickOf(T (&a)[N]) { return a[Pick(static_cast<int>(N))]; }
+    template <class T, size_t N> const char* PickOf(T (&a)[N]) {
+        return a[Pick(static_cast<int>(N))];
+    }
 
     void MakeWeeks() {
         R.NedCount = std::clamp(O.Weeks, 1, MaxNed);
@@ -139,8 +143,8 @@ private:
 
     void MakeLessons(const TPredRec& p, int g, int s) {
         const std::string potok = StreamOf(g, s);
-        const TStr<14> prep = potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod
-                                            : R.Potok[s].Prep;
+        const TStr<14> prep =
+            potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod : R.Potok[s].Prep;
         for (int num = 1; num <= O.LessonsPerSubject && !R.Zan.Full(); ++num) {
             const bool split = potok.empty() && Chance(O.SubgroupShare);
             for (int pg = 1; pg <= (split ? 2 : 1) && !R.Zan.Full(); ++pg) {
@@ -243,4 +247,6 @@ TGenOptions FullInstance(uint32_t seed) {
     return o;
 }
 
-void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) { TGen(ras, opt).Run(); }
+void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) {
+    TGen(ras, opt).Run();
+}

@@ -5,16 +5,22 @@ TZanList::TZanList(int capacity) : Cap(capacity) {
     Items.emplace_back();
 }
 
-void TZanList::Append(const TZanRec& z) { Items.push_back(z); }
+void TZanList::Append(const TZanRec& z) {
+    Items.push_back(z);
+}
 
-void TZanList::Set(int k, const TZanRec& z) { Items[static_cast<size_t>(k)] = z; }
+void TZanList::Set(int k, const TZanRec& z) {
+    Items[static_cast<size_t>(k)] = z;
+}
 
 void TZanList::ClearMarks() {
     for (auto& z : Items)
         z.Mark = 0;
 }
 
-void TZanList::Delete(int k) { Items.erase(Items.begin() + k); }
+void TZanList::Delete(int k) {
+    Items.erase(Items.begin() + k);
+}
 
 int TZanList::RemoveIf(const std::function<bool(const TZanRec&)>& drop) {
     size_t out = 1;
@@ -36,7 +42,9 @@ void TZanList::Assign(std::vector<TZanRec> lessons) {
     Items.insert(Items.end(), lessons.begin(), lessons.end());
 }
 
-void TZanList::Clear() { Items.resize(1); }
+void TZanList::Clear() {
+    Items.resize(1);
+}
 
 int TZanList::Find(const TZanRec& key) const {
     for (int k = 1; k <= Count(); ++k)
