@@ -20,14 +20,14 @@ constexpr int MaxCellEntries = 5;
 struct TCellGr {
     TStr<7> Gr;
     int Ned = 0, Day = 0, Hour = 0;
-    TStr<14> Pred;        // empty = the cell is free
+    TStr<14> Pred; // empty = the cell is free
     TStr<7> PredAlias;
     TStr<50> PredName;
-    int Num = 0;          // 0 = the cell is free
+    int Num = 0; // 0 = the cell is free
     int Hours = 0;
     TStr<3> TZ;
     TStr<10> Potok;
-    int MaxPg = 0;        // the largest Pg among the covering lessons (0 if none)
+    int MaxPg = 0; // the largest Pg among the covering lessons (0 if none)
     TStr<5> PrepAlias[CellSlots];
     std::string PrepFIO[CellSlots];
     TStr<14> Prep[CellSlots];
@@ -90,3 +90,8 @@ TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTi
 TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr);
 TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep);
 TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud);
+
+// The entry count of GetCellPrep / GetCellAud, counted only up to limit (at
+// most 5): the same walk without filling the entries.
+int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit);
+int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit);

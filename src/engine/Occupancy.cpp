@@ -1,0 +1,221 @@
+#include "engine/Occupancy.h"
+
+#include "engine/LessonScan.h"
+#include "model/TimeUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+// The subgroup slot of a lesson; a subgroup outside 0..5 is kept in the
+// nearest slot so that no reader indexes past the six slots.
+int SlotOf(int pg) {
+    return std::clamp(pg, 0, MaxSubgroups);
+}
+
+// Walks the lessons of one teacher or room that cover pos, in list order, and
+// calls onEntry(lesson, entry number) for each new entry. A lesson of a stream
+// that already has an entry adds nothing, so a stream counts once. Stops at
+// limit entries. Returns the entry count.
+template <class KeyOf, class OnEntry>
+int WalkCell(const TRaspisaniy& ras, const TZanRange& cands, std::string_view key,
+             const TTimePos& pos, int limit, KeyOf keyOf, OnEntry onEntry) {
+    TStr<10> streams[MaxCellEntries + 1];
+    int count = 0;
+    cands.ForEach(ras.Zan, [&](int, const TZanRec& z) {
+        if (keyOf(z) != key || !Covers(z, pos))
+            return true;
+        if (!z.Potok.Empty())
+            for (int i = 1; i <= count; ++i)
+                if (streams[i] == z.Potok)
+                    return true;
+        ++count;
+        streams[count] = z.Potok;
+        onEntry(z, count);
+        return count < limit;
+    });
+    return count;
+}
+
+const TStr<14>& PrepOf(const TZanRec& z) {
+    return z.Prep;
+}
+const TStr<10>& AudOf(const TZanRec& z) {
+    return z.Aud;
+}
+
+TZanRange PrepCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
+    return ZanOfPrepDay(ras, key, pos.Ned, pos.Day);
+}
+TZanRange AudCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
+    return ZanOfAudDay(ras, key, pos.Ned, pos.Day);
+}
+
+} // namespace
+
+TCellGr GetCellGr(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+    const std::string_view key = CutKey<7>(gr);
+    TCellGr c;
+    c.Gr = key;
+    c.Ned = pos.Ned;
+    c.Day = pos.Day;
+    c.Hour = pos.Hour;
+    ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (z.Gr != key || !Covers(z, pos))
+            return true;
+        const int s = SlotOf(z.Pg);
+        c.ZanIndex[s] = k;
+        c.Pred = z.Pred;
+        TPredRec pk;
+        pk.Gr = z.Gr;
+        pk.Kod = z.Pred;
+        const int p = ras.FindPred(pk);
+        c.PredAlias = p < 0 ? TStr<7>() : ras.Pred[p].Alias;
+        c.PredName = p < 0 ? TStr<50>() : ras.Pred[p].Name;
+        c.Num = z.Num;
+        c.Hours = z.Hours;
+        c.TZ = z.TZ;
+        c.Potok = z.Potok;
+        c.PrepAlias[s] = ras.PrepAlias(z.Prep);
+        c.PrepFIO[s] = ras.PrepFIO(z.Prep);
+        c.Prep[s] = z.Prep;
+        c.AudAlias[s] = ras.GetAud(z.Aud).Alias;
+        c.Aud[s] = z.Aud;
+        c.Fix[s] = z.Fix;
+        c.History[s] = z.History;
+        c.MaxPg = std::max(c.MaxPg, s);
+        return true;
+    });
+    return c;
+}
+
+TCellPrep GetCellPrep(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos) {
+    const std::string_view key = CutKey<14>(prep);
+    TCellPrep c;
+    if (key.empty())
+        return c;
+    c.Count = WalkCell(ras, PrepCellRange(ras, key, pos), key, pos, MaxCellEntries, PrepOf,
+                       [&](const TZanRec& z, int n) {
+                           TCellPrepEntry& e = c.Entry[n];
+                           e.GrOrPotok = z.Potok.Empty() ? z.Gr.View() : z.Potok.View();
+                           e.PredAlias = ras.PredAlias(z.Gr, z.Pred);
+                           e.PredName = ras.PredName(z.Gr, z.Pred);
+                           e.Num = z.Num;
+                           e.AudAlias = ras.GetAud(z.Aud).Alias;
+                           e.Fix = z.Fix;
+                       });
+    return c;
+}
+
+TCellAud GetCellAud(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos) {
+    const std::string_view key = CutKey<10>(aud);
+    TCellAud c;
+    if (key.empty())
+        return c;
+    c.Count = WalkCell(ras, AudCellRange(ras, key, pos), key, pos, MaxCellEntries, AudOf,
+                       [&](const TZanRec& z, int n) {
+                           TCellAudEntry& e = c.Entry[n];
+                           e.GrOrPotok = z.Potok.Empty() ? z.Gr.View() : z.Potok.View();
+                           e.PrepAlias = ras.PrepAlias(z.Prep);
+                           e.PredAlias = ras.PredAlias(z.Gr, z.Pred);
+                           e.PredName = ras.PredName(z.Gr, z.Pred);
+                           e.PrepFIO = ras.PrepFIO(z.Prep);
+                           e.Fix = z.Fix;
+                       });
+    return c;
+}
+
+int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit) {
+    const std::string_view key = CutKey<14>(prep);
+    if (key.empty())
+        return 0;
+    return WalkCell(ras, PrepCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries),
+                    PrepOf, [](const TZanRec&, int) {});
+}
+
+int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit) {
+    const std::string_view key = CutKey<10>(aud);
+    if (key.empty())
+        return 0;
+    return WalkCell(ras, AudCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries),
+                    AudOf, [](const TZanRec&, int) {});
+}
+
+TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTimePos& pos) {
+    const std::string_view key = CutKey<7>(gr);
+    TZanRec found;
+    bool hit = false;
+    // A defined position can only be met by lessons of that week and day; the
+    // undefined one by any unplaced lesson of the group.
+    const TZanRange cands =
+        pos.Defined() ? ZanOfGrDay(ras, key, pos.Ned, pos.Day) : ZanOfGr(ras, key);
+    cands.ForEach(ras.Zan, [&](int, const TZanRec& z) {
+        if (z.Gr != key || z.Pg != pg || CompareTime(z.Time, pos) != 0)
+            return true;
+        found = z;
+        hit = true;
+        return false;
+    });
+    if (hit)
+        return found;
+    TZanRec empty;
+    empty.Gr = key;
+    empty.Pg = pg;
+    empty.Time = pos;
+    return empty;
+}
+
+TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr) {
+    const std::string_view key = CutKey<7>(gr);
+    TGrStat s;
+    ZanOfGr(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+        if (z.Gr != key)
+            return true;
+        ++s.Total;
+        if (!z.Time.Defined()) {
+            ++s.TimeErr;
+            ++s.AudErr;
+            ++s.PrepErr;
+            return true;
+        }
+        if (z.Prep.Empty() || CellPrepCount(ras, z.Prep, z.Time, 2) >= 2)
+            ++s.PrepErr;
+        if (z.Aud.Empty() || CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+            ++s.AudErr;
+        return true;
+    });
+    if (s.Total >= 1)
+        s.Ready = (3 * s.Total - (s.TimeErr + s.AudErr + s.PrepErr)) * 100 / (3 * s.Total);
+    return s;
+}
+
+TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
+    const std::string_view key = CutKey<14>(prep);
+    TZanStat s;
+    ZanOfPrep(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+        if (z.Prep != key)
+            return true;
+        ++s.Count;
+        s.Hours += z.Hours;
+        if (!z.Time.Defined() || z.Aud.Empty() || CellPrepCount(ras, z.Prep, z.Time, 2) >= 2 ||
+            CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+            ++s.Errors;
+        return true;
+    });
+    return s;
+}
+
+TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud) {
+    const std::string_view key = CutKey<10>(aud);
+    TZanStat s;
+    ZanOfAud(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+        if (z.Aud != key)
+            return true;
+        ++s.Count;
+        s.Hours += z.Hours;
+        if (!z.Time.Defined() || CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+            ++s.Errors;
+        return true;
+    });
+    return s;
+}

@@ -1,0 +1,140 @@
+#include "EngineFixture.h"
+
+#include "engine/Occupancy.h"
+
+class Occupancy : public EngineTest {};
+ENGINE_TEST_SUITE(Occupancy);
+
+TEST_P(Occupancy, TwoSubgroupsOfOneLessonFillTwoSlots) {
+    Add("ИС-11", 1, 1, P(1, 1, 2), 1, "П1", "101");
+    Add("ИС-11", 1, 2, P(1, 1, 2), 1, "П2", "102");
+    const TCellGr c = GetCellGr(R, Cp("ИС-11"), P(1, 1, 2));
+    EXPECT_EQ(c.MaxPg, 2);
+    EXPECT_EQ(c.Num, 1);
+    EXPECT_EQ(U8(c.Pred.View()), "Мат");
+    EXPECT_EQ(U8(c.PredAlias.View()), "Матем");
+    EXPECT_EQ(U8(c.PredName.View()), "Математика");
+    EXPECT_EQ(c.ZanIndex[1], 1);
+    EXPECT_EQ(c.ZanIndex[2], 2);
+    EXPECT_EQ(U8(c.Prep[1].View()), "П1");
+    EXPECT_EQ(U8(c.PrepFIO[2]), "ПетровИ.И.");
+    EXPECT_EQ(U8(c.PrepAlias[2].View()), "Пет");
+    EXPECT_EQ(c.Aud[2].View(), "102");
+    EXPECT_EQ(c.AudAlias[1].View(), "A1");
+    EXPECT_EQ(c.Ned, 1);
+    EXPECT_EQ(c.Hour, 2);
+}
+
+TEST_P(Occupancy, TwoHourLessonCoversExactlyItsHours) {
+    Add("ИС-11", 1, 1, P(1, 2, 3), 2);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 2)).Num, 0);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 3)).Num, 1);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 4)).Num, 1);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 5)).Num, 0);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(2, 2, 3)).Num, 0);
+    EXPECT_EQ(GetCellGr(R, Cp("ИС-12"), P(1, 2, 3)).Num, 0);
+}
+
+TEST_P(Occupancy, UnplacedLessonCoversNothing) {
+    Add("ИС-11", 1, 1, UndefinedTime, 1, "П1", "101");
+    const TCellGr c = GetCellGr(R, Cp("ИС-11"), UndefinedTime);
+    EXPECT_EQ(c.Num, 0);
+    EXPECT_EQ(c.MaxPg, 0);
+    EXPECT_EQ(GetCellPrep(R, Cp("П1"), UndefinedTime).Count, 0);
+    EXPECT_EQ(GetCellAud(R, "101", UndefinedTime).Count, 0);
+}
+
+TEST_P(Occupancy, StreamCountsOnceForItsTeacher) {
+    for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
+        Add(g, 1, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
+    const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
+    ASSERT_EQ(c.Count, 1);
+    EXPECT_EQ(U8(c.Entry[1].GrOrPotok.View()), "Поток1");
+    EXPECT_EQ(c.Entry[1].AudAlias.View(), "A1");
+    const TCellAud a = GetCellAud(R, "101", P(1, 1, 1));
+    ASSERT_EQ(a.Count, 1);
+    EXPECT_EQ(U8(a.Entry[1].GrOrPotok.View()), "Поток1"); // cut to 7 characters
+    EXPECT_EQ(U8(a.Entry[1].PrepFIO), "ИвановИ.И.");
+}
+
+TEST_P(Occupancy, TwoGroupsWithoutStreamCountTwice) {
+    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "П1", "101");
+    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "П1", "101");
+    const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
+    ASSERT_EQ(c.Count, 2);
+    EXPECT_EQ(U8(c.Entry[1].GrOrPotok.View()), "ИС-11");
+    EXPECT_EQ(U8(c.Entry[2].GrOrPotok.View()), "ИС-12");
+    EXPECT_EQ(U8(c.Entry[2].PredAlias.View()), "Матем");
+    EXPECT_EQ(GetCellAud(R, "101", P(1, 1, 1)).Count, 2);
+}
+
+TEST_P(Occupancy, SixthCoveringLessonIsNotReported) {
+    for (int num = 1; num <= 6; ++num)
+        for (const char* g : {"ИС-11"})
+            Add(g, num, 1, P(1, 1, 1), 1, "П1", "101");
+    const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
+    EXPECT_EQ(c.Count, 5);
+    EXPECT_EQ(c.Entry[5].Num, 5);
+    EXPECT_EQ(GetCellAud(R, "101", P(1, 1, 1)).Count, 5);
+    EXPECT_EQ(CellPrepCount(R, Cp("П1"), P(1, 1, 1), 2), 2);
+}
+
+TEST_P(Occupancy, EmptyNamesAnswerNoEntries) {
+    Add("ИС-11", 1, 1, P(1, 1, 1));
+    EXPECT_EQ(GetCellPrep(R, "", P(1, 1, 1)).Count, 0);
+    EXPECT_EQ(GetCellAud(R, "", P(1, 1, 1)).Count, 0);
+}
+
+TEST_P(Occupancy, LongNamesAreCutToTheirFields) {
+    Add("ИСП-111", 1, 1, P(1, 1, 1), 1, "П1", "101");
+    const TCellGr c = GetCellGr(R, Cp("ИСП-111ABC"), P(1, 1, 1));
+    EXPECT_EQ(c.Num, 1);
+    EXPECT_EQ(U8(c.Gr.View()), "ИСП-111");
+    EXPECT_TRUE(c.PredName.Empty()); // a group without curriculum: names stay empty
+    EXPECT_EQ(GetCellAud(R, "101ABCDEFGH", P(1, 1, 1)).Count, 0); // "101ABCDEFG" is another room
+}
+
+TEST_P(Occupancy, FindZanAtFindsTheStartingLessonOnly) {
+    Add("ИС-11", 1, 1, P(1, 1, 3), 2);
+    Add("ИС-11", 1, 2, P(1, 1, 3), 2);
+    EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 2, P(1, 1, 3)).Pg, 2);
+    EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 1, P(1, 1, 3)).Num, 1);
+    const TZanRec none = FindZanAt(R, Cp("ИС-11"), 1, P(1, 1, 4));
+    EXPECT_TRUE(none.Pred.Empty());
+    EXPECT_EQ(U8(none.Gr.View()), "ИС-11");
+    EXPECT_EQ(none.Pg, 1);
+    EXPECT_EQ(none.Time, P(1, 1, 4));
+    // Equality of undefined positions: the first unplaced lesson is found.
+    Add("ИС-11", 2, 1);
+    EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 1, UndefinedTime).Num, 2);
+}
+
+TEST_P(Occupancy, GroupStatisticsCountProblems) {
+    EXPECT_EQ(GrStat(R, Cp("ИС-11")).Ready, 0);
+    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "П1", "101"); // fine
+    Add("ИС-11", 2, 1);                             // unplaced: three problems
+    Add("ИС-11", 3, 1, P(1, 1, 2), 1, "", "102");   // no teacher
+    Add("ИС-12", 1, 1, P(1, 1, 2), 1, "П2", "102"); // shares room 102 with the lesson above
+    const TGrStat s = GrStat(R, Cp("ИС-11"));
+    EXPECT_EQ(s.Total, 3);
+    EXPECT_EQ(s.TimeErr, 1);
+    EXPECT_EQ(s.PrepErr, 2);
+    EXPECT_EQ(s.AudErr, 2);
+    EXPECT_EQ(s.Ready, (9 - 5) * 100 / 9);
+}
+
+TEST_P(Occupancy, TeacherAndRoomStatistics) {
+    Add("ИС-11", 1, 1, P(1, 1, 1), 2, "П1", "101");
+    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "П1", "102"); // teacher booked twice
+    Add("ИС-13", 1, 1, UndefinedTime, 1, "П1", "");
+    Add("ИС-13", 2, 1, P(1, 2, 1), 1, "П2", ""); // no room
+    const TZanStat p1 = PrepStat(R, Cp("П1"));
+    EXPECT_EQ(p1.Count, 3);
+    EXPECT_EQ(p1.Hours, 4);
+    EXPECT_EQ(p1.Errors, 3);
+    EXPECT_EQ(PrepStat(R, Cp("П2")).Errors, 1);
+    const TZanStat a = AudStat(R, "101");
+    EXPECT_EQ(a.Count, 1);
+    EXPECT_EQ(a.Hours, 2);
+    EXPECT_EQ(a.Errors, 0);
+}

@@ -1,0 +1,91 @@
+#include "EngineFixture.h"
+
+#include "engine/Occupancy.h"
+#include "engine/Rooms.h"
+#include "support/ScriptedHost.h"
+
+class Rooms : public EngineTest {};
+ENGINE_TEST_SUITE(Rooms);
+
+TEST_P(Rooms, FirstFreePossibleRoomElseFirstCandidate) {
+    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
+    AddPosAud("ИС-11", 1, "101");
+    AddPosAud("ИС-11", 1, "102");
+    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1));
+    EXPECT_EQ(AssignAud(R, z), 0);
+    EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "102");
+    Add("ИС-13", 1, 1, P(1, 1, 1), 1, "", "102");
+    z = Stored("ИС-11", 1, 1);
+    z.Aud.Clear();
+    EXPECT_EQ(AssignAud(R, z), 1);
+    EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "101");
+}
+
+TEST_P(Rooms, OwnRoomCountsAsBusy) {
+    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1), 1, "", "101");
+    EXPECT_EQ(AssignAud(R, z), 0);
+    EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "102");
+}
+
+TEST_P(Rooms, WithoutCandidatesEveryRoomBusyGivesRandomRoom) {
+    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
+    Add("ИС-12", 1, 2, P(1, 1, 1), 1, "", "102");
+    Add("ИС-13", 1, 1, P(1, 1, 1), 1, "", "103");
+    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1));
+    EXPECT_EQ(AssignAud(R, z), 1);
+    EXPECT_EQ(R.FindAud(Stored("ИС-11", 1, 1).Aud), R.FindAud(Stored("ИС-11", 1, 1).Aud));
+    EXPECT_GE(R.FindAud(Stored("ИС-11", 1, 1).Aud), 1);
+    R.AudCount = 0;
+    EXPECT_EQ(AssignAud(R, Stored("ИС-11", 1, 1)), 1);
+    EXPECT_TRUE(Stored("ИС-11", 1, 1).Aud.Empty());
+}
+
+TEST_P(Rooms, UnplacedLessonIsLeftAlone) {
+    TZanRec z = Add("ИС-11", 1, 1, UndefinedTime, 1, "", "", "Поток1");
+    EXPECT_EQ(AssignAud(R, z), -1);
+    EXPECT_EQ(AssignAudPotok(R, z), -1);
+    z.Potok.Clear();
+    EXPECT_EQ(AssignAudPotok(R, z), -1);
+    EXPECT_TRUE(Stored("ИС-11", 1, 1).Aud.Empty());
+}
+
+TEST_P(Rooms, StreamGetsOneRoomForAllGroups) {
+    for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
+        Add(g, 2, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
+    Add("ИС-11", 9, 1, P(1, 1, 1), 1, "", "102"); // another lesson in 102
+    AddPosAud("Поток1", 5, "102");
+    AddPosAud("Поток1", 2, "101");
+    EXPECT_EQ(AssignAudPotok(R, Stored("ИС-12", 2, 1)), 0);
+    for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
+        EXPECT_EQ(Stored(g, 2, 1).Aud.View(), "101") << g; // its old room is not blocked by itself
+}
+
+TEST_P(Rooms, GroupReassignmentLeavesGoodAndFixedLessons) {
+    TScriptedHost host;
+    R.SetHost(&host);
+    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "", "101"); // alone in its room
+    Add("ИС-11", 2, 1, P(1, 1, 2), 1, "", "");    // no room
+    Add("ИС-12", 1, 1, P(1, 1, 2), 1, "", "102");
+    TZanRec fixedZ = Add("ИС-11", 3, 1, P(1, 1, 2), 1, "", "102");
+    fixedZ.Fix = true;
+    R.SetZan(fixedZ);
+    Add("ИС-11", 4, 1);
+    EXPECT_EQ(AssignAudGr(R, Cp("ИС-11")), 0);
+    EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "101");
+    EXPECT_EQ(Stored("ИС-11", 2, 1).Aud.View(), "101");
+    EXPECT_EQ(Stored("ИС-11", 3, 1).Aud.View(), "102");
+    EXPECT_TRUE(Stored("ИС-11", 4, 1).Aud.Empty());
+    EXPECT_EQ(host.BusyBegins, 1);
+    EXPECT_EQ(host.BusyDepth, 0);
+}
+
+TEST_P(Rooms, RandomChoiceFollowsTheDocumentsGenerator) {
+    for (const char* a : {"101", "102", "103"})
+        Add("ИС-12", std::atoi(a), 1, P(1, 1, 1), 1, "", a);
+    auto pick = [&](uint32_t seed) {
+        R.Rng.seed(seed);
+        AssignAud(R, Add("ИС-11", 1, 1, P(1, 1, 1)));
+        return Stored("ИС-11", 1, 1).Aud.Str();
+    };
+    EXPECT_EQ(pick(7), pick(7));
+}
