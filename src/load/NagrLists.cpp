@@ -53,11 +53,11 @@ void PredListPrep(TRaspisaniy& ras, std::string_view prep, TStrings& preds, TStr
     PotokPrepRefresh(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<14> p(prep);
-    std::unordered_set<TPredGrPgKey, TPredGrPgHash> rows;
+    std::unordered_set<TPredGrPgKey, TPackedHash> rows;
     auto want = [&](const TZanRec& z) { return z.Prep == p || p.Empty(); };
     WalkCounted(ras, want, [&](const TZanRec& z) {
-        const bool isNew =
-            plain ? !HasRowPlain(preds, &grs, pgs, z) : rows.insert({z.Pred, z.Gr, z.Pg}).second;
+        const bool isNew = plain ? !HasRowPlain(preds, &grs, pgs, z)
+                                 : rows.insert(PredGrPgKey(z.Pred, z.Gr, z.Pg)).second;
         if (!isNew)
             return;
         preds.push_back(z.Pred.Str());
@@ -75,11 +75,11 @@ void PredListGr(TRaspisaniy& ras, std::string_view gr, TStrings& preds, TStrings
     PotokPrepRefresh(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<7> g(gr);
-    std::unordered_set<TPredGrPgKey, TPredGrPgHash> rows;
+    std::unordered_set<TPredGrPgKey, TPackedHash> rows;
     auto want = [&](const TZanRec& z) { return z.Gr == g; };
     WalkCounted(ras, want, [&](const TZanRec& z) {
         const bool isNew = plain ? !HasRowPlain(preds, nullptr, pgs, z)
-                                 : rows.insert({z.Pred, TStr<7>(), z.Pg}).second;
+                                 : rows.insert(PredGrPgKey(z.Pred, TStr<7>(), z.Pg)).second;
         if (!isNew)
             return;
         preds.push_back(z.Pred.Str());
@@ -97,7 +97,7 @@ void PrepListPred(TRaspisaniy& ras, std::string_view kod, std::string_view gr, i
     const TStr<14> s(kod);
     const TStr<7> g(gr);
     const std::string noPrep = Cp(NoPrepText);
-    std::unordered_set<TStr<14>, TStrHash> seen;
+    std::unordered_set<TTextKey<14>, TPackedHash> seen;
     auto want = [&](const TZanRec& z) { return z.Pred == s && z.Gr == g && z.Pg == pg; };
     WalkCounted(ras, want, [&](const TZanRec& z) {
         bool isNew;
@@ -107,7 +107,7 @@ void PrepListPred(TRaspisaniy& ras, std::string_view kod, std::string_view gr, i
                 if (c == z.Prep.View())
                     isNew = false;
         } else {
-            isNew = seen.insert(z.Prep).second;
+            isNew = seen.insert(TextKey(z.Prep)).second;
         }
         if (!isNew)
             return;

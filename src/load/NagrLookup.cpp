@@ -8,17 +8,17 @@ TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(pla
         return;
     // emplace keeps the first of equal keys, as the linear lookups do.
     for (int i = 1; i <= R.TZCount; ++i)
-        Types.emplace(R.TypeZan[i].Alias, i);
+        Types.emplace(TextKey(R.TypeZan[i].Alias), i);
     for (int i = 1; i <= R.PredCount; ++i)
-        Preds.emplace(TGrPredKey{R.Pred[i].Gr, R.Pred[i].Kod}, i);
+        Preds.emplace(GrPredKey(R.Pred[i].Gr, R.Pred[i].Kod), i);
     for (int i = 1; i <= R.PrepCount; ++i)
-        Preps.emplace(R.Prep[i].Kod, i);
+        Preps.emplace(TextKey(R.Prep[i].Kod), i);
 }
 
 int TNagrLookup::TypeIndex(const TStr<3>& alias) const {
     if (Plain)
         return R.FindTypeZan(alias);
-    auto it = Types.find(alias);
+    auto it = Types.find(TextKey(alias));
     return it == Types.end() ? -1 : it->second;
 }
 
@@ -29,22 +29,28 @@ int TNagrLookup::PredIndex(const TStr<7>& gr, const TStr<14>& kod) const {
         key.Kod = kod;
         return R.FindPred(key);
     }
-    auto it = Preds.find(TGrPredKey{gr, kod});
-    return it == Preds.end() ? -1 : it->second;
+    const TGrPredKey key = GrPredKey(gr, kod);
+    if (LastPredIndex == -2 || !(LastPred == key)) {
+        LastPred = key;
+        auto it = Preds.find(key);
+        LastPredIndex = it == Preds.end() ? -1 : it->second;
+    }
+    return LastPredIndex;
 }
 
 bool TNagrLookup::PrepExists(const TStr<14>& kod) const {
     if (Plain)
         return R.FindPrep(kod) >= 0;
-    return Preps.count(kod) > 0;
+    return Preps.count(TextKey(kod)) > 0;
 }
 
 std::string TNagrLookup::PrepFIO(const TStr<14>& kod) {
     if (Plain)
         return R.PrepFIO(kod);
-    auto it = Names.find(kod);
+    const auto key = TextKey(kod);
+    auto it = Names.find(key);
     if (it == Names.end())
-        it = Names.emplace(kod, R.PrepFIO(kod)).first;
+        it = Names.emplace(key, R.PrepFIO(kod)).first;
     return it->second;
 }
 

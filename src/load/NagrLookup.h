@@ -35,10 +35,14 @@ public:
 private:
     const TRaspisaniy& R;
     bool Plain;
-    std::unordered_map<TStr<3>, int, TStrHash> Types;
-    std::unordered_map<TGrPredKey, int, TGrPredHash> Preds;
-    std::unordered_map<TStr<14>, int, TStrHash> Preps;
-    std::unordered_map<TStr<14>, std::string, TStrHash> Names;
+    std::unordered_map<TTextKey<3>, int, TPackedHash> Types;
+    std::unordered_map<TGrPredKey, int, TPackedHash> Preds;
+    std::unordered_map<TTextKey<14>, int, TPackedHash> Preps;
+    std::unordered_map<TTextKey<14>, std::string, TPackedHash> Names;
+    // The lessons of one subject stand together in the list: the last answer
+    // spares most subject lookups.
+    mutable TGrPredKey LastPred;
+    mutable int LastPredIndex = -2;
 };
 
 // Whether the lesson is placed and the date of its week and day is before

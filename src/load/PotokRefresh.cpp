@@ -46,8 +46,8 @@ void RefreshPlain(const TRaspisaniy& ras, TZanList& list) {
 // One pass: the first lesson of each (stream, number) pair is the counted one;
 // the stream teachers are looked up once per stream name.
 void RefreshFast(const TRaspisaniy& ras, TZanList& list) {
-    std::unordered_map<TStr<10>, TStr<14>, TStrHash> teachers;
-    std::unordered_set<TStrNumKey<10>, TStrNumHash<10>> counted;
+    std::unordered_map<TTextKey<10>, TStr<14>, TPackedHash> teachers;
+    std::unordered_set<TPotokNumKey, TPackedHash> counted;
     const int n = list.Count();
     for (int k = 1; k <= n; ++k) {
         const TStr<10>& potok = list[k].Potok;
@@ -55,10 +55,10 @@ void RefreshFast(const TRaspisaniy& ras, TZanList& list) {
             list.SetMark(k, -1);
             continue;
         }
-        auto t = teachers.find(potok);
+        auto t = teachers.find(TextKey(potok));
         if (t == teachers.end())
-            t = teachers.emplace(potok, StreamTeacher(ras, potok)).first;
-        const bool first = counted.insert({potok, list[k].Num}).second;
+            t = teachers.emplace(TextKey(potok), StreamTeacher(ras, potok)).first;
+        const bool first = counted.insert(PotokNumKey(potok, list[k].Num)).second;
         list.SetMark(k, first ? 0 : 1);
         SetPrep(list, k, t->second);
     }

@@ -20,8 +20,12 @@ TGridFonts TGridFonts::From(const QFont& base) {
     f.Grid.setBold(false);
     f.Grid.setUnderline(false);
     f.Grid.setStrikeOut(false);
+    // The old bitmap fonts were narrow: condensed widths keep the texts inside
+    // the same pixel-sized rectangles.
+    f.Grid.setStretch(QFont::SemiCondensed);
     f.Small = f.Grid;
     f.Small.setPixelSize(8);
+    f.Small.setStretch(70);
     return f;
 }
 
