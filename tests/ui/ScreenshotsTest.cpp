@@ -56,3 +56,28 @@ TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
     TfrmQuSetHistory d(Win->R1(), Win->Dialogs(), Win.get());
     Save(d, "ui_set_history.png");
 }
+
+TEST_F(Screenshots, DISABLED_LessonPopup) {
+    NewWindow();
+    TGenOptions o = TinyInstance();
+    o.Groups = 4;
+    GenerateInstitution(Win->R1(), o);
+    OptimRasAll(Win->R1());
+    Win->resize(1100, 720);
+    Win->show();
+    Win->setAll();
+    // The first placed lesson of the first group, as a click on it selects it.
+    TRaspisaniy& ras = Win->R1();
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (ras.Zan[k].Gr == ras.Gr[1].Name && ras.Zan[k].Time.Defined() && ras.Zan[k].Pg == 1) {
+            ras.CurZan = ras.Zan[k];
+            break;
+        }
+    QMenu* m = Win->Menu("pmGrZan");
+    m->popup(Win->mapToGlobal(QPoint(200, 200)));
+    QApplication::processEvents();
+    Save(*m, "ui_popup_lesson.png");
+    m->hide();
+    Save(*Win->Menu("pmGrZan_DetAud_All"), "ui_popup_lesson_rooms.png");
+    Save(*Win->Menu("pmGrZan_DetPrep_All"), "ui_popup_lesson_teachers.png");
+}
