@@ -86,7 +86,7 @@ TEST_F(EngineCli, CheckPrintsCodeAndText) {
 
 TEST_F(EngineCli, CheckUsesTheStreamsTeacherForAStreamLesson) {
     Lesson("ИС-11", "Мат", 1, UndefinedTime, "П1", "", "Поток1");
-    Lesson("ИС-12", "Мат", 1, UndefinedTime, "П1", "", "Поток1");
+    Lesson("ИС-12", "Мат", 1, UndefinedTime, "П2", "", "Поток1");
     Lesson("ИС-12", "Физ", 1, TTimePos{1, 2, 1}, "", "102");   // the other group is busy
     Lesson("ИС-13", "Физ", 1, TTimePos{1, 3, 1}, "П2", "102"); // the stream's teacher is busy
     Lesson("ИС-13", "Физ", 2, TTimePos{1, 4, 1}, "П1", "102"); // the lesson's own teacher is busy
