@@ -6,19 +6,23 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
 const char* SubjectNames[] = {
-    "Математика",     "Физика",          "Химия",         "История",        "Литература",
-    "Русский язык",   "Информатика",     "Биология",      "География",      "Черчение",
-    "Экономика",      "Право",           "Философия",     "Электротехника", "Механика",
-    "Материаловедение", "Программирование", "Базы данных", "Сети",           "Иностранный язык",
-    "Физкультура",    "Бухучет",         "Менеджмент",    "Статистика",     "Психология"};
-const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров", "Кузнецов", "Смирнов", "Попов",
-                          "Васильев", "Соколов",  "Михайлов", "Новиков", "Фёдоров", "Морозов",
-                          "Волков",   "Алексеев", "Лебедев", "Семёнов",  "Егоров",  "Павлов",
-                          "Козлов",   "Степанов", "Николаев", "Орлов",   "Андреев", "Макаров"};
+    "Математика",       "Физика",         "Химия",       "История",
+    "Литература",       "Русский язык",   "Информатика", "Биология",
+    "География",        "Черчение",       "Экономика",   "Право",
+    "Философия",        "Электротехника", "Механика",    "Материаловедение",
+    "Программирование", "Базы данных",    "Сети",        "Иностранный язык",
+    "Физкультура",      "Бухучет",        "Менеджмент",  "Статистика",
+    "Психология"};
+const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров",  "Кузнецов", "Смирнов", "Попов",
+                          "Васильев", "Соколов",  "Михайлов", "Новиков",  "Фёдоров", "Морозов",
+                          "Волков",   "Алексеев", "Лебедев",  "Семёнов",  "Егоров",  "Павлов",
+                          "Козлов",   "Степанов", "Николаев", "Орлов",    "Андреев", "Макаров"};
 const char* FirstNames[] = {"Иван", "Пётр", "Анна", "Мария", "Сергей", "Ольга", "Андрей", "Елена"};
 const char* Patronymics[] = {"Ильич", "Петрович", "Сергеевна", "Ивановна", "Андреевич", "Олеговна"};
 const char* Specialities[] = {"Информационные системы", "Бухгалтерский учет", "Электроснабжение",
@@ -40,6 +44,8 @@ public:
         MakeRooms();
         MakeStreams();
         MakeSubjectsAndLessons();
+        if (O.Consistent)
+            PlaceConsistently();
         R.SortGr();
         R.SortPrep();
         R.SortAud();
@@ -48,7 +54,9 @@ public:
 private:
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
     bool Chance(int percent) { return Pick(100) < percent; }
-    template <class T, size_t N> const char* PickOf(T (&a)[N]) { return a[Pick(static_cast<int>(N))]; }
+    template <class T, size_t N> const char* PickOf(T (&a)[N]) {
+        return a[Pick(static_cast<int>(N))];
+    }
 
     void MakeWeeks() {
         R.NedCount = std::clamp(O.Weeks, 1, MaxNed);
@@ -123,7 +131,9 @@ private:
                 p.Kod = Cp(name).substr(0, 3) + std::to_string(10000000000LL + s);
                 p.Name = Cp(name);
                 p.Alias = Cp(name).substr(0, 7);
-                p.Ned = R.Typical ? R.NedCount * (1 + Pick(2)) : R.NedCount;
+                // A typical schedule runs for whole cycles, at most 40 weeks.
+                const int cycles = std::min(1 + Pick(2), std::max(1, MaxNed / R.NedCount));
+                p.Ned = R.Typical ? R.NedCount * cycles : R.NedCount;
                 MakeLessons(p, g, s);
             }
         }
@@ -139,8 +149,8 @@ private:
 
     void MakeLessons(const TPredRec& p, int g, int s) {
         const std::string potok = StreamOf(g, s);
-        const TStr<14> prep = potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod
-                                            : R.Potok[s].Prep;
+        const TStr<14> prep =
+            potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod : R.Potok[s].Prep;
         for (int num = 1; num <= O.LessonsPerSubject && !R.Zan.Full(); ++num) {
             const bool split = potok.empty() && Chance(O.SubgroupShare);
             for (int pg = 1; pg <= (split ? 2 : 1) && !R.Zan.Full(); ++pg) {
@@ -154,7 +164,7 @@ private:
                 z.Potok = potok;
                 z.Pg = pg;
                 z.Time = R.NoTime;
-                if (Chance(O.PlacedShare) || Chance(O.FixedShare)) {
+                if (!O.Consistent && (Chance(O.PlacedShare) || Chance(O.FixedShare))) {
                     z.Time = RandomTime(z.Hours);
                     z.Aud = R.Aud[1 + Pick(R.AudCount)].KodAud;
                     z.Fix = Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
@@ -185,6 +195,115 @@ private:
                 R.DopZan.Append(d);
             }
         }
+    }
+
+    // Busy marks of one group, teacher or room: [week][day][hour].
+    struct TBusy {
+        std::vector<char> Cells = std::vector<char>((MaxNed + 1) * 8 * 10, 0);
+        int DayHours[MaxNed + 1][8] = {};
+        int WeekHours[MaxNed + 1] = {};
+        char& At(int n, int d, int h) { return Cells[static_cast<size_t>((n * 8 + d) * 10 + h)]; }
+    };
+
+    bool FreeFor(TBusy& b, const TTimePos& t, int hours) {
+        for (int h = t.Hour; h < t.Hour + hours; ++h)
+            if (b.At(t.Ned, t.Day, h))
+                return false;
+        return true;
+    }
+    void Book(TBusy& b, const TTimePos& t, int hours) {
+        for (int h = t.Hour; h < t.Hour + hours; ++h)
+            b.At(t.Ned, t.Day, h) = 1;
+        b.DayHours[t.Ned][t.Day] += hours;
+        b.WeekHours[t.Ned] += hours;
+    }
+
+    // Places a share of the single lessons where nothing overlaps, walking
+    // each subject's lessons forward in time so that their order holds.
+    void PlaceConsistently() {
+        std::unordered_map<std::string, TBusy> groups, preps, rooms;
+        std::unordered_map<std::string, TTimePos> lastOfSubject;
+        // The possible rooms of each lesson number, in their order.
+        std::unordered_map<std::string, std::vector<int>> possible;
+        for (int i = 1; i <= R.PosAudCount; ++i) {
+            const TPosAudRec& e = R.PosAud[static_cast<size_t>(i)];
+            const int a = R.FindAud(e.Aud);
+            if (a >= 1)
+                possible[e.Owner.Str() + "|" + e.Pred.Str() + "|" + std::to_string(e.Num)]
+                    .push_back(a);
+        }
+        for (int k = 1; k <= R.ZanCount(); ++k) {
+            TZanRec z = R.Zan[k];
+            if (!z.Potok.Empty() || z.Hours < 1 || !Chance(O.PlacedShare + O.FixedShare))
+                continue;
+            const std::string subject =
+                z.Gr.Str() + "|" + z.Pred.Str() + "|" + std::to_string(z.Pg);
+            TTimePos from =
+                lastOfSubject.count(subject) ? lastOfSubject[subject] : TTimePos{1, 1, 0};
+            TBusy& g = groups[z.Gr.Str()];
+            TBusy* p = z.Prep.Empty() ? nullptr : &preps[z.Prep.Str()];
+            for (int attempt = 0; attempt < 12; ++attempt) {
+                const TTimePos t = LaterTime(from, z.Hours);
+                if (!t.Defined())
+                    break;
+                const TNedRec& w = R.Ned[t.Ned];
+                if (!FreeFor(g, t, z.Hours) || (p && !FreeFor(*p, t, z.Hours)) ||
+                    g.DayHours[t.Ned][t.Day] + z.Hours > w.Days[t.Day].AH ||
+                    g.WeekHours[t.Ned] + z.Hours > w.AH)
+                    continue;
+                const auto pos =
+                    possible.find(z.Gr.Str() + "|" + z.Pred.Str() + "|" + std::to_string(z.Num));
+                const int a =
+                    FreeRoom(rooms, t, z.Hours, pos == possible.end() ? nullptr : &pos->second);
+                if (a < 0)
+                    continue;
+                Book(g, t, z.Hours);
+                if (p)
+                    Book(*p, t, z.Hours);
+                Book(rooms[R.Aud[a].KodAud.Str()], t, z.Hours);
+                z.Time = t;
+                z.Aud = R.Aud[a].KodAud;
+                z.Fix = Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
+                R.Zan.Set(k, z);
+                lastOfSubject[subject] = t;
+                break;
+            }
+        }
+    }
+
+    // A random start after from (same week or up to two weeks later) where a
+    // lesson of that many hours fits into the day; NoTime past the grid.
+    TTimePos LaterTime(const TTimePos& from, int hours) {
+        const int ned = from.Ned + Pick(3);
+        if (ned > R.NedCount)
+            return R.NoTime;
+        const int day = ned == from.Ned ? from.Day + Pick(7 - from.Day) : 1 + Pick(6);
+        const int wh = R.Ned[ned].Days[day].WH;
+        if (day > 6 || wh < hours)
+            return R.NoTime;
+        const int first = ned == from.Ned && day == from.Day ? from.Hour + 1 : 1;
+        if (first + hours - 1 > wh)
+            return R.NoTime;
+        return TTimePos{ned, day, first + Pick(wh - hours + 2 - first)};
+    }
+
+    // A free room for the lesson: one of its possible rooms when it has any
+    // (the room test of the placement check looks only at those), else any.
+    int FreeRoom(std::unordered_map<std::string, TBusy>& rooms, const TTimePos& t, int hours,
+                 const std::vector<int>* candidates) {
+        if (candidates) {
+            for (const int a : *candidates)
+                if (FreeFor(rooms[R.Aud[a].KodAud.Str()], t, hours))
+                    return a;
+            return -1;
+        }
+        const int start = Pick(R.AudCount);
+        for (int i = 0; i < R.AudCount; ++i) {
+            const int a = 1 + (start + i) % R.AudCount;
+            if (FreeFor(rooms[R.Aud[a].KodAud.Str()], t, hours))
+                return a;
+        }
+        return -1;
     }
 
     TTimePos RandomTime(int hours) {
@@ -243,4 +362,6 @@ TGenOptions FullInstance(uint32_t seed) {
     return o;
 }
 
-void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) { TGen(ras, opt).Run(); }
+void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) {
+    TGen(ras, opt).Run();
+}
