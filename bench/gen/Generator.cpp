@@ -2,6 +2,7 @@
 
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
+#include "model/TimeUtil.h"
 
 #include <algorithm>
 #include <random>
@@ -232,24 +233,46 @@ private:
                 possible[e.Owner.Str() + "|" + e.Pred.Str() + "|" + std::to_string(e.Num)]
                     .push_back(a);
         }
+        // A stream lesson is decided once, with the same lesson of every group.
+        std::vector<char> decided(static_cast<size_t>(R.ZanCount()) + 1, 0);
+        auto subjectOf = [](const TZanRec& m) {
+            return m.Gr.Str() + "|" + m.Pred.Str() + "|" + std::to_string(m.Pg);
+        };
         for (int k = 1; k <= R.ZanCount(); ++k) {
             TZanRec z = R.Zan[k];
-            if (!z.Potok.Empty() || z.Hours < 1 || !Chance(O.PlacedShare + O.FixedShare))
+            if (decided[static_cast<size_t>(k)])
                 continue;
-            const std::string subject =
-                z.Gr.Str() + "|" + z.Pred.Str() + "|" + std::to_string(z.Pg);
-            TTimePos from =
-                lastOfSubject.count(subject) ? lastOfSubject[subject] : TTimePos{1, 1, 0};
-            TBusy& g = groups[z.Gr.Str()];
+            std::vector<int> together{k};
+            if (!z.Potok.Empty())
+                together = StreamMates(z);
+            for (const int j : together)
+                decided[static_cast<size_t>(j)] = 1;
+            if (z.Hours < 1 || !Chance(O.PlacedShare + O.FixedShare))
+                continue;
+            // Start after the latest placed lesson of every subject involved.
+            TTimePos from{1, 1, 0}; // just before the first hour
+            bool any = false;
+            for (const int j : together) {
+                const auto it = lastOfSubject.find(subjectOf(R.Zan[j]));
+                if (it != lastOfSubject.end() && (!any || CompareTime(it->second, from) > 0)) {
+                    from = it->second;
+                    any = true;
+                }
+            }
             TBusy* p = z.Prep.Empty() ? nullptr : &preps[z.Prep.Str()];
-            for (int attempt = 0; attempt < 12; ++attempt) {
+            for (int attempt = 0; attempt < 30; ++attempt) {
                 const TTimePos t = LaterTime(from, z.Hours);
                 if (!t.Defined())
                     break;
                 const TNedRec& w = R.Ned[t.Ned];
-                if (!FreeFor(g, t, z.Hours) || (p && !FreeFor(*p, t, z.Hours)) ||
-                    g.DayHours[t.Ned][t.Day] + z.Hours > w.Days[t.Day].AH ||
-                    g.WeekHours[t.Ned] + z.Hours > w.AH)
+                bool fits = !p || FreeFor(*p, t, z.Hours);
+                for (const int j : together) {
+                    TBusy& g = groups[R.Zan[j].Gr.Str()];
+                    fits = fits && FreeFor(g, t, z.Hours) &&
+                           g.DayHours[t.Ned][t.Day] + z.Hours <= w.Days[t.Day].AH &&
+                           g.WeekHours[t.Ned] + z.Hours <= w.AH;
+                }
+                if (!fits)
                     continue;
                 const auto pos =
                     possible.find(z.Gr.Str() + "|" + z.Pred.Str() + "|" + std::to_string(z.Num));
@@ -257,34 +280,51 @@ private:
                     FreeRoom(rooms, t, z.Hours, pos == possible.end() ? nullptr : &pos->second);
                 if (a < 0)
                     continue;
-                Book(g, t, z.Hours);
                 if (p)
                     Book(*p, t, z.Hours);
                 Book(rooms[R.Aud[a].KodAud.Str()], t, z.Hours);
-                z.Time = t;
-                z.Aud = R.Aud[a].KodAud;
-                z.Fix = Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
-                R.Zan.Set(k, z);
-                lastOfSubject[subject] = t;
+                const bool fix =
+                    Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
+                for (const int j : together) {
+                    TZanRec m = R.Zan[j];
+                    Book(groups[m.Gr.Str()], t, z.Hours);
+                    m.Time = t;
+                    m.Hours = z.Hours;
+                    m.Aud = R.Aud[a].KodAud;
+                    m.Fix = fix;
+                    R.Zan.Set(j, m);
+                    lastOfSubject[subjectOf(m)] = t;
+                }
                 break;
             }
         }
     }
 
-    // A random start after from (same week or up to two weeks later) where a
-    // lesson of that many hours fits into the day; NoTime past the grid.
+    // A random start a few hours after from, so that a subject's lessons
+    // spread over the whole grid; NoTime past its end. The generated grid has
+    // 8 hours on Monday..Saturday.
     TTimePos LaterTime(const TTimePos& from, int hours) {
-        const int ned = from.Ned + Pick(3);
-        if (ned > R.NedCount)
-            return R.NoTime;
-        const int day = ned == from.Ned ? from.Day + Pick(7 - from.Day) : 1 + Pick(6);
-        const int wh = R.Ned[ned].Days[day].WH;
-        if (day > 6 || wh < hours)
-            return R.NoTime;
-        const int first = ned == from.Ned && day == from.Day ? from.Hour + 1 : 1;
-        if (first + hours - 1 > wh)
-            return R.NoTime;
-        return TTimePos{ned, day, first + Pick(wh - hours + 2 - first)};
+        const int perWeek = 6 * 8;
+        const int step = std::max(1, R.NedCount * perWeek / std::max(1, O.LessonsPerSubject));
+        int at = ((from.Ned - 1) * 6 + (from.Day - 1)) * 8 + (from.Hour - 1);
+        for (;;) {
+            at += 1 + Pick(step);
+            const TTimePos t{at / perWeek + 1, at % perWeek / 8 + 1, at % 8 + 1};
+            if (t.Ned > R.NedCount)
+                return R.NoTime;
+            if (t.Hour + hours - 1 <= R.Ned[t.Ned].Days[t.Day].WH)
+                return t;
+        }
+    }
+
+    // The lessons of z's stream with z's number, every group's, in list order
+    // (z is the first unplaced one). They share the stream's teacher.
+    std::vector<int> StreamMates(const TZanRec& z) {
+        std::vector<int> mates;
+        for (const int j : R.Zan.Index().OfPotok(z.Potok, z.Num))
+            if (R.Zan[j].Potok == z.Potok && R.Zan[j].Num == z.Num)
+                mates.push_back(j);
+        return mates;
     }
 
     // A free room for the lesson: one of its possible rooms when it has any

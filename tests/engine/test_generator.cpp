@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,11 +30,21 @@ TEST(Generator, ConsistentPlacementHasNoConflicts) {
             ++placed;
             ASSERT_EQ(CellPrepCount(*r, z.Prep, z.Time, 2), z.Prep.Empty() ? 0 : 1) << k;
             ASSERT_EQ(CellAudCount(*r, z.Aud, z.Time, 2), 1) << k;
-            TZanRec off = z;
-            off.Time = UndefinedTime;
-            r->Zan.Set(k, off);
-            ASSERT_EQ(CheckPlace(*r, z, z.Time), 0) << k;
-            r->Zan.Set(k, z);
+            // Take the lesson out (a stream lesson with its whole stream) and check it.
+            std::vector<std::pair<int, TZanRec>> out;
+            for (int j = 1; j <= r->ZanCount(); ++j)
+                if (j == k ||
+                    (!z.Potok.Empty() && r->Zan[j].Potok == z.Potok && r->Zan[j].Num == z.Num))
+                    out.emplace_back(j, r->Zan[j]);
+            for (auto [j, o] : out) {
+                o.Time = UndefinedTime;
+                r->Zan.Set(j, o);
+            }
+            ASSERT_EQ(z.Potok.Empty() ? CheckPlace(*r, z, z.Time) : CheckPlacePotok(*r, z, z.Time),
+                      0)
+                << k;
+            for (const auto& [j, o] : out)
+                r->Zan.Set(j, o);
         }
         EXPECT_GT(placed, r->ZanCount() / 3);
         for (int g = 1; g <= r->GrCount; ++g) {
