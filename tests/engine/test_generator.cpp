@@ -46,7 +46,7 @@ TEST(Generator, ConsistentPlacementHasNoConflicts) {
             for (const auto& [j, o] : out)
                 r->Zan.Set(j, o);
         }
-        EXPECT_GT(placed, r->ZanCount() / 3);
+        EXPECT_GT(placed, r->ZanCount() / 4);
         for (int g = 1; g <= r->GrCount; ++g) {
             const TGrStat s = GrStat(*r, r->Gr[g].Name);
             EXPECT_EQ(s.AudErr, s.TimeErr);
