@@ -18,13 +18,6 @@ TPredRec Subject(const char* gr, const char* kod, int ned = 17, const char* name
     return p;
 }
 
-Strings Rooms(const TAudCodeList& l) {
-    Strings v;
-    for (const auto& a : l)
-        v.push_back(U8(a));
-    return v;
-}
-
 // ---- subjects ----------------------------------------------------------------------
 
 using Subjects = Doc;
