@@ -80,6 +80,22 @@ void BM_PredListPrepAll(benchmark::State& st) {
     st.counters["rows"] = static_cast<double>(preds.size());
 }
 
+// The summaries of every subject: one pass (PredNagrAll) against one
+// PredNagr call per subject, as the load planning dialog would make them.
+void BM_PredNagrSubjects(benchmark::State& st) {
+    TRaspisaniy& r = Full();
+    const bool plain = st.range(0) != 0;
+    for (auto _ : st) {
+        if (!plain) {
+            benchmark::DoNotOptimize(PredNagrAll(r));
+            continue;
+        }
+        for (int p = 1; p <= r.PredCount; ++p)
+            benchmark::DoNotOptimize(PredNagr(r, r.Pred[p].Gr, r.Pred[p].Kod));
+    }
+    st.counters["subjects"] = r.PredCount;
+}
+
 // Arguments: plain (0 hashed, 1 literal).
 BENCHMARK(BM_PotokPrepRefresh)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NagrAll)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -88,6 +104,7 @@ BENCHMARK(BM_NagrPrepTeachers)
     ->Args({0, 200})
     ->Args({1, 5})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PredNagrSubjects)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PredListPrepAll)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,12 +3,20 @@
 #include "load/CheckedMath.h"
 #include "model/Raspisaniy.h"
 
+namespace {
+
+uint32_t PackType(const TStr<3>& alias) {
+    return TextKey(alias).Words[0] & 0xffffffffu;
+}
+
+} // namespace
+
 TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(plain) {
     if (Plain)
         return;
     // emplace keeps the first of equal keys, as the linear lookups do.
     for (int i = 1; i <= R.TZCount; ++i)
-        Types.emplace(TextKey(R.TypeZan[i].Alias), i);
+        TypeKeys.push_back(PackType(R.TypeZan[i].Alias));
     for (int i = 1; i <= R.PredCount; ++i)
         Preds.emplace(GrPredKey(R.Pred[i].Gr, R.Pred[i].Kod), i);
     for (int i = 1; i <= R.PrepCount; ++i)
@@ -18,8 +26,11 @@ TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(pla
 int TNagrLookup::TypeIndex(const TStr<3>& alias) const {
     if (Plain)
         return R.FindTypeZan(alias);
-    auto it = Types.find(TextKey(alias));
-    return it == Types.end() ? -1 : it->second;
+    const uint32_t key = PackType(alias);
+    for (size_t i = 0; i < TypeKeys.size(); ++i)
+        if (TypeKeys[i] == key)
+            return static_cast<int>(i) + 1; // the first of equal keys, as FindTypeZan
+    return -1;
 }
 
 int TNagrLookup::PredIndex(const TStr<7>& gr, const TStr<14>& kod) const {
@@ -41,7 +52,12 @@ int TNagrLookup::PredIndex(const TStr<7>& gr, const TStr<14>& kod) const {
 bool TNagrLookup::PrepExists(const TStr<14>& kod) const {
     if (Plain)
         return R.FindPrep(kod) >= 0;
-    return Preps.count(TextKey(kod)) > 0;
+    const TTextKey<14> key = TextKey(kod);
+    if (LastPrepFound < 0 || !(LastPrep == key)) {
+        LastPrep = key;
+        LastPrepFound = Preps.count(key) > 0 ? 1 : 0;
+    }
+    return LastPrepFound == 1;
 }
 
 std::string TNagrLookup::PrepFIO(const TStr<14>& kod) {

@@ -7,8 +7,10 @@
 #include "load/TextKeys.h"
 #include "model/Records.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class TRaspisaniy;
 
@@ -35,7 +37,10 @@ public:
 private:
     const TRaspisaniy& R;
     bool Plain;
-    std::unordered_map<TTextKey<3>, int, TPackedHash> Types;
+    // At most 100 types of at most 3 characters: packed into one word each
+    // and scanned, which beats hashing at this size.
+    std::vector<uint32_t> TypeKeys; // TypeKeys[i - 1] is type i
+
     std::unordered_map<TGrPredKey, int, TPackedHash> Preds;
     std::unordered_map<TTextKey<14>, int, TPackedHash> Preps;
     std::unordered_map<TTextKey<14>, std::string, TPackedHash> Names;
@@ -43,6 +48,8 @@ private:
     // spares most subject lookups.
     mutable TGrPredKey LastPred;
     mutable int LastPredIndex = -2;
+    mutable TTextKey<14> LastPrep;
+    mutable int LastPrepFound = -1;
 };
 
 // Whether the lesson is placed and the date of its week and day is before

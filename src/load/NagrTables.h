@@ -22,6 +22,6 @@ TNagrTable NagrPrep(TRaspisaniy& ras, std::string_view prep, std::string_view gr
                     std::string_view kod, int pg, bool plain = false);
 
 // One group on the subject kod and subgroup pg; with an empty kod, every
-// lesson of the group. The teacher plays no part. Figures as NagrPrep.
+// lesson of the group. The teacher does not matter. Figures as NagrPrep.
 TNagrTable NagrGr(TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg,
                   bool plain = false);

@@ -31,7 +31,7 @@ struct TPackedHash {
 template <int W> class TKeyPacker {
 public:
     // Only the text's own bytes are copied: what lies beyond its length
-    // plays no part in the key.
+    // does not enter the key.
     template <int N> TKeyPacker& Add(const TStr<N>& s) {
         const unsigned char len = static_cast<unsigned char>(s.Length());
         Bytes(&len, 1, 1);

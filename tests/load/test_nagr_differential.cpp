@@ -36,6 +36,11 @@ void Disorder(TRaspisaniy& r) {
             r.DopZan.Append(z);
     }
     r.NagrDate = r.Ned[(r.NedCount + 1) / 2].Days[3].Date;
+    // A second record with the key of the first subject: lookups take the first.
+    if (r.PredCount < MaxPred) {
+        r.Pred[r.PredCount + 1] = r.Pred[1];
+        r.Pred[++r.PredCount].Ned += 5;
+    }
 }
 
 std::unique_ptr<TRaspisaniy> Make(const TGenOptions& o) {
@@ -105,6 +110,11 @@ TEST_P(NagrDifferential, FastEqualsPlain) {
     ExpectSameLessons(f.DopZan, p.DopZan);
 
     EXPECT_EQ(NagrAll(f, false), NagrAll(p, true));
+
+    const std::vector<TPredNagr> summaries = PredNagrAll(f);
+    ASSERT_EQ(summaries.size(), size_t(f.PredCount + 1));
+    for (int r = 1; r <= f.PredCount; ++r)
+        ASSERT_EQ(summaries[r], PredNagr(p, p.Pred[r].Gr, p.Pred[r].Kod)) << "subject " << r;
 
     // Every teacher: its table, its subject rows and each row's table.
     for (int i = 0; i <= f.PrepCount; ++i) {
