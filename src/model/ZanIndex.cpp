@@ -109,6 +109,9 @@ bool TZanIndex::SameTimeBucket(const TTimePos& a, const TTimePos& b) {
 void TZanIndex::Clear() {
     for (auto& m : Entities)
         m.clear();
+    DirtySlots.clear();
+    for (auto& c : Clash)
+        c.assign(1, 0);
     Subjects.clear();
     Streams.clear();
     Keys.clear();
@@ -147,8 +150,14 @@ void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) 
 }
 
 void TZanIndex::Add(int k, const TZanRec& z) {
-    for (int e = 0; e < EntCount; ++e)
-        AddTo(Slot(Entities[e], EntityName(TEntity(e), z)), k, z.Time, true);
+    for (int e = 0; e < EntCount; ++e) {
+        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
+        AddTo(b, k, z.Time, true);
+        MarkDirty(TEntity(e), b, z.Time);
+        if (Clash[e].empty())
+            Clash[e].push_back(0);
+        Clash[e].push_back(0);
+    }
     Insert(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Insert(Slot(Keys, LessonKey(z).View()), k);
@@ -156,19 +165,28 @@ void TZanIndex::Add(int k, const TZanRec& z) {
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     const bool timeMoved = !SameTimeBucket(was.Time, now.Time);
+    const bool clashFields = FieldsOfClash(was, now);
     for (int e = 0; e < EntCount; ++e) {
         const std::string_view a = EntityName(TEntity(e), was);
         const std::string_view b = EntityName(TEntity(e), now);
         if (a == b) {
+            TTimeBuckets& tb = Slot(Entities[e], a);
             if (timeMoved) {
-                TTimeBuckets& tb = Slot(Entities[e], a);
                 RemoveFrom(tb, k, was.Time, false);
                 AddTo(tb, k, now.Time, false);
             }
+            if (timeMoved || clashFields) {
+                MarkDirty(TEntity(e), tb, was.Time);
+                MarkDirty(TEntity(e), tb, now.Time);
+            }
             continue;
         }
-        RemoveFrom(Slot(Entities[e], a), k, was.Time, true);
-        AddTo(Slot(Entities[e], b), k, now.Time, true);
+        TTimeBuckets& from = Slot(Entities[e], a);
+        TTimeBuckets& to = Slot(Entities[e], b);
+        RemoveFrom(from, k, was.Time, true);
+        AddTo(to, k, now.Time, true);
+        MarkDirty(TEntity(e), from, was.Time);
+        MarkDirty(TEntity(e), to, now.Time);
     }
     if (!(was.Gr == now.Gr) || !(was.Pred == now.Pred)) {
         Erase(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), k);
@@ -200,8 +218,12 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
 }
 
 void TZanIndex::Remove(int k, const TZanRec& z) {
-    for (int e = 0; e < EntCount; ++e)
-        RemoveFrom(Slot(Entities[e], EntityName(TEntity(e), z)), k, z.Time, true);
+    for (int e = 0; e < EntCount; ++e) {
+        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
+        RemoveFrom(b, k, z.Time, true);
+        MarkDirty(TEntity(e), b, z.Time);
+        Clash[e].erase(Clash[e].begin() + k);
+    }
     Erase(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Erase(Slot(Keys, LessonKey(z).View()), k);
@@ -266,4 +288,77 @@ const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num)
 const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {
     const TPositions* p = Lookup(Keys, LessonKey(key).View());
     return p ? *p : NoPositions;
+}
+
+// ---- clash flags -------------------------------------------------------------------
+
+// Fields that change a lesson's part in its teacher and room cells without
+// moving it to another bucket.
+bool TZanIndex::FieldsOfClash(const TZanRec& a, const TZanRec& b) const {
+    return a.Time.Hour != b.Time.Hour || a.Hours != b.Hours || !(a.Potok == b.Potok);
+}
+
+void TZanIndex::MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t) {
+    if (e == EntGr)
+        return; // the statistics need no group clashes
+    const int d = DaySlot(t.Ned, t.Day);
+    if (d < 0)
+        return;
+    if (b.Dirty.empty())
+        b.Dirty.resize(WeekSlots * DaySlots, 0);
+    char& flag = b.Dirty[static_cast<size_t>(d)];
+    if (!flag) {
+        flag = 1;
+        DirtySlots.push_back(TDirtySlot{e, &b, d});
+    }
+}
+
+bool TZanIndex::HasClashFlags(const TTimePos& t) {
+    return DaySlot(t.Ned, t.Day) >= 0;
+}
+
+// For every lesson of a dirty bucket: count the entries of its cell at its own
+// start as the cell queries do (in list order, a stream's lessons once), up to two.
+void TZanIndex::RefreshClashes() const {
+    const std::vector<TZanRec>& items = *Items;
+    for (const TDirtySlot& ds : DirtySlots) {
+        ds.Buckets->Dirty[static_cast<size_t>(ds.Slot)] = 0;
+        if (ds.Buckets->Day.empty())
+            continue;
+        const TPositions& bucket = ds.Buckets->Day[static_cast<size_t>(ds.Slot)];
+        std::vector<char>& flags = Clash[ds.Kind];
+        for (const int k : bucket) {
+            const TTimePos& start = items[static_cast<size_t>(k)].Time;
+            const TZanRec* first = nullptr;
+            bool clash = false;
+            for (const int j : bucket) {
+                const TZanRec& o = items[static_cast<size_t>(j)];
+                if (!ZanCovers(o, start))
+                    continue;
+                if (!first) {
+                    first = &o;
+                    continue;
+                }
+                // A second entry, unless it is a lesson of the first entry's stream.
+                if (o.Potok.Empty() || !(o.Potok == first->Potok)) {
+                    clash = true;
+                    break;
+                }
+            }
+            flags[static_cast<size_t>(k)] = clash;
+        }
+    }
+    DirtySlots.clear();
+}
+
+bool TZanIndex::PrepClash(int k) const {
+    if (!DirtySlots.empty())
+        RefreshClashes();
+    return Clash[EntPrep][static_cast<size_t>(k)] != 0;
+}
+
+bool TZanIndex::AudClash(int k) const {
+    if (!DirtySlots.empty())
+        RefreshClashes();
+    return Clash[EntAud][static_cast<size_t>(k)] != 0;
 }

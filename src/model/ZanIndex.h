@@ -19,9 +19,22 @@
 #include <unordered_map>
 #include <vector>
 
+// True when lesson z covers hour pos: same week and day, and the hour lies in
+// z's hours. An unplaced lesson covers nothing.
+inline bool ZanCovers(const TZanRec& z, const TTimePos& pos) {
+    if (!z.Time.Defined() || z.Time.Ned != pos.Ned || z.Time.Day != pos.Day)
+        return false;
+    return z.Time.Hour <= pos.Hour &&
+           static_cast<long long>(pos.Hour) < static_cast<long long>(z.Time.Hour) + z.Hours;
+}
+
 class TZanIndex {
 public:
     using TPositions = std::vector<int>;
+
+    // items: the store's list (element 0 unused), read when clash flags are
+    // brought up to date.
+    explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
 
     void Clear();
     // Lesson z at position k: k is larger than every indexed position (append).
@@ -42,6 +55,15 @@ public:
     const TPositions& OfPotok(std::string_view potok, int num) const;
     const TPositions& OfKey(const TZanRec& key) const;
 
+    // Clash flags for the statistics: whether the teacher (room) of lesson k
+    // has at least two entries in its cell at the lesson's start, counted as
+    // the teacher and room cells count them (a stream once). Valid only for a
+    // lesson with a non-empty teacher (room) whose start has its own day bucket
+    // (HasClashFlags); they are recomputed lazily for the buckets that changed.
+    static bool HasClashFlags(const TTimePos& t);
+    bool PrepClash(int k) const;
+    bool AudClash(int k) const;
+
 private:
     struct THash {
         using is_transparent = void;
@@ -57,6 +79,7 @@ private:
         std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
         std::vector<TPositions> Week; // [ned]
         TPositions Outside;           // week or day outside the ranges above
+        std::vector<char> Dirty;      // [ned * 8 + day]: clash flags to recompute
     };
     enum TEntity { EntGr, EntPrep, EntAud, EntCount };
 
@@ -67,9 +90,22 @@ private:
     const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,
                             int day) const;
     template <class Fn> void ForEachList(Fn fn);
+    // The clash flags of the lessons in bucket slot of b must be recomputed.
+    void MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t);
+    void RefreshClashes() const;
+    bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
 
     TMap<TTimeBuckets> Entities[EntCount];
     TMap<TPositions> Subjects; // by group and subject
     TMap<TPositions> Streams;  // by stream and lesson number
     TMap<TPositions> Keys;     // by group, subject, number and subgroup
+
+    const std::vector<TZanRec>* Items;
+    struct TDirtySlot {
+        TEntity Kind;
+        TTimeBuckets* Buckets;
+        int Slot;
+    };
+    mutable std::vector<TDirtySlot> DirtySlots;
+    mutable std::vector<char> Clash[EntCount]; // [k]: clash flag of lesson k
 };

@@ -49,5 +49,5 @@ private:
 
     int Cap;
     std::vector<TZanRec> Items; // Items[0] is unused
-    TZanIndex Idx;
+    TZanIndex Idx{&Items};
 };
