@@ -8,8 +8,12 @@
 
 namespace {
 
-TRaspGrid* AsGrid(QWidget* w) { return static_cast<TRaspGrid*>(w); }
-const TRaspGrid* AsGrid(const QWidget* w) { return static_cast<const TRaspGrid*>(w); }
+TRaspGrid* AsGrid(QWidget* w) {
+    return static_cast<TRaspGrid*>(w);
+}
+const TRaspGrid* AsGrid(const QWidget* w) {
+    return static_cast<const TRaspGrid*>(w);
+}
 
 } // namespace
 
@@ -19,13 +23,24 @@ QWidget* CreateGrid(TRaspisaniy& ras, QWidget* parent) {
     return g;
 }
 
-void GridRebuild(QWidget* grid) { AsGrid(grid)->RebuildGrid(); }
+void GridRebuild(QWidget* grid) {
+    AsGrid(grid)->RebuildGrid();
+}
 
-int GridCurrentCol(const QWidget* grid) { return AsGrid(grid)->Col(); }
+int GridCurrentCol(const QWidget* grid) {
+    return AsGrid(grid)->Col();
+}
 
-int GridCurrentRow(const QWidget* grid) { return AsGrid(grid)->Row(); }
+int GridCurrentRow(const QWidget* grid) {
+    return AsGrid(grid)->Row();
+}
 
 void GridSetCurrent(QWidget* grid, int col, int row) {
     AsGrid(grid)->SetCol(col);
     AsGrid(grid)->SetRow(row);
+}
+
+void GridOnDoubleClick(QWidget* grid, QObject* context, std::function<void()> handler) {
+    QObject::connect(AsGrid(grid), &TRaspGrid::DoubleClicked, context,
+                     [handler = std::move(handler)](QPoint) { handler(); });
 }

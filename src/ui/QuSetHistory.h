@@ -30,6 +30,7 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 protected:
+public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -65,6 +65,9 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
             a->setEnabled(false);
     }
 
+    // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
+    GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
+
     Ras->SetHost(this);
     RebuildGrid();
     GridWidget->setFocus();

@@ -459,16 +459,15 @@ void TfRas::BuildStatusBar() {
     sbRas = statusBar();
     sbRas->setObjectName("sbRas");
     sbRas->setSizeGripEnabled(true);
+    // The widths are minima: the texts of a full schedule and the date need
+    // more room in the platform's font, and the counts panel takes what is left.
     const int widths[3] = {60, 570, 100};
     for (int i = 0; i < 3; ++i) {
         sbPanel[i] = new QLabel(sbRas);
         sbPanel[i]->setObjectName("sbRas" + QString::number(i));
         sbPanel[i]->setFrameShape(QFrame::StyledPanel);
         sbPanel[i]->setFrameShadow(QFrame::Sunken);
-        if (i < 2)
-            sbPanel[i]->setFixedWidth(widths[i]);
-        else
-            sbPanel[i]->setMinimumWidth(widths[i]);
-        sbRas->addWidget(sbPanel[i], i == 2 ? 1 : 0);
+        sbPanel[i]->setMinimumWidth(widths[i]);
+        sbRas->addWidget(sbPanel[i], i == 1 ? 1 : 0);
     }
 }

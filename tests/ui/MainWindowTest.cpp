@@ -619,3 +619,62 @@ TEST_F(UiTest, StartDialogKeepsItsStateWhenTheLastFileIsBroken) {
     EXPECT_EQ(Dlg->Errors.size(), 1);
     EXPECT_TRUE(open);
 }
+
+// ---- information panel -----------------------------------------------------------
+
+#include "engine/Occupancy.h"
+#include "ui/GridSeam.h"
+
+#include <QTreeWidget>
+
+TEST_F(UiTest, InformationPanelShowsTheCurrentGroup) {
+    NewWindow();
+    TRaspisaniy& ras = Win->R1();
+    TGenOptions o = TinyInstance();
+    o.PlacedShare = 50;
+    GenerateInstitution(ras, o);
+    Win->setAll();
+    GridSetCurrent(Win->Grid(), 2, 1);
+    Win->setAll();
+    const std::string gr = ras.Gr[2].Name.Str();
+    const TGrStat st = GrStat(ras, gr);
+    const TGrUpSum up = ras.GrUpSum(gr);
+    ASSERT_GT(st.Total, 0);
+    const int t = st.Total;
+    EXPECT_EQ(Label("lGroup"), QString::fromStdString(U8(gr)));
+    EXPECT_EQ(Label("lPredHour"), QString("%1 (%2)").arg(up.KolPred).arg(up.HourAll));
+    EXPECT_EQ(Label("lAllZan"), QString("%1/%2").arg(t).arg(up.HourZanPg));
+    EXPECT_EQ(Label("lTime"), QString("%1 (%2%)").arg(t).arg((t - st.TimeErr) * 100 / t));
+    EXPECT_EQ(Label("lZanPrep"),
+              QString("%1(%2%)").arg(t - st.PrepErr).arg((t - st.PrepErr) * 100 / t));
+    EXPECT_EQ(Label("lZanAud"),
+              QString("%1(%2%)").arg(t - st.AudErr).arg((t - st.AudErr) * 100 / t));
+    auto colour = [&](const char* n) {
+        return W<QLabel>(n)->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(colour("lTime"), st.TimeErr ? QColor(Qt::red) : QColor(Qt::black));
+    EXPECT_EQ(colour("lZanAud"), st.AudErr ? QColor(Qt::red) : QColor(Qt::black));
+    EXPECT_EQ(colour("lZanPrep"), st.PrepErr ? QColor(Qt::red) : QColor(Qt::black));
+    EXPECT_EQ(colour("lGroup"), QColor(0, 128, 0));
+    EXPECT_NE(st.TimeErr, 0); // half the lessons are unplaced: red
+
+    auto* tree = W<QTreeWidget>("tvUP");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QString::fromStdString("Учебный план " + U8(gr)));
+    ASSERT_GT(root->childCount(), 0);
+    EXPECT_GT(root->child(0)->childCount(), 0);
+    EXPECT_TRUE(root->child(0)->child(0)->text(0).contains(" время:"));
+}
+
+TEST_F(UiTest, InformationPanelIsEmptyOutsideTheGroupsView) {
+    NewWindow();
+    GenerateInstitution(Win->R1(), TinyInstance());
+    Win->setAll();
+    GridSetCurrent(Win->Grid(), 1, 1);
+    A("mViewPrep")->trigger();
+    EXPECT_EQ(Label("lGroup"), "");
+    EXPECT_EQ(Label("lAllZan"), "");
+    A("mViewGroup")->trigger();
+    EXPECT_NE(Label("lGroup"), "");
+}
