@@ -173,7 +173,82 @@ public:
     TTimePos NextTime(const TTimePos& pos) const;
 
     // ---- reference lists and curricula ---------------------------------------
-    // (declared by their own sections below)
+    // Every operation checks before it changes anything, keeps its list sorted
+    // where the list is sorted, cascades to the lessons and possible rooms that
+    // name the changed record and ends with the grid-rebuild notification.
+    // Destructive ones ask the host first; a Cancel raises the cancellation.
+
+    // ---- rooms (RefAud.cpp) ----------------------------------------------------
+    void AddAud(const TAudRec& room);
+    void EditAud(const TAudRec& room);
+    void DelAud(std::string_view kodAud);
+
+    // ---- groups (RefGroups.cpp) ------------------------------------------------
+    void AddGr(const TGrRec& group);
+    // As AddGr, but an existing group is left as it is without an error.
+    void AddGrQuiet(const TGrRec& group);
+    void DelGr(std::string_view name);
+    // Deletes the group's main lessons (with the room lists of its group
+    // lessons) and its additional lessons.
+    void DelGrZan(std::string_view name);
+    // Replaces every lesson of an existing group by the given ones, unplaced.
+    // At the lesson capacity the adding stops part-way.
+    void SetGrZan(std::string_view name, const std::vector<TZanRec>& lessons);
+    void ImportGr(const TGrRec& group, const std::vector<TZanRec>& lessons);
+
+    // ---- teachers, categories, lesson types (RefPrep.cpp, RefKatTypes.cpp) ---
+    void SetPrepRec(const TPrepRec& teacher);
+    void DelPrep(std::string_view kod);
+    void SetKatList(const std::vector<std::string>& names);
+    void SetTypeZanList(std::string_view defAlias, const std::vector<TTypeZanRec>& types);
+
+    // ---- streams (RefPotok.cpp) ------------------------------------------------
+    void AddPotok(const TPotokRec& stream);
+    void EditPotokRec(const TPotokRec& stream);
+    void DelPotok(std::string_view name);
+    void ClearPotok();
+
+    // ---- possible rooms (RefPosAud.cpp) ----------------------------------------
+    // A key is an entry's (Owner, Pred, Num); its Aud is not looked at.
+    void AddPosAud(const TPosAudRec& entry);
+    void DelPosAud(const TPosAudRec& entry);
+    void DelPosAudOfKey(const TPosAudRec& key);
+    // The key's rooms in priority order, at most 100, each room once.
+    TAudCodeList PosAudList(const TPosAudRec& key) const;
+    // Replaces the key's rooms; at the list's capacity the adding stops part-way.
+    void SetPosAudList(const TPosAudRec& key, const TAudCodeList& rooms);
+
+    // ---- subjects (Curriculum.cpp) -------------------------------------------
+    void AddPred(const TPredRec& subject);
+    void EditPred(const TPredRec& subject);
+    void DelPred(const TPredRec& subject);
+    // Appends template.Num lessons of template.Pg subgroups each, by number
+    // and within a number by subgroup. Stops part-way at the lesson capacity.
+    void MakePredZan(const TZanRec& lessonTemplate);
+    void DelPredZan(const TPredRec& subject);
+    void DelPredDopZan(const TPredRec& subject);
+    TGrUpSum GrUpSum(std::string_view name) const;
+    // Copies the curriculum of fromName (lessons with their placement,
+    // additional lessons, subjects, possible rooms) to newName.
+    void CopyGrUp(std::string_view newName, std::string_view fromName);
+
+    // ---- curriculum editor tables (UpTables.cpp) -------------------------------
+    void ZanToUp(const TPredRec& subject);
+    void DopToUp(const TPredRec& subject);
+    // Write the tables back as the subject's lessons; stop part-way at the
+    // lesson capacities.
+    void UpToZan(const TPredRec& subject);
+    void UpDopToZan(const TPredRec& subject);
+    // Append a copy of row a (or an empty row); return the new count, or a
+    // when the lesson list or the table is full.
+    int AddUpZan(int a);
+    int AddUpDop(int a);
+    int DelUpZan(int i);
+    int DelUpDop(int i);
+    // mode 0: nothing; 1: row i := row; -1: every row takes the row's type,
+    // stream, rooms, subgroups and teachers, then row i := row.
+    void SetUpZan(int i, const TUpRow& row, int mode);
+    void SetUpDop(int i, const TUpRow& row, int mode);
 
 private:
     // Removes every possible-room entry for which the predicate holds, in one pass.

@@ -5,6 +5,7 @@
 #include "model/TStr.h"
 
 #include <type_traits>
+#include <vector>
 
 // Capacities of the lists; messages and the schedule file depend on them.
 constexpr int MaxNed = 40;
@@ -136,6 +137,21 @@ struct TUpRow {
     TStr<14> Prep[MaxSubgroups + 1];
     TTimePos Time[MaxSubgroups + 1];
     TStr<10> Aud[MaxSubgroups + 1];
+};
+
+// Room codes in priority order (a lesson number's possible rooms).
+using TAudCodeList = std::vector<TStr<10>>;
+
+// The curriculum totals of one group.
+struct TGrUpSum {
+    int KolPred = 0; // subjects of the group
+    int HourZan =
+        0; // hours of the main lessons of subgroup 1 (per cycle count in a typical schedule)
+    int HourDop = 0;   // hours of the additional lessons of subgroup 1
+    int HourZanPg = 0; // hours of all main lessons, every subgroup counted
+    int HourAll = 0;   // HourZan + HourDop
+    int KolZan = 0;    // main lessons, every subgroup counted
+    int KolDop = 0;    // additional lessons
 };
 
 static_assert(std::is_trivially_copyable_v<TZanRec>);

@@ -23,7 +23,8 @@ template <int N> struct TStr {
 
     void Assign(std::string_view s) {
         Len = static_cast<unsigned char>(s.size() < size_t(N) ? s.size() : size_t(N));
-        std::memcpy(Data, s.data(), Len);
+        if (Len > 0)
+            std::memcpy(Data, s.data(), Len);
         std::memset(Data + Len, 0, N - Len);
     }
     void Clear() { Assign({}); }
@@ -38,6 +39,8 @@ template <int N> struct TStr {
         return a.Len == b.Len && std::memcmp(a.Data, b.Data, a.Len) == 0;
     }
     friend bool operator==(const TStr& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const TStr& a, const std::string& b) { return a.View() == b; }
+    friend bool operator==(const TStr& a, const char* b) { return a.View() == std::string_view(b); }
 };
 
 // The key a lookup uses: the value cut to the field's width.

@@ -1,0 +1,38 @@
+// Rooms: adding, editing and deleting; a deleted room leaves the possible-room
+// lists, while lessons keep its name.
+
+#include "model/Cp1251.h"
+#include "model/ERasError.h"
+#include "model/Raspisaniy.h"
+
+#include <string>
+
+void TRaspisaniy::AddAud(const TAudRec& room) {
+    if (AudCount + 1 > MaxAud)
+        throw ERasError("Количество аудиторий НЕ может превышать " + std::to_string(MaxAud));
+    if (FindAud(room.KodAud) >= 0)
+        throw ERasError("Аудитория " + U8(room.KodAud) + " уже есть в списке");
+    Aud[++AudCount] = room;
+    SortAud();
+    RebuildGrid();
+}
+
+void TRaspisaniy::EditAud(const TAudRec& room) {
+    const int i = FindAud(room.KodAud);
+    if (i >= 0)
+        Aud[i] = room;
+    SortAud();
+    RebuildGrid();
+}
+
+void TRaspisaniy::DelAud(std::string_view kodAud) {
+    const int i = FindAud(kodAud);
+    if (i < 0)
+        return;
+    const TStr<10> kod = Aud[i].KodAud;
+    for (int j = i; j < AudCount; ++j)
+        Aud[j] = Aud[j + 1];
+    DelPosAudOfAud(kod);
+    --AudCount;
+    RebuildGrid();
+}

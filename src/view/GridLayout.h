@@ -1,0 +1,57 @@
+#pragma once
+// The dimensions of the timetable grid, derived from the document: one fixed
+// header row, a fixed row-header column when there is more than one column,
+// one column per group, teacher or room, and per shown day a separator row
+// followed by one row per hour. The row-to-position map and the row offsets
+// are computed once per rebuild so that painting and hit testing never walk
+// the hour grid.
+
+#include "model/Raspisaniy.h"
+
+#include <vector>
+
+constexpr int HeaderRowHeight = 39;
+constexpr int SeparatorRowHeight = 12;
+constexpr int HourRowHeight = 39;
+constexpr int HeaderColWidth = 80;
+constexpr int EntityColWidth = 75;
+
+// Number of entity columns of a view mode: groups, teachers or rooms.
+int EntityCount(const TRaspisaniy& ras, int viewMode);
+
+class TGridLayout {
+public:
+    TGridLayout();
+
+    // Recomputes counts, sizes and the row-to-position map from the document.
+    void Rebuild(const TRaspisaniy& ras);
+
+    int ColCount() const { return static_cast<int>(ColWidths.size()); }
+    int RowCount() const { return static_cast<int>(RowTimes.size()); }
+    int FixedCols() const { return ColCount() > 1 ? 1 : 0; }
+    int FixedRows() const { return 1; }
+    int ViewMode() const { return Mode; }
+
+    int ColWidth(int c) const { return ColWidths[static_cast<size_t>(c)]; }
+    int RowHeight(int r) const;
+    // (week, day, 0) for a separator row, (week, day, hour) for an hour row,
+    // the undefined position for row 0 and rows outside the grid.
+    TTimePos RowToTime(int r) const;
+
+    // Distance from the top of row `from` to the top of row `to` (from <= to),
+    // with a grid line after every row.
+    int RowSpan(int from, int to, int lineWidth) const;
+    int ColSpan(int from, int to, int lineWidth) const;
+
+    // The first scrolled row (column) for which the rest of the grid fills an
+    // extent of `avail` pixels below (right of) the fixed part.
+    int MaxTopRow(int avail, int lineWidth) const;
+    int MaxLeftCol(int avail, int lineWidth) const;
+
+private:
+    int Mode = 0;
+    std::vector<int> ColWidths;
+    std::vector<TTimePos> RowTimes;
+    // RowTop[r] = sum of the heights of rows 1 .. r-1 (row 0 excluded).
+    std::vector<int> RowTop;
+};

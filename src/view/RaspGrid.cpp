@@ -1,0 +1,202 @@
+#include "view/RaspGrid.h"
+
+#include "model/Raspisaniy.h"
+#include "view/CellPainter.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QColor LineColor(0x80, 0x80, 0x80);
+
+} // namespace
+
+TRaspGrid::TRaspGrid(TRaspisaniy& ras, QWidget* parent)
+    : QAbstractScrollArea(parent), Doc(ras), Fonts(TGridFonts::From(font())) {
+    setObjectName("R1");
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setSingleStep(1);
+    RebuildGrid();
+}
+
+void TRaspGrid::RebuildGrid() {
+    Grid.Rebuild(Doc);
+    CurCol = std::clamp(CurCol, Grid.FixedCols(), std::max(Grid.FixedCols(), ColCount() - 1));
+    CurRow = std::clamp(CurRow, 1, std::max(1, RowCount() - 1));
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void TRaspGrid::SetViewMode(int mode) {
+    Doc.ViewMode = mode;
+    RebuildGrid();
+}
+
+TGridScroll TRaspGrid::Scroll() const {
+    TGridScroll s;
+    s.LeftCol = horizontalScrollBar()->value();
+    s.TopRow = verticalScrollBar()->value();
+    s.LineWidth = LineWidth;
+    return s;
+}
+
+void TRaspGrid::UpdateScrollBars() {
+    const QSize vp = viewport()->size();
+    const int fixedW = Grid.FixedCols() > 0 ? Grid.ColWidth(0) + LineWidth : 0;
+    const int fixedH = Grid.RowHeight(0) + LineWidth;
+    const int firstCol = Grid.FixedCols();
+    const int maxCol =
+        ColCount() > firstCol ? Grid.MaxLeftCol(vp.width() - fixedW, LineWidth) : firstCol;
+    const int maxRow = Grid.MaxTopRow(vp.height() - fixedH, LineWidth);
+
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(firstCol, std::max(firstCol, maxCol));
+    h->setPageStep(std::max(1, vp.width() / (EntityColWidth + LineWidth)));
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(1, std::max(1, maxRow));
+    v->setPageStep(std::max(1, vp.height() / (HourRowHeight + LineWidth)));
+}
+
+void TRaspGrid::SetLeftCol(int c) {
+    horizontalScrollBar()->setValue(c);
+}
+void TRaspGrid::SetTopRow(int r) {
+    verticalScrollBar()->setValue(r);
+}
+
+void TRaspGrid::SetCol(int c) {
+    if (c >= 0 && c < ColCount()) {
+        CurCol = c;
+        viewport()->update();
+    }
+}
+
+void TRaspGrid::SetRow(int r) {
+    if (r >= 0 && r < RowCount()) {
+        CurRow = r;
+        viewport()->update();
+    }
+}
+
+void TRaspGrid::MouseToCell(const QPoint& p, int& c, int& r) const {
+    ::MouseToCell(Grid, Scroll(), p.x(), p.y(), c, r);
+}
+
+TGridHit TRaspGrid::HitTest(const QPoint& p) const {
+    return ::HitTest(Doc, Grid, Scroll(), p.x(), p.y());
+}
+
+QRect TRaspGrid::CellRect(int c, int r) const {
+    const TGridScroll s = Scroll();
+    if (c < 0 || r < 0 || c >= ColCount() || r >= RowCount())
+        return {};
+    const int fixedW = Grid.FixedCols() > 0 ? Grid.ColWidth(0) + LineWidth : 0;
+    const int fixedH = Grid.RowHeight(0) + LineWidth;
+    int x = 0, y = 0;
+    if (c >= Grid.FixedCols()) {
+        if (c < s.LeftCol)
+            return {};
+        x = fixedW + Grid.ColSpan(s.LeftCol, c, LineWidth);
+    }
+    if (r >= 1) {
+        if (r < s.TopRow)
+            return {};
+        y = fixedH + Grid.RowSpan(s.TopRow, r, LineWidth);
+    }
+    return QRect(x, y, Grid.ColWidth(c), Grid.RowHeight(r));
+}
+
+void TRaspGrid::SetDefaultDrawing(bool on) {
+    DrawCells = on;
+    viewport()->update();
+}
+
+void TRaspGrid::PaintGrid(QPainter& p, const QSize& size) const {
+    const QPalette pal = palette();
+    p.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Base));
+    const TGridScroll s = Scroll();
+
+    // The columns and rows on screen: the fixed ones, then the scrolled ones
+    // from the first visible one until the viewport is full.
+    std::vector<std::pair<int, int>> cols; // (column, x)
+    int x = 0;
+    for (int c = 0; c < Grid.FixedCols(); ++c, x += Grid.ColWidth(c - 1) + LineWidth)
+        cols.push_back({c, x});
+    for (int c = std::max(s.LeftCol, Grid.FixedCols()); c < ColCount() && x < size.width();
+         x += Grid.ColWidth(c) + LineWidth, ++c)
+        cols.push_back({c, x});
+    std::vector<std::pair<int, int>> rows{{0, 0}}; // (row, y)
+    int y = Grid.RowHeight(0) + LineWidth;
+    for (int r = s.TopRow; r < RowCount() && y < size.height();
+         y += Grid.RowHeight(r) + LineWidth, ++r)
+        rows.push_back({r, y});
+
+    for (auto [r, ry] : rows)
+        for (auto [c, cx] : cols) {
+            const int w = Grid.ColWidth(c), h = Grid.RowHeight(r);
+            // The grid lines after the cell.
+            p.fillRect(cx + w, ry, LineWidth, h + LineWidth, LineColor);
+            p.fillRect(cx, ry + h, w, LineWidth, LineColor);
+            const TCellRect rect{cx, ry, cx + w, ry + h};
+            const bool header = c < Grid.FixedCols() || r == 0;
+            if (!DrawCells) {
+                p.fillRect(QRect(cx, ry, w, h),
+                           GridColor(header ? TGridColor::Fixed : TGridColor::Window, pal));
+                continue;
+            }
+            RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect), rect, Fonts, pal);
+            if (c == CurCol && r == CurRow && !header && hasFocus()) {
+                p.save();
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.drawRect(QRect(cx, ry, w - 1, h - 1));
+                p.restore();
+            }
+        }
+}
+
+void TRaspGrid::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    PaintGrid(p, viewport()->size());
+}
+
+void TRaspGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollBars();
+}
+
+void TRaspGrid::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void TRaspGrid::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    int c = -1, r = -1;
+    MouseToCell(pos, c, r);
+    // A click on a scrolled cell makes it the current cell.
+    if (c >= Grid.FixedCols() && r >= 1) {
+        CurCol = c;
+        CurRow = r;
+        viewport()->update();
+    }
+    setFocus(Qt::MouseFocusReason);
+    emit MouseDown(e->button(), e->modifiers(), pos);
+}
+
+void TRaspGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit DoubleClicked(e->position().toPoint());
+}
+
+void TRaspGrid::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange)
+        Fonts = TGridFonts::From(font());
+    QAbstractScrollArea::changeEvent(e);
+}

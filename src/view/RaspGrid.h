@@ -1,0 +1,90 @@
+#pragma once
+// The timetable grid widget: shows the schedule document with one column per
+// group, teacher or room (by the document's view mode) and one row per hour of
+// the hour grid. Row 0 and, with more than one column, column 0 stay fixed
+// while the rest scrolls by whole cells. Only visible cells are painted, each
+// from the document through the cell painter.
+//
+// The widget does not own the document. The main window calls RebuildGrid
+// whenever the document announces a rebuild.
+
+#include "view/DrawListRender.h"
+#include "view/GridHit.h"
+#include "view/GridLayout.h"
+
+#include <QAbstractScrollArea>
+
+class TRaspisaniy;
+
+class TRaspGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TRaspGrid(TRaspisaniy& ras, QWidget* parent = nullptr);
+
+    TRaspisaniy& Ras() { return Doc; }
+    const TGridLayout& Layout() const { return Grid; }
+
+    // Recomputes counts, sizes and the row map from the document and repaints.
+    void RebuildGrid();
+    // Stores the view mode (0 groups, 1 teachers, 2 rooms) and rebuilds.
+    void SetViewMode(int mode);
+    TTimePos RowToTime(int row) const { return Grid.RowToTime(row); }
+
+    int ColCount() const { return Grid.ColCount(); }
+    int RowCount() const { return Grid.RowCount(); }
+    int FixedCols() const { return Grid.FixedCols(); }
+    int FixedRows() const { return Grid.FixedRows(); }
+    int ColWidth(int c) const { return Grid.ColWidth(c); }
+    int RowHeight(int r) const { return Grid.RowHeight(r); }
+    int GridLineWidth() const { return LineWidth; }
+
+    // The first visible scrolled column and row.
+    int LeftCol() const { return Scroll().LeftCol; }
+    int TopRow() const { return Scroll().TopRow; }
+    void SetLeftCol(int c);
+    void SetTopRow(int r);
+
+    // The current cell (the last clicked scrolled cell).
+    int Col() const { return CurCol; }
+    int Row() const { return CurRow; }
+    void SetCol(int c);
+    void SetRow(int r);
+
+    // Cells and hits in viewport coordinates.
+    void MouseToCell(const QPoint& p, int& c, int& r) const;
+    QRect CellRect(int c, int r) const; // empty when the cell is not visible
+    TGridHit HitTest(const QPoint& p) const;
+
+    // Cell painting runs only while default drawing is on.
+    bool DefaultDrawing() const { return DrawCells; }
+    void SetDefaultDrawing(bool on);
+
+    // Paints the grid as the viewport of `size` shows it at the current scroll
+    // position (the paint event, and rendering into images).
+    void PaintGrid(QPainter& p, const QSize& size) const;
+
+signals:
+    // Any mouse button pressed on the grid, after the current cell moved.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void DoubleClicked(QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    TGridScroll Scroll() const;
+    void UpdateScrollBars();
+
+    TRaspisaniy& Doc;
+    TGridLayout Grid;
+    TGridFonts Fonts;
+    int LineWidth = 1;
+    int CurCol = 1;
+    int CurRow = 1;
+    bool DrawCells = true;
+};

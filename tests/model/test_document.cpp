@@ -1,0 +1,287 @@
+// The schedule document: defaults, lookups, display values, lesson lists,
+// possible-room cascades, sorting.
+
+#include "model/Cp1251.h"
+#include "model/DateTime.h"
+#include "model/ERasError.h"
+#include "model/Raspisaniy.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TZanRec Lesson(const char* gr, const char* pred, int num, int pg = 1) {
+    TZanRec z;
+    z.Gr = Cp(gr);
+    z.Pred = Cp(pred);
+    z.Num = num;
+    z.Pg = pg;
+    z.Hours = 1;
+    return z;
+}
+
+TPosAudRec PosAud(const char* owner, const char* pred, int num, const char* aud) {
+    TPosAudRec e;
+    e.Owner = Cp(owner);
+    e.Pred = Cp(pred);
+    e.Num = num;
+    e.Aud = Cp(aud);
+    return e;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TRaspisaniy> ras = std::make_unique<TRaspisaniy>();
+    void AddPosAud(const TPosAudRec& e) { ras->PosAud[++ras->PosAudCount] = e; }
+};
+
+TEST_F(DocumentTest, InitRasDefaults) {
+    TRaspisaniy& r = *ras;
+    EXPECT_EQ(r.TZCount, 13);
+    EXPECT_EQ(U8(r.TypeZan[1].Alias), "Зан");
+    EXPECT_EQ(U8(r.TypeZan[12].Name), "Дополнитель.занятие");
+    EXPECT_EQ(U8(r.TypeZan[13].Alias), "Лек");
+    EXPECT_EQ(U8(r.DefTZ.Name), "Обычное занятие");
+    ASSERT_EQ(r.KatCount, 3);
+    EXPECT_EQ(U8(r.Kat[1].Name), "Бк");
+    EXPECT_EQ(r.NedCount, 1);
+    EXPECT_EQ(r.Ned[1].WH, 48);
+    EXPECT_EQ(r.Ned[1].AH, 30);
+    EXPECT_EQ(r.AllWH, 48);
+    EXPECT_EQ(r.AllAH, 30);
+    EXPECT_EQ(r.Ned[1].Days[7].WH, 0);
+    EXPECT_EQ(r.Ned[1].Days[3].AH, 5);
+    EXPECT_EQ(r.GrCount + r.PrepCount + r.AudCount + r.PredCount + r.ZanCount() + r.DopZanCount(),
+              0);
+    EXPECT_EQ(r.BufZan.Num, -1);
+    EXPECT_EQ(r.BufZan.Time, UndefinedTime);
+    EXPECT_TRUE(r.SetkaLinkDate);
+    EXPECT_TRUE(r.PlusPg);
+    EXPECT_TRUE(r.PlusPgAuto);
+    EXPECT_EQ(r.Version, "16");
+    // Week 1 starts on the Monday on or before 1 September of this year.
+    EXPECT_EQ(DayOfWeek(r.StartDate), 1);
+    const TCivilDate start = CivilFromDate(r.StartDate);
+    const double sept1 = DateFromCivil(start.Month == 9 ? start.Year : start.Year, 9, 1);
+    EXPECT_LE(r.StartDate, sept1);
+    EXPECT_GT(r.StartDate, sept1 - 7);
+    EXPECT_EQ(r.Ned[1].Days[4].Date, r.StartDate + 3);
+    // The default file name: the program's folder, "Вар", a code, ".rsp".
+    EXPECT_NE(r.FileName.find("Вар"), std::string::npos);
+    EXPECT_EQ(r.FileName.substr(r.FileName.size() - 4), ".rsp");
+}
+
+TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {
+    ras->PotokCount = 1;
+    AddPosAud(PosAud("ИС-11", "Мат", 1, "101"));
+    ras->NewRas(true);
+    EXPECT_TRUE(ras->Typical);
+    EXPECT_EQ(ras->PotokCount, 1);
+    EXPECT_EQ(ras->PosAudCount, 1);
+}
+
+TEST_F(DocumentTest, LookupsCutTheKeyAndCompareExactly) {
+    ras->GrCount = 2;
+    ras->Gr[1].Name = Cp("ИС-11");
+    ras->Gr[2].Name = Cp("ABCDEFG");
+    EXPECT_EQ(ras->FindGr(""), -1);
+    EXPECT_EQ(ras->FindGr(Cp("ИС-11")), 1);
+    EXPECT_EQ(ras->FindGr(Cp("ис-11")), -1);    // case-sensitive
+    EXPECT_EQ(ras->FindGr(Cp("ИС-11 ")), -1);   // no trimming
+    EXPECT_EQ(ras->FindGr("ABCDEFGHIJ"), 2);    // cut to 7 characters
+    EXPECT_EQ(ras->FindTypeZan(Cp("Лабы")), 3); // cut to 3
+    EXPECT_EQ(ras->FindTypeZanByName(Cp("Семинар")), 2);
+    EXPECT_EQ(ras->FindKat("1"), 2);
+    TRaspisaniy empty;
+    empty.GrCount = 0;
+    EXPECT_EQ(empty.FindGr(""), -1);
+}
+
+TEST_F(DocumentTest, DisplayValues) {
+    ras->PrepCount = 1;
+    TPrepRec& p = ras->Prep[1];
+    p.Kod = Cp("Ива0101");
+    p.Fam = Cp("Иванов");
+    p.Imya = Cp("Иван");
+    p.Otch = Cp("Ильич");
+    p.Alias = Cp("Иван");
+    EXPECT_EQ(U8(ras->PrepFIO(Cp("Ива0101"))), "ИвановИ.И.");
+    EXPECT_EQ(U8(ras->PrepAlias(Cp("Ива0101"))), "Иван");
+    EXPECT_EQ(ras->PrepFIO("none"), "");
+    EXPECT_EQ(U8(ras->TypeZanName(Cp("Экз"))), "Экзамен");
+    EXPECT_EQ(U8(ras->TypeZanAlias(Cp("Лекция"))), "Лек");
+    EXPECT_TRUE(ras->GetAud("404").KodAud.Empty());
+
+    ras->SetCurPrep(Cp("Ива0101"));
+    EXPECT_EQ(U8(ras->CurPrep.Fam), "Иванов");
+    ras->SetCurPrep("nobody");
+    EXPECT_TRUE(ras->CurPrep.Kod.Empty());
+    EXPECT_EQ(U8(ras->CurPrep.Fam), "Иванов"); // only the code is emptied
+}
+
+TEST_F(DocumentTest, AddZanClearsPlacementSetZanKeepsIt) {
+    TZanRec z = Lesson("ИС-11", "Мат", 1);
+    z.Time = {1, 2, 3};
+    z.Aud = "101";
+    z.Fix = true;
+    z.History = true;
+    ras->AddZan(z);
+    EXPECT_EQ(ras->Zan[1].Time, UndefinedTime);
+    EXPECT_TRUE(ras->Zan[1].Aud.Empty());
+    EXPECT_FALSE(ras->Zan[1].Fix);
+    EXPECT_FALSE(ras->Zan[1].History);
+
+    TZanRec n = Lesson("ИС-11", "Мат", 2);
+    n.Time = {1, 2, 3};
+    n.Aud = "101";
+    ras->SetZan(n); // new key: appended with its time and room
+    ASSERT_EQ(ras->ZanCount(), 2);
+    EXPECT_EQ(ras->Zan[2].Time, (TTimePos{1, 2, 3}));
+    EXPECT_EQ(ras->Zan[2].Aud, "101");
+
+    n.Hours = 2;
+    ras->SetZan(n); // known key: overwritten in place
+    EXPECT_EQ(ras->ZanCount(), 2);
+    EXPECT_EQ(ras->Zan[2].Hours, 2);
+
+    TZanRec copy;
+    copy.Num = 77;
+    EXPECT_FALSE(ras->GetZan(3, copy));
+    EXPECT_EQ(copy.Num, 77);
+    EXPECT_TRUE(ras->GetZan(1, copy));
+    EXPECT_EQ(copy.Num, 1);
+}
+
+TEST_F(DocumentTest, AddZanAtCapacityRaisesAndChangesNothing) {
+    TZanRec z = Lesson("ИС-11", "Мат", 1);
+    for (int i = 0; i < MaxZan; ++i)
+        ras->Zan.Append(z);
+    try {
+        ras->AddZan(z);
+        FAIL() << "no error";
+    } catch (const ERasError& e) {
+        EXPECT_STREQ(e.what(), "Нет памяти для размещения \"кирпичей\" учебного плана");
+    }
+    EXPECT_EQ(ras->ZanCount(), MaxZan);
+
+    for (int i = 0; i < MaxDopZan; ++i)
+        ras->DopZan.Append(z);
+    EXPECT_THROW(ras->AddDopZan(z), ERasError);
+    EXPECT_EQ(ras->DopZanCount(), MaxDopZan);
+}
+
+TEST_F(DocumentTest, AddDopZanKeepsFlags) {
+    TZanRec z = Lesson("ИС-11", "Мат", 1);
+    z.Fix = true;
+    z.Time = {1, 1, 1};
+    ras->AddDopZan(z);
+    EXPECT_TRUE(ras->DopZan[1].Fix);
+    EXPECT_EQ(ras->DopZan[1].Time, UndefinedTime);
+}
+
+struct TDelZanCase {
+    int Pg;
+    const char* Potok;
+    bool DeletesPossibleRooms;
+};
+
+class DelZanPossibleRooms : public DocumentTest,
+                            public ::testing::WithParamInterface<TDelZanCase> {};
+
+TEST_P(DelZanPossibleRooms, OnlyAGroupLessonOfSubgroupOneTakesItsRooms) {
+    const auto c = GetParam();
+    TZanRec z = Lesson("ИС-11", "Мат", 1, c.Pg);
+    z.Potok = Cp(c.Potok);
+    ras->AddZan(Lesson("ИС-11", "Мат", 2));
+    ras->AddZan(z);
+    AddPosAud(PosAud("ИС-11", "Мат", 1, "101"));
+    AddPosAud(PosAud("ИС-11", "Мат", 2, "102"));
+    AddPosAud(PosAud("ИС-11", "Мат", 1, "103"));
+    ras->DelZan(z);
+    ASSERT_EQ(ras->ZanCount(), 1);
+    EXPECT_EQ(ras->Zan[1].Num, 2);
+    EXPECT_EQ(ras->PosAudCount, c.DeletesPossibleRooms ? 1 : 3);
+    EXPECT_EQ(ras->PosAud[1].Aud, c.DeletesPossibleRooms ? "102" : "101");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DelZanPossibleRooms,
+                         ::testing::Values(TDelZanCase{1, "", true}, TDelZanCase{0, "", true},
+                                           TDelZanCase{2, "", false},
+                                           TDelZanCase{1, "Поток1", false}));
+
+TEST_F(DocumentTest, DelZanOfAbsentLessonDoesNothing) {
+    ras->AddZan(Lesson("ИС-11", "Мат", 1));
+    ras->DelZan(Lesson("ИС-11", "Мат", 9));
+    EXPECT_EQ(ras->ZanCount(), 1);
+}
+
+TEST_F(DocumentTest, PotokZanListTakesOtherGroupsOfTheSameNumber) {
+    TZanRec a = Lesson("ИС-11", "Мат", 1);
+    a.Potok = Cp("Поток1");
+    TZanRec b = Lesson("ИС-12", "Мат", 1);
+    b.Potok = a.Potok;
+    TZanRec c = Lesson("ИС-13", "Мат", 2);
+    c.Potok = a.Potok;
+    TZanRec d = Lesson("ИС-11", "Физ", 1, 2); // same group: not another copy
+    d.Potok = a.Potok;
+    for (const auto& z : {a, b, c, d})
+        ras->AddZan(z);
+    auto list = ras->PotokZanList(a);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(U8(list[1].Gr), "ИС-12");
+    EXPECT_EQ(ras->PotokZanList(c).size(), 1u);
+    EXPECT_TRUE(ras->PotokZanList(Lesson("ИС-11", "Мат", 1)).empty());
+}
+
+TEST_F(DocumentTest, PossibleRoomDeletionsKeepOrder) {
+    AddPosAud(PosAud("ИС-11", "Мат", 1, "101"));
+    AddPosAud(PosAud("ИС-12", "Мат", 1, "102"));
+    AddPosAud(PosAud("ИС-11", "Физ", 1, "103"));
+    AddPosAud(PosAud("Поток1", "Физ", 1, "101"));
+    ras->DelPosAudOfAud("101");
+    ASSERT_EQ(ras->PosAudCount, 2);
+    EXPECT_EQ(ras->PosAud[1].Aud, "102");
+    EXPECT_EQ(ras->PosAud[2].Aud, "103");
+    ras->DelPosAudOfOwner(Cp("ИС-11"));
+    ASSERT_EQ(ras->PosAudCount, 1);
+    EXPECT_EQ(ras->PosAud[1].Aud, "102");
+    EXPECT_EQ(ras->FindPosAud(PosAud("ИС-12", "Мат", 1, "102")), 1);
+    EXPECT_EQ(ras->FindPosAud(PosAud("ИС-12", "Мат", 2, "102")), -1);
+}
+
+TEST_F(DocumentTest, SortsFollowRussianAlphabetCaseSensitively) {
+    const char* names[] = {"Ют-1", "Ёж-1", "Ая-1", "аб-1", "Еж-1", "Жук"};
+    ras->GrCount = 6;
+    for (int i = 0; i < 6; ++i)
+        ras->Gr[i + 1].Name = Cp(names[i]);
+    ras->SortGr();
+    std::vector<std::string> got;
+    for (int i = 1; i <= ras->GrCount; ++i)
+        got.push_back(U8(ras->Gr[i].Name));
+    // Russian order: а/А before е, ё after е, ж, ю; lower case before upper case.
+    EXPECT_EQ(got, (std::vector<std::string>{"аб-1", "Ая-1", "Еж-1", "Ёж-1", "Жук", "Ют-1"}));
+}
+
+TEST_F(DocumentTest, RecalcSetkaLowersLimits) {
+    ras->Ned[1].Days[1].AH = 12; // above the day's 8 hours
+    ras->Ned[1].AH = 100;
+    ras->RecalcSetka();
+    EXPECT_EQ(ras->Ned[1].Days[1].AH, 8);
+    EXPECT_EQ(ras->Ned[1].AH, 48);
+    EXPECT_EQ(ras->AllAH, 48);
+}
+
+TEST_F(DocumentTest, ViewModeAndInitNotifyTheGrid) {
+    TScriptedHost host;
+    ras->SetHost(&host);
+    ras->SetViewMode(2);
+    EXPECT_EQ(ras->ViewMode, 2);
+    EXPECT_EQ(host.Rebuilds, 1);
+    ras->InitRas();
+    EXPECT_EQ(ras->ViewMode, 0);
+    EXPECT_EQ(host.Rebuilds, 2);
+}
+
+} // namespace
