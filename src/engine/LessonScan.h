@@ -50,13 +50,9 @@ TZanRange ZanOfSubject(const TRaspisaniy& ras, std::string_view gr, std::string_
 // Candidates for the lessons of a stream with a lesson number.
 TZanRange ZanOfPotok(const TRaspisaniy& ras, std::string_view potok, int num);
 
-// True when lesson z covers hour pos: same week and day, and the hour lies in
-// z's hours. An unplaced lesson covers nothing.
+// True when lesson z covers hour pos (see ZanCovers).
 inline bool Covers(const TZanRec& z, const TTimePos& pos) {
-    if (!z.Time.Defined() || z.Time.Ned != pos.Ned || z.Time.Day != pos.Day)
-        return false;
-    return z.Time.Hour <= pos.Hour &&
-           static_cast<long long>(pos.Hour) < static_cast<long long>(z.Time.Hour) + z.Hours;
+    return ZanCovers(z, pos);
 }
 
 // The positions of the candidates that pass keep, in list order: a stable list

@@ -44,6 +44,23 @@ const TStr<10>& AudOf(const TZanRec& z) {
     return z.Aud;
 }
 
+// Whether the teacher (room) of placed lesson k has two or more entries at the
+// lesson's start: from the store's clash flags, or counted.
+bool PrepClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
+    if (z.Prep.Empty())
+        return false;
+    if (!ras.PlainScan && TZanIndex::HasClashFlags(z.Time))
+        return ras.Zan.Index().PrepClash(k);
+    return CellPrepCount(ras, z.Prep, z.Time, 2) >= 2;
+}
+bool AudClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
+    if (z.Aud.Empty())
+        return false;
+    if (!ras.PlainScan && TZanIndex::HasClashFlags(z.Time))
+        return ras.Zan.Index().AudClash(k);
+    return CellAudCount(ras, z.Aud, z.Time, 2) >= 2;
+}
+
 TZanRange PrepCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
     return ZanOfPrepDay(ras, key, pos.Ned, pos.Day);
 }
@@ -168,7 +185,7 @@ TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTi
 TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr) {
     const std::string_view key = CutKey<7>(gr);
     TGrStat s;
-    ZanOfGr(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+    ZanOfGr(ras, key).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
         if (z.Gr != key)
             return true;
         ++s.Total;
@@ -178,9 +195,9 @@ TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr) {
             ++s.PrepErr;
             return true;
         }
-        if (z.Prep.Empty() || CellPrepCount(ras, z.Prep, z.Time, 2) >= 2)
+        if (z.Prep.Empty() || PrepClash(ras, k, z))
             ++s.PrepErr;
-        if (z.Aud.Empty() || CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+        if (z.Aud.Empty() || AudClash(ras, k, z))
             ++s.AudErr;
         return true;
     });
@@ -192,13 +209,12 @@ TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr) {
 TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
     const std::string_view key = CutKey<14>(prep);
     TZanStat s;
-    ZanOfPrep(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+    ZanOfPrep(ras, key).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
         if (z.Prep != key)
             return true;
         ++s.Count;
         s.Hours += z.Hours;
-        if (!z.Time.Defined() || z.Aud.Empty() || CellPrepCount(ras, z.Prep, z.Time, 2) >= 2 ||
-            CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+        if (!z.Time.Defined() || z.Aud.Empty() || PrepClash(ras, k, z) || AudClash(ras, k, z))
             ++s.Errors;
         return true;
     });
@@ -208,12 +224,12 @@ TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
 TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud) {
     const std::string_view key = CutKey<10>(aud);
     TZanStat s;
-    ZanOfAud(ras, key).ForEach(ras.Zan, [&](int, const TZanRec& z) {
+    ZanOfAud(ras, key).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
         if (z.Aud != key)
             return true;
         ++s.Count;
         s.Hours += z.Hours;
-        if (!z.Time.Defined() || CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+        if (!z.Time.Defined() || AudClash(ras, k, z))
             ++s.Errors;
         return true;
     });

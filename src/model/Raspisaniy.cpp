@@ -303,10 +303,21 @@ std::vector<TZanRec> TRaspisaniy::PotokZanList(const TZanRec& z) const {
     if (z.Potok.Empty())
         return list;
     list.push_back(z);
-    for (int k = 1; k <= ZanCount() && static_cast<int>(list.size()) < MaxPotokZan; ++k) {
+    auto take = [&](int k) {
         const TZanRec& o = Zan[k];
         if (o.Potok == z.Potok && o.Num == z.Num && !(o.Gr == z.Gr))
             list.push_back(o);
+        return static_cast<int>(list.size()) < MaxPotokZan;
+    };
+    // The store's stream index holds every candidate in list order.
+    if (PlainScan) {
+        for (int k = 1; k <= ZanCount(); ++k)
+            if (!take(k))
+                break;
+    } else {
+        for (const int k : Zan.Index().OfPotok(z.Potok, z.Num))
+            if (!take(k))
+                break;
     }
     return list;
 }

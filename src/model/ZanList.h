@@ -1,11 +1,12 @@
 #pragma once
 // The lesson store: a 1-based list of lessons with a fixed capacity. It is the
-// one way lessons change, so that anything derived from the list (indexes) can
-// be kept up to date here. Reading is by position; every change goes through
+// one way lessons change, so that the secondary indexes (ZanIndex.h) are kept
+// exactly in step here. Reading is by position; every change goes through
 // Append, Set, Delete, RemoveIf, Assign or Clear. SetMark changes only the
-// engine's work field and never touches derived data.
+// engine's work field and never touches the indexes.
 
 #include "model/Records.h"
+#include "model/ZanIndex.h"
 
 #include <functional>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     void Append(const TZanRec& z);
     // Overwrites lesson k with every field of z.
     void Set(int k, const TZanRec& z);
-    // The engine's work field: no derived data depends on it.
+    // The engine's work field: no index depends on it.
     void SetMark(int k, int mark) { Items[static_cast<size_t>(k)].Mark = mark; }
     void ClearMarks();
     // Removes lesson k; the later lessons move down by one.
@@ -40,7 +41,13 @@ public:
     // The position of the first lesson with the key of z, or -1.
     int Find(const TZanRec& key) const;
 
+    // The indexes: candidate positions in list order (see ZanIndex.h).
+    const TZanIndex& Index() const { return Idx; }
+
 private:
+    void Reindex();
+
     int Cap;
     std::vector<TZanRec> Items; // Items[0] is unused
+    TZanIndex Idx{&Items};
 };

@@ -1,0 +1,364 @@
+#include "model/ZanIndex.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const TZanIndex::TPositions NoPositions;
+
+constexpr int DaySlots = 8;
+constexpr int WeekSlots = MaxNed + 1;
+
+// The bucket of a week and day inside the dense ranges, or -1.
+int DaySlot(int ned, int day) {
+    if (ned < 0 || ned >= WeekSlots || day < 0 || day >= DaySlots)
+        return -1;
+    return ned * DaySlots + day;
+}
+int WeekSlot(int ned) {
+    return ned < 0 || ned >= WeekSlots ? -1 : ned;
+}
+
+void Insert(TZanIndex::TPositions& v, int k) {
+    if (v.empty() || v.back() < k)
+        v.push_back(k);
+    else
+        v.insert(std::lower_bound(v.begin(), v.end(), k), k);
+}
+void Erase(TZanIndex::TPositions& v, int k) {
+    const auto it = std::lower_bound(v.begin(), v.end(), k);
+    if (it != v.end() && *it == k)
+        v.erase(it);
+}
+// After removing position k: every later position moves down by one.
+void ShiftDown(TZanIndex::TPositions& v, int k) {
+    if (v.empty() || v.back() <= k)
+        return;
+    for (auto it = std::upper_bound(v.begin(), v.end(), k); it != v.end(); ++it)
+        --*it;
+}
+
+// A compound key of texts and numbers, built without allocating.
+class TKey {
+public:
+    // Texts of the lesson fields are at most 14 characters.
+    TKey& Text(std::string_view s) {
+        s = s.substr(0, std::min<size_t>(s.size(), 20));
+        Buf[Len++] = static_cast<char>(s.size());
+        std::memcpy(Buf + Len, s.data(), s.size());
+        Len += static_cast<int>(s.size());
+        return *this;
+    }
+    TKey& Int(int v) {
+        std::memcpy(Buf + Len, &v, sizeof v);
+        Len += static_cast<int>(sizeof v);
+        return *this;
+    }
+    std::string_view View() const { return std::string_view(Buf, static_cast<size_t>(Len)); }
+
+private:
+    char Buf[64];
+    int Len = 0;
+};
+
+TKey SubjectKey(std::string_view gr, std::string_view pred) {
+    TKey k;
+    k.Text(gr).Text(pred);
+    return k;
+}
+TKey StreamKey(std::string_view potok, int num) {
+    TKey k;
+    k.Text(potok).Int(num);
+    return k;
+}
+TKey LessonKey(const TZanRec& z) {
+    TKey k;
+    k.Text(z.Gr).Text(z.Pred).Int(z.Num).Int(z.Pg);
+    return k;
+}
+
+template <class M> auto& Slot(M& m, std::string_view key) {
+    auto it = m.find(key);
+    if (it == m.end())
+        it = m.emplace(std::string(key), typename M::mapped_type{}).first;
+    return it->second;
+}
+template <class M> const TZanIndex::TPositions* Lookup(const M& m, std::string_view key) {
+    const auto it = m.find(key);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+std::string_view TZanIndex::EntityName(TEntity e, const TZanRec& z) {
+    switch (e) {
+    case EntGr:
+        return z.Gr;
+    case EntPrep:
+        return z.Prep;
+    default:
+        return z.Aud;
+    }
+}
+
+bool TZanIndex::SameTimeBucket(const TTimePos& a, const TTimePos& b) {
+    return a.Ned == b.Ned && a.Day == b.Day;
+}
+
+void TZanIndex::Clear() {
+    for (auto& m : Entities)
+        m.clear();
+    DirtySlots.clear();
+    for (auto& c : Clash)
+        c.assign(1, 0);
+    Subjects.clear();
+    Streams.clear();
+    Keys.clear();
+}
+
+void TZanIndex::AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+    if (all)
+        Insert(b.All, k);
+    const int d = DaySlot(t.Ned, t.Day);
+    const int w = WeekSlot(t.Ned);
+    if (d < 0)
+        Insert(b.Outside, k);
+    else {
+        if (b.Day.empty())
+            b.Day.resize(WeekSlots * DaySlots);
+        Insert(b.Day[static_cast<size_t>(d)], k);
+    }
+    if (w >= 0) {
+        if (b.Week.empty())
+            b.Week.resize(WeekSlots);
+        Insert(b.Week[static_cast<size_t>(w)], k);
+    }
+}
+
+void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+    if (all)
+        Erase(b.All, k);
+    const int d = DaySlot(t.Ned, t.Day);
+    const int w = WeekSlot(t.Ned);
+    if (d < 0)
+        Erase(b.Outside, k);
+    else if (!b.Day.empty())
+        Erase(b.Day[static_cast<size_t>(d)], k);
+    if (w >= 0 && !b.Week.empty())
+        Erase(b.Week[static_cast<size_t>(w)], k);
+}
+
+void TZanIndex::Add(int k, const TZanRec& z) {
+    for (int e = 0; e < EntCount; ++e) {
+        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
+        AddTo(b, k, z.Time, true);
+        MarkDirty(TEntity(e), b, z.Time);
+        if (Clash[e].empty())
+            Clash[e].push_back(0);
+        Clash[e].push_back(0);
+    }
+    Insert(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
+    Insert(Slot(Keys, LessonKey(z).View()), k);
+}
+
+void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
+    const bool timeMoved = !SameTimeBucket(was.Time, now.Time);
+    const bool clashFields = FieldsOfClash(was, now);
+    for (int e = 0; e < EntCount; ++e) {
+        const std::string_view a = EntityName(TEntity(e), was);
+        const std::string_view b = EntityName(TEntity(e), now);
+        if (a == b) {
+            TTimeBuckets& tb = Slot(Entities[e], a);
+            if (timeMoved) {
+                RemoveFrom(tb, k, was.Time, false);
+                AddTo(tb, k, now.Time, false);
+            }
+            if (timeMoved || clashFields) {
+                MarkDirty(TEntity(e), tb, was.Time);
+                MarkDirty(TEntity(e), tb, now.Time);
+            }
+            continue;
+        }
+        TTimeBuckets& from = Slot(Entities[e], a);
+        TTimeBuckets& to = Slot(Entities[e], b);
+        RemoveFrom(from, k, was.Time, true);
+        AddTo(to, k, now.Time, true);
+        MarkDirty(TEntity(e), from, was.Time);
+        MarkDirty(TEntity(e), to, now.Time);
+    }
+    if (!(was.Gr == now.Gr) || !(was.Pred == now.Pred)) {
+        Erase(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), k);
+        Insert(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), k);
+    }
+    if (!(was.Potok == now.Potok) || was.Num != now.Num) {
+        Erase(Slot(Streams, StreamKey(was.Potok, was.Num).View()), k);
+        Insert(Slot(Streams, StreamKey(now.Potok, now.Num).View()), k);
+    }
+    if (!SameZanKey(was, now)) {
+        Erase(Slot(Keys, LessonKey(was).View()), k);
+        Insert(Slot(Keys, LessonKey(now).View()), k);
+    }
+}
+
+template <class Fn> void TZanIndex::ForEachList(Fn fn) {
+    for (auto& m : Entities)
+        for (auto& [name, b] : m) {
+            fn(b.All);
+            fn(b.Outside);
+            for (auto& v : b.Day)
+                fn(v);
+            for (auto& v : b.Week)
+                fn(v);
+        }
+    for (auto* m : {&Subjects, &Streams, &Keys})
+        for (auto& [key, v] : *m)
+            fn(v);
+}
+
+void TZanIndex::Remove(int k, const TZanRec& z) {
+    for (int e = 0; e < EntCount; ++e) {
+        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
+        RemoveFrom(b, k, z.Time, true);
+        MarkDirty(TEntity(e), b, z.Time);
+        Clash[e].erase(Clash[e].begin() + k);
+    }
+    Erase(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
+    Erase(Slot(Keys, LessonKey(z).View()), k);
+    ForEachList([k](TPositions& v) { ShiftDown(v, k); });
+}
+
+const TZanIndex::TPositions& TZanIndex::DayOf(const TMap<TTimeBuckets>& m, std::string_view name,
+                                              int ned, int day) const {
+    const auto it = m.find(name);
+    if (it == m.end())
+        return NoPositions;
+    const TTimeBuckets& b = it->second;
+    const int d = DaySlot(ned, day);
+    if (d < 0)
+        return b.Outside;
+    return b.Day.empty() ? NoPositions : b.Day[static_cast<size_t>(d)];
+}
+
+const TZanIndex::TPositions& TZanIndex::GrDay(std::string_view gr, int ned, int day) const {
+    return DayOf(Entities[EntGr], gr, ned, day);
+}
+const TZanIndex::TPositions& TZanIndex::PrepDay(std::string_view prep, int ned, int day) const {
+    return DayOf(Entities[EntPrep], prep, ned, day);
+}
+const TZanIndex::TPositions& TZanIndex::AudDay(std::string_view aud, int ned, int day) const {
+    return DayOf(Entities[EntAud], aud, ned, day);
+}
+
+const TZanIndex::TPositions& TZanIndex::GrWeek(std::string_view gr, int ned) const {
+    const auto it = Entities[EntGr].find(gr);
+    if (it == Entities[EntGr].end())
+        return NoPositions;
+    const TTimeBuckets& b = it->second;
+    const int w = WeekSlot(ned);
+    if (w < 0)
+        return b.Outside;
+    return b.Week.empty() ? NoPositions : b.Week[static_cast<size_t>(w)];
+}
+
+const TZanIndex::TPositions& TZanIndex::OfGr(std::string_view gr) const {
+    const auto it = Entities[EntGr].find(gr);
+    return it == Entities[EntGr].end() ? NoPositions : it->second.All;
+}
+const TZanIndex::TPositions& TZanIndex::OfPrep(std::string_view prep) const {
+    const auto it = Entities[EntPrep].find(prep);
+    return it == Entities[EntPrep].end() ? NoPositions : it->second.All;
+}
+const TZanIndex::TPositions& TZanIndex::OfAud(std::string_view aud) const {
+    const auto it = Entities[EntAud].find(aud);
+    return it == Entities[EntAud].end() ? NoPositions : it->second.All;
+}
+
+const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
+                                                  std::string_view pred) const {
+    const TPositions* p = Lookup(Subjects, SubjectKey(gr, pred).View());
+    return p ? *p : NoPositions;
+}
+const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num) const {
+    const TPositions* p = Lookup(Streams, StreamKey(potok, num).View());
+    return p ? *p : NoPositions;
+}
+const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {
+    const TPositions* p = Lookup(Keys, LessonKey(key).View());
+    return p ? *p : NoPositions;
+}
+
+// ---- clash flags -------------------------------------------------------------------
+
+// Fields that change a lesson's part in its teacher and room cells without
+// moving it to another bucket.
+bool TZanIndex::FieldsOfClash(const TZanRec& a, const TZanRec& b) const {
+    return a.Time.Hour != b.Time.Hour || a.Hours != b.Hours || !(a.Potok == b.Potok);
+}
+
+void TZanIndex::MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t) {
+    if (e == EntGr)
+        return; // the statistics need no group clashes
+    const int d = DaySlot(t.Ned, t.Day);
+    if (d < 0)
+        return;
+    if (b.Dirty.empty())
+        b.Dirty.resize(WeekSlots * DaySlots, 0);
+    char& flag = b.Dirty[static_cast<size_t>(d)];
+    if (!flag) {
+        flag = 1;
+        DirtySlots.push_back(TDirtySlot{e, &b, d});
+    }
+}
+
+bool TZanIndex::HasClashFlags(const TTimePos& t) {
+    return DaySlot(t.Ned, t.Day) >= 0;
+}
+
+// For every lesson of a dirty bucket: count the entries of its cell at its own
+// start as the cell queries do (in list order, a stream's lessons once), up to two.
+void TZanIndex::RefreshClashes() const {
+    const std::vector<TZanRec>& items = *Items;
+    for (const TDirtySlot& ds : DirtySlots) {
+        ds.Buckets->Dirty[static_cast<size_t>(ds.Slot)] = 0;
+        if (ds.Buckets->Day.empty())
+            continue;
+        const TPositions& bucket = ds.Buckets->Day[static_cast<size_t>(ds.Slot)];
+        std::vector<char>& flags = Clash[ds.Kind];
+        for (const int k : bucket) {
+            const TTimePos& start = items[static_cast<size_t>(k)].Time;
+            const TZanRec* first = nullptr;
+            bool clash = false;
+            for (const int j : bucket) {
+                const TZanRec& o = items[static_cast<size_t>(j)];
+                if (!ZanCovers(o, start))
+                    continue;
+                if (!first) {
+                    first = &o;
+                    continue;
+                }
+                // A second entry, unless it is a lesson of the first entry's stream.
+                if (o.Potok.Empty() || !(o.Potok == first->Potok)) {
+                    clash = true;
+                    break;
+                }
+            }
+            flags[static_cast<size_t>(k)] = clash;
+        }
+    }
+    DirtySlots.clear();
+}
+
+bool TZanIndex::PrepClash(int k) const {
+    if (!DirtySlots.empty())
+        RefreshClashes();
+    return Clash[EntPrep][static_cast<size_t>(k)] != 0;
+}
+
+bool TZanIndex::AudClash(int k) const {
+    if (!DirtySlots.empty())
+        RefreshClashes();
+    return Clash[EntAud][static_cast<size_t>(k)] != 0;
+}

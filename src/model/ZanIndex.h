@@ -1,0 +1,111 @@
+#pragma once
+// Secondary indexes of the lesson store: for every group, teacher and room the
+// positions of its lessons, all of them and bucketed by week and day; the
+// lessons of each subject of a group, of each stream and lesson number, and of
+// each lesson key. Positions are kept ascending (list order), so a query that
+// walks a bucket meets the lessons in the same order as a scan of the list.
+//
+// A bucket holds at least every lesson with its key: weeks 0..MaxNed and days
+// 0..7 have their own buckets, and every lesson whose week or day lies outside
+// those ranges (an unplaced lesson, for one) is kept in the entity's Outside
+// bucket, which a query for such a week or day gets instead. Readers test every
+// candidate fully, so the answers equal those of a plain scan.
+
+#include "model/Records.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// True when lesson z covers hour pos: same week and day, and the hour lies in
+// z's hours. An unplaced lesson covers nothing.
+inline bool ZanCovers(const TZanRec& z, const TTimePos& pos) {
+    if (!z.Time.Defined() || z.Time.Ned != pos.Ned || z.Time.Day != pos.Day)
+        return false;
+    return z.Time.Hour <= pos.Hour &&
+           static_cast<long long>(pos.Hour) < static_cast<long long>(z.Time.Hour) + z.Hours;
+}
+
+class TZanIndex {
+public:
+    using TPositions = std::vector<int>;
+
+    // items: the store's list (element 0 unused), read when clash flags are
+    // brought up to date.
+    explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
+
+    void Clear();
+    // Lesson z at position k: k is larger than every indexed position (append).
+    void Add(int k, const TZanRec& z);
+    // Lesson k changes from was to now.
+    void Change(int k, const TZanRec& was, const TZanRec& now);
+    // Lesson k (which was z) is removed; every later position moves down by one.
+    void Remove(int k, const TZanRec& z);
+
+    const TPositions& GrDay(std::string_view gr, int ned, int day) const;
+    const TPositions& PrepDay(std::string_view prep, int ned, int day) const;
+    const TPositions& AudDay(std::string_view aud, int ned, int day) const;
+    const TPositions& GrWeek(std::string_view gr, int ned) const;
+    const TPositions& OfGr(std::string_view gr) const;
+    const TPositions& OfPrep(std::string_view prep) const;
+    const TPositions& OfAud(std::string_view aud) const;
+    const TPositions& OfSubject(std::string_view gr, std::string_view pred) const;
+    const TPositions& OfPotok(std::string_view potok, int num) const;
+    const TPositions& OfKey(const TZanRec& key) const;
+
+    // Clash flags for the statistics: whether the teacher (room) of lesson k
+    // has at least two entries in its cell at the lesson's start, counted as
+    // the teacher and room cells count them (a stream once). Valid only for a
+    // lesson with a non-empty teacher (room) whose start has its own day bucket
+    // (HasClashFlags); they are recomputed lazily for the buckets that changed.
+    static bool HasClashFlags(const TTimePos& t);
+    bool PrepClash(int k) const;
+    bool AudClash(int k) const;
+
+private:
+    struct THash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    template <class V> using TMap = std::unordered_map<std::string, V, THash, std::equal_to<>>;
+
+    // The lessons of one group, teacher or room.
+    struct TTimeBuckets {
+        TPositions All;
+        std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
+        std::vector<TPositions> Week; // [ned]
+        TPositions Outside;           // week or day outside the ranges above
+        std::vector<char> Dirty;      // [ned * 8 + day]: clash flags to recompute
+    };
+    enum TEntity { EntGr, EntPrep, EntAud, EntCount };
+
+    static std::string_view EntityName(TEntity e, const TZanRec& z);
+    static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
+    void AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all);
+    void RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all);
+    const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,
+                            int day) const;
+    template <class Fn> void ForEachList(Fn fn);
+    // The clash flags of the lessons in bucket slot of b must be recomputed.
+    void MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t);
+    void RefreshClashes() const;
+    bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
+
+    TMap<TTimeBuckets> Entities[EntCount];
+    TMap<TPositions> Subjects; // by group and subject
+    TMap<TPositions> Streams;  // by stream and lesson number
+    TMap<TPositions> Keys;     // by group, subject, number and subgroup
+
+    const std::vector<TZanRec>* Items;
+    struct TDirtySlot {
+        TEntity Kind;
+        TTimeBuckets* Buckets;
+        int Slot;
+    };
+    mutable std::vector<TDirtySlot> DirtySlots;
+    mutable std::vector<char> Clash[EntCount]; // [k]: clash flag of lesson k
+};

@@ -1,0 +1,381 @@
+// Differential test of the lesson store's indexes: two identical generated
+// schedules get the same random edits through every lesson-changing operation;
+// after each edit every query is asked of the first one through the indexes and
+// of the second one by plain scans, and the answers must be identical.
+
+#include "Generator.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+
+#include "engine/History.h"
+#include "engine/Occupancy.h"
+#include "engine/Placement.h"
+#include "engine/Rooms.h"
+#include "model/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace {
+
+bool Same(const TZanRec& a, const TZanRec& b) {
+    return SameZanKey(a, b) && a.Hours == b.Hours && a.TZ == b.TZ && a.Prep == b.Prep &&
+           a.Potok == b.Potok && a.Time == b.Time && a.Aud == b.Aud && a.Fix == b.Fix &&
+           a.History == b.History;
+}
+
+bool Same(const TCellGr& a, const TCellGr& b) {
+    if (!(a.Gr == b.Gr) || a.Ned != b.Ned || a.Day != b.Day || a.Hour != b.Hour ||
+        !(a.Pred == b.Pred) || !(a.PredAlias == b.PredAlias) || !(a.PredName == b.PredName) ||
+        a.Num != b.Num || a.Hours != b.Hours || !(a.TZ == b.TZ) || !(a.Potok == b.Potok) ||
+        a.MaxPg != b.MaxPg)
+        return false;
+    for (int s = 0; s < CellSlots; ++s)
+        if (!(a.PrepAlias[s] == b.PrepAlias[s]) || a.PrepFIO[s] != b.PrepFIO[s] ||
+            !(a.Prep[s] == b.Prep[s]) || !(a.AudAlias[s] == b.AudAlias[s]) ||
+            !(a.Aud[s] == b.Aud[s]) || a.Fix[s] != b.Fix[s] || a.History[s] != b.History[s] ||
+            a.ZanIndex[s] != b.ZanIndex[s])
+            return false;
+    return true;
+}
+
+bool Same(const TCellPrep& a, const TCellPrep& b) {
+    if (a.Count != b.Count)
+        return false;
+    for (int i = 1; i <= a.Count; ++i) {
+        const TCellPrepEntry &x = a.Entry[i], &y = b.Entry[i];
+        if (!(x.GrOrPotok == y.GrOrPotok) || !(x.PredAlias == y.PredAlias) ||
+            !(x.PredName == y.PredName) || x.Num != y.Num || !(x.AudAlias == y.AudAlias) ||
+            x.Fix != y.Fix)
+            return false;
+    }
+    return true;
+}
+
+bool Same(const TCellAud& a, const TCellAud& b) {
+    if (a.Count != b.Count)
+        return false;
+    for (int i = 1; i <= a.Count; ++i) {
+        const TCellAudEntry &x = a.Entry[i], &y = b.Entry[i];
+        if (!(x.GrOrPotok == y.GrOrPotok) || !(x.PrepAlias == y.PrepAlias) ||
+            !(x.PredAlias == y.PredAlias) || !(x.PredName == y.PredName) ||
+            x.PrepFIO != y.PrepFIO || x.Fix != y.Fix)
+            return false;
+    }
+    return true;
+}
+
+bool Same(const TGrStat& a, const TGrStat& b) {
+    return a.Total == b.Total && a.TimeErr == b.TimeErr && a.AudErr == b.AudErr &&
+           a.PrepErr == b.PrepErr && a.Ready == b.Ready;
+}
+bool Same(const TZanStat& a, const TZanStat& b) {
+    return a.Count == b.Count && a.Hours == b.Hours && a.Errors == b.Errors;
+}
+bool Same(int a, int b) {
+    return a == b;
+}
+bool Same(const std::vector<TZanRec>& a, const std::vector<TZanRec>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Same(a[i], b[i]))
+            return false;
+    return true;
+}
+
+std::string Describe(const TTimePos& t) {
+    return std::to_string(t.Ned) + "," + std::to_string(t.Day) + "," + std::to_string(t.Hour);
+}
+
+class TDiff {
+public:
+    TDiff(const TGenOptions& opt, uint32_t seed) : Rng(seed) {
+        for (TRaspisaniy* r : {&A(), &B()}) {
+            GenerateInstitution(*r, opt);
+            r->SetHost(&Host);
+        }
+        B().PlainScan = true;
+    }
+
+    TRaspisaniy& A() { return *Ia; }
+    TRaspisaniy& B() { return *Ib; }
+
+    // One random edit applied to both documents in the same way.
+    void Edit() {
+        const int op = Pick(100);
+        std::ostringstream what;
+        if (op < 15 && A().ZanCount() < MaxZan) {
+            const TZanRec z = RandomLesson();
+            Both([&](TRaspisaniy& r) { r.AddZan(z); });
+            what << "AddZan";
+        } else if (op < 20 && A().ZanCount() < MaxZan) {
+            const TZanRec z = RandomLesson();
+            Both([&](TRaspisaniy& r) { r.Zan.Append(z); });
+            what << "Append";
+        } else if (op < 40 && A().ZanCount() > 0) {
+            const TZanRec z = Mutate(A().Zan[1 + Pick(A().ZanCount())]);
+            Both([&](TRaspisaniy& r) { r.SetZan(z); });
+            what << "SetZan";
+        } else if (op < 55 && A().ZanCount() > 0) {
+            const int k = 1 + Pick(A().ZanCount());
+            const TZanRec z = Pick(4) == 0 ? RandomLesson() : Mutate(A().Zan[k]);
+            Both([&](TRaspisaniy& r) { r.Zan.Set(k, z); });
+            what << "Set " << k;
+        } else if (op < 62 && A().ZanCount() > 0) {
+            const TZanRec z = A().Zan[1 + Pick(A().ZanCount())];
+            Both([&](TRaspisaniy& r) { r.DelZan(z); });
+            what << "DelZan";
+        } else if (op < 67 && A().ZanCount() > 0) {
+            const int k = 1 + Pick(A().ZanCount());
+            Both([&](TRaspisaniy& r) { r.Zan.Delete(k); });
+            what << "Delete " << k;
+        } else if (op < 69) {
+            const int num = 1 + Pick(12);
+            Both([&](TRaspisaniy& r) {
+                r.Zan.RemoveIf([&](const TZanRec& z) { return z.Num == num && z.Pg != 1; });
+            });
+            what << "RemoveIf";
+        } else if (op < 71) {
+            std::vector<TZanRec> all;
+            for (int k = A().ZanCount(); k >= 1; --k)
+                if (Pick(10) != 0)
+                    all.push_back(A().Zan[k]);
+            Both([&](TRaspisaniy& r) { r.Zan.Assign(all); });
+            what << "Assign";
+        } else if (op < 72) {
+            A().FileName = Dir.File("a.rsp");
+            A().SaveRas();
+            Both([&](TRaspisaniy& r) {
+                Host.YesNoCancelAnswers.push_back(TAnswer::No);
+                r.LoadRas(Dir.File("a.rsp"));
+            });
+            what << "LoadRas";
+        } else if (op < 82 && A().ZanCount() > 0) {
+            const TZanRec z = A().Zan[1 + Pick(A().ZanCount())];
+            const TTimePos t = RandomPos();
+            const bool strict = Pick(2) == 0;
+            Both([&](TRaspisaniy& r) {
+                Results.push_back(strict ? PlaceZan(r, z, t) : TryPlaceZan(r, z, t));
+            });
+            what << (strict ? "PlaceZan " : "TryPlaceZan ") << Describe(t);
+        } else if (op < 90 && A().ZanCount() > 0) {
+            TZanRec z = A().Zan[1 + Pick(A().ZanCount())];
+            if (Pick(3) == 0)
+                z.Time = RandomPos();
+            const bool stream = Pick(2) == 0;
+            Both([&](TRaspisaniy& r) {
+                Results.push_back(stream ? AssignAudPotok(r, z) : AssignAud(r, z));
+            });
+            what << "AssignAud";
+        } else if (op < 93) {
+            const std::string gr = RandomGr();
+            Both([&](TRaspisaniy& r) { AssignAudGr(r, gr); });
+            what << "AssignAudGr";
+        } else if (op < 96) {
+            const std::string gr = Pick(3) == 0 ? "" : RandomGr();
+            const TTimePos b = RandomPos(), e = RandomPos();
+            const int mode = Pick(3);
+            Both([&](TRaspisaniy& r) { HistoryMark(r, gr, b, e, mode); });
+            what << "HistoryMark";
+        } else if (A().ZanCount() > 0) {
+            // Marks change no index.
+            const int k = 1 + Pick(A().ZanCount());
+            Both([&](TRaspisaniy& r) { r.Zan.SetMark(k, 7); });
+            what << "SetMark";
+        }
+        LastEdit = what.str();
+    }
+
+    // The lists must be equal, then every query at random places.
+    void Compare() {
+        ASSERT_EQ(A().ZanCount(), B().ZanCount()) << LastEdit;
+        for (int k = 1; k <= A().ZanCount(); ++k)
+            ASSERT_TRUE(Same(A().Zan[k], B().Zan[k])) << LastEdit << " lesson " << k;
+        for (size_t i = 0; i + 1 < Results.size(); i += 2)
+            ASSERT_EQ(Results[i], Results[i + 1]) << LastEdit;
+        Results.clear();
+        for (int q = 0; q < 12; ++q) {
+            const TTimePos t = RandomPos();
+            const std::string gr = RandomGr(), prep = RandomPrep(), aud = RandomAud();
+            const std::string ctx = LastEdit + " at " + Describe(t);
+            Expect("GetCellGr " + ctx, [&](TRaspisaniy& r) { return GetCellGr(r, gr, t); });
+            Expect("GetCellPrep " + ctx, [&](TRaspisaniy& r) { return GetCellPrep(r, prep, t); });
+            Expect("GetCellAud " + ctx, [&](TRaspisaniy& r) { return GetCellAud(r, aud, t); });
+            const int pg = Pick(4);
+            Expect("FindZanAt " + ctx, [&](TRaspisaniy& r) { return FindZanAt(r, gr, pg, t); });
+            Expect("GrHoursDay " + ctx, [&](TRaspisaniy& r) { return GrHoursDay(r, gr, t); });
+            Expect("GrHoursNed " + ctx, [&](TRaspisaniy& r) { return GrHoursNed(r, gr, t); });
+            if (A().ZanCount() == 0)
+                continue;
+            TZanRec z = A().Zan[1 + Pick(A().ZanCount())];
+            if (Pick(2) == 0)
+                z = Mutate(z);
+            Expect("CheckPlace " + ctx, [&](TRaspisaniy& r) { return CheckPlace(r, z, t); });
+            Expect("CheckPlacePotok " + ctx,
+                   [&](TRaspisaniy& r) { return CheckPlacePotok(r, z, t); });
+            Expect("PotokZanList " + ctx, [&](TRaspisaniy& r) { return r.PotokZanList(z); });
+            TZanRec at = z;
+            at.Time = t;
+            Expect("HasNoFreeAud " + ctx, [&](TRaspisaniy& r) { return HasNoFreeAud(r, at); });
+            Expect("FindZan " + ctx, [&](TRaspisaniy& r) { return r.FindZan(z); });
+        }
+        const std::string gr = RandomGr(), prep = RandomPrep(), aud = RandomAud();
+        Expect("GrStat " + LastEdit, [&](TRaspisaniy& r) { return GrStat(r, gr); });
+        Expect("PrepStat " + LastEdit, [&](TRaspisaniy& r) { return PrepStat(r, prep); });
+        Expect("AudStat " + LastEdit, [&](TRaspisaniy& r) { return AudStat(r, aud); });
+    }
+
+    // Every key a linear search would find, the index finds too.
+    void CompareFind() {
+        for (int k = 1; k <= A().ZanCount(); ++k) {
+            int first = -1;
+            for (int j = 1; j <= k && first < 0; ++j)
+                if (SameZanKey(A().Zan[j], A().Zan[k]))
+                    first = j;
+            ASSERT_EQ(A().FindZan(A().Zan[k]), first) << LastEdit;
+        }
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
+
+    template <class Fn> void Both(Fn fn) {
+        fn(A());
+        fn(B());
+    }
+    template <class Fn> void Expect(const std::string& what, Fn query) {
+        EXPECT_TRUE(Same(query(A()), query(B()))) << what;
+    }
+
+    std::string RandomGr() {
+        if (Pick(20) == 0)
+            return Cp("НЕТ-1");
+        return A().Gr[1 + Pick(A().GrCount)].Name.Str();
+    }
+    std::string RandomPrep() {
+        if (Pick(20) == 0)
+            return "";
+        return A().Prep[1 + Pick(std::min(A().PrepCount, 8))].Kod.Str();
+    }
+    std::string RandomAud() {
+        if (Pick(20) == 0)
+            return "";
+        return A().Aud[1 + Pick(std::min(A().AudCount, 6))].KodAud.Str();
+    }
+    std::string RandomPotok() {
+        if (A().PotokCount == 0 || Pick(2) == 0)
+            return "";
+        return A().Potok[1 + Pick(A().PotokCount)].Name.Str();
+    }
+    // Mostly real cells, sometimes the undefined position, the borders of
+    // the grid or odd partial positions.
+    TTimePos RandomPos() {
+        switch (Pick(12)) {
+        case 0:
+            return UndefinedTime;
+        case 1:
+            return TTimePos{Pick(3) - 1, Pick(3) - 1, Pick(3) - 1};
+        case 2:
+            return TTimePos{A().NedCount + Pick(2), 1 + Pick(8), 1 + Pick(9)};
+        default:
+            return TTimePos{1 + Pick(A().NedCount), 1 + Pick(6), 1 + Pick(8)};
+        }
+    }
+    TZanRec RandomLesson() {
+        TZanRec z;
+        z.Gr = RandomGr();
+        const TPredRec& p = A().Pred[1 + Pick(A().PredCount)];
+        z.Pred = Pick(4) == 0 ? p.Kod : A().Zan[1 + Pick(std::max(1, A().ZanCount()))].Pred;
+        z.Num = 1 + Pick(12);
+        z.Pg = Pick(7);
+        z.Hours = Pick(4);
+        z.Prep = RandomPrep();
+        z.Aud = RandomAud();
+        z.Potok = RandomPotok();
+        z.Time = RandomPos();
+        z.Fix = Pick(5) == 0;
+        return z;
+    }
+    TZanRec Mutate(TZanRec z) {
+        switch (Pick(9)) {
+        case 0:
+            z.Gr = RandomGr();
+            break;
+        case 1:
+            z.Prep = RandomPrep();
+            break;
+        case 2:
+            z.Aud = RandomAud();
+            break;
+        case 3:
+            z.Potok = RandomPotok();
+            break;
+        case 4:
+            z.Num = 1 + Pick(12);
+            break;
+        case 5:
+            z.Pg = Pick(7);
+            break;
+        case 6:
+            z.Hours = Pick(4);
+            break;
+        case 7:
+            z.History = !z.History;
+            break;
+        default:
+            z.Time = RandomPos();
+        }
+        return z;
+    }
+
+    std::unique_ptr<TRaspisaniy> Ia = std::make_unique<TRaspisaniy>();
+    std::unique_ptr<TRaspisaniy> Ib = std::make_unique<TRaspisaniy>();
+    TScriptedHost Host;
+    TTempDir Dir;
+    std::mt19937 Rng;
+    std::vector<int> Results;
+    std::string LastEdit;
+};
+
+TGenOptions Crowded(uint32_t seed) {
+    TGenOptions o = TinyInstance(seed);
+    o.Weeks = 2;
+    o.LessonsPerSubject = 10;
+    o.Streams = 2;
+    o.SubgroupShare = 40;
+    o.PlacedShare = 70;
+    return o;
+}
+
+TGenOptions Wider(uint32_t seed) {
+    TGenOptions o = MediumInstance(seed);
+    o.LessonsPerSubject = 8;
+    o.PlacedShare = 60;
+    return o;
+}
+
+void RunEdits(const TGenOptions& opt, uint32_t seed, int edits) {
+    TDiff d(opt, seed);
+    d.Compare();
+    for (int i = 0; i < edits && !::testing::Test::HasFailure(); ++i) {
+        d.Edit();
+        d.Compare();
+        if (i % 50 == 0)
+            d.CompareFind();
+    }
+}
+
+} // namespace
+
+TEST(OccupancyDiff, CrowdedSmallSchedules) {
+    for (uint32_t seed = 1; seed <= 3; ++seed)
+        RunEdits(Crowded(seed), seed * 101, 1000);
+}
+
+TEST(OccupancyDiff, MediumSchedule) {
+    RunEdits(Wider(5), 77, 600);
+}
