@@ -67,6 +67,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
+    BuildMouseWork();
 
     Ras->SetHost(this);
     RebuildGrid();

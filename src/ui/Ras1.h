@@ -30,6 +30,7 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
+class TDragRouter;
 
 class TfRas : public QMainWindow, public TRaspHost {
     Q_OBJECT
@@ -98,6 +99,27 @@ public:
     int BusyDepth() const { return Busy; }
     int ProgressDepth() const { return static_cast<int>(ProgressBars.size()); }
 
+    // ---- mouse work on the grid R1 and the buffer memo mBuf ----------------------
+    // (Ras1Mouse.cpp, GridDrag.cpp, PopupGrZan.cpp, PopupHeaders.cpp)
+    // Where a dragged lesson comes from.
+    enum class TDragFrom { Grid, Buf };
+    // Shows a popup menu at a global point. Tests override it to record the menu.
+    virtual void ShowPopup(QMenu* menu, const QPoint& globalPos);
+    // Runs a drag from the grid or the memo to its end. Tests override it and
+    // deliver the drag events themselves.
+    virtual void StartDrag(TDragFrom from);
+    // A mouse press on R1 or mBuf at a viewport point.
+    void GridMouseDown(Qt::MouseButton button, const QPoint& pos);
+    void BufMouseDown(Qt::MouseButton button, const QPoint& pos);
+    // The drag-over tests and the drops, at viewport points of R1.
+    bool GridDragOver(TDragFrom from, const QPoint& pos);
+    void GridDrop(TDragFrom from, const QPoint& pos);
+    bool BufDragOver(TDragFrom from) const;
+    void BufDrop(TDragFrom from);
+    // The handlers of the lesson popup's room and teacher items.
+    void SetAudZan(const TStr<10>& room);
+    void SetPrepZan(const TStr<14>& kod);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -114,6 +136,14 @@ private:
     void BuildToolBar();
     void BuildPopups();
     void BuildStatusBar();
+    // The popups pmGr0, pmPrep0, pmAud0, pmGrZan and the mouse and drag hooks.
+    void BuildMouseWork();
+    QMenu* NewPopup(const QString& name);
+    QAction* NewPending(QMenu* menu, const QString& name, const QString& caption);
+    void BuildPopupGr0();
+    void BuildPopupPrep0();
+    void BuildPopupGrZan();
+    void FillPopupGrZan();
 
     QAction* NewAction(QMenu* menu, const QString& name, const QString& caption);
     QMenu* NewMenu(QMenu* parent, const QString& name, const QString& caption);
@@ -161,6 +191,8 @@ private:
     QLabel* lZanPrep = nullptr;
     QTreeWidget* tvUP = nullptr;
     QPlainTextEdit* mBuf = nullptr;
+    TDragRouter* GridDragRouter = nullptr;
+    TDragRouter* BufDragRouter = nullptr;
 
     QHash<QString, QAction*> Actions;
     QHash<QString, QMenu*> Menus;
