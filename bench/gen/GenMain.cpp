@@ -1,7 +1,8 @@
 // tavrilo-gen: writes a generated institution to a schedule file.
 //   tavrilo-gen [--tiny|--medium|--full] [--seed N] [--groups N] [--weeks N]
 //               [--typical] [--streams N] [--subgroups PCT] [--no-posaud]
-//               [--fixed PCT] [--placed PCT] -o FILE.rsp
+//               [--fixed PCT] [--placed PCT] [--consistent] [--teachers N]
+//               [--rooms N] [--subjects N] [--lessons N] [--additional N] -o FILE.rsp
 
 #include "Generator.h"
 
@@ -48,6 +49,18 @@ int main(int argc, char** argv) {
             o.FixedShare = next();
         else if (a == "--placed")
             o.PlacedShare = next();
+        else if (a == "--consistent")
+            o.Consistent = true;
+        else if (a == "--teachers")
+            o.Teachers = next();
+        else if (a == "--rooms")
+            o.Rooms = next();
+        else if (a == "--subjects")
+            o.SubjectsPerGroup = next();
+        else if (a == "--lessons")
+            o.LessonsPerSubject = next();
+        else if (a == "--additional")
+            o.AdditionalLessons = next();
         else if (a == "-o" && i + 1 < argc)
             out = argv[++i];
         else {

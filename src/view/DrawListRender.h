@@ -5,20 +5,43 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPalette>
+#include <QStaticText>
+#include <QString>
 
 class QPainter;
 
-struct TGridFonts {
-    QFont Grid;  // the grid's font: the platform sans-serif at 8 points on a 96 dpi screen
-    QFont Small; // the smaller font of details and subgroups (6 points)
-    // Both fonts from the family of `base`, sized in pixels so that texts fit
-    // the pixel-sized cells on every screen.
-    static TGridFonts From(const QFont& base);
+// The grid's fonts in every style the painter asks for.
+class TGridFonts {
+public:
+    // The grid font: the family of `base` at 11 pixels (8 points on a 96 dpi
+    // screen); the small font of details and subgroups at 8 pixels (6 points).
+    explicit TGridFonts(const QFont& base = QFont());
+
+    static int Index(TGridFont f, bool bold, bool underline, bool strikeOut) {
+        return (f == TGridFont::Small ? 8 : 0) | (bold ? 4 : 0) | (underline ? 2 : 0) |
+               (strikeOut ? 1 : 0);
+    }
+    const QFont& At(int index) const { return Fonts[index]; }
+
+private:
+    QFont Fonts[16];
 };
 
 QColor GridColor(TGridColor c, const QPalette& pal);
 
-// Draws the items clipped to `cell`; the painter's state is restored afterwards.
+// Laid-out texts, kept between paints: scrolling shows the same texts again,
+// and laying out text costs far more than drawing it.
+class TGridTextCache {
+public:
+    const QStaticText& Get(const QString& text, int fontIndex, const QFont& font, int wrapWidth,
+                           TTextAlign align);
+
+private:
+    QHash<QString, QStaticText> Texts;
+};
+
+// Draws the items inside `cell`; every text stays inside its own rectangle.
 void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
-                    const TGridFonts& fonts, const QPalette& pal);
+                    const TGridFonts& fonts, const QPalette& pal, TGridTextCache& cache);

@@ -18,7 +18,7 @@ const QColor LineColor(0x80, 0x80, 0x80);
 } // namespace
 
 TRaspGrid::TRaspGrid(TRaspisaniy& ras, QWidget* parent)
-    : QAbstractScrollArea(parent), Doc(ras), Fonts(TGridFonts::From(font())) {
+    : QAbstractScrollArea(parent), Doc(ras), Fonts(font()) {
     setObjectName("R1");
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -153,7 +153,8 @@ void TRaspGrid::PaintGrid(QPainter& p, const QSize& size) const {
                            GridColor(header ? TGridColor::Fixed : TGridColor::Window, pal));
                 continue;
             }
-            RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect), rect, Fonts, pal);
+            RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect), rect, Fonts, pal,
+                           TextCache);
             if (c == CurCol && r == CurRow && !header && hasFocus()) {
                 p.save();
                 p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -196,7 +197,9 @@ void TRaspGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TRaspGrid::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange)
-        Fonts = TGridFonts::From(font());
+    if (e->type() == QEvent::FontChange) {
+        Fonts = TGridFonts(font());
+        TextCache = TGridTextCache();
+    }
     QAbstractScrollArea::changeEvent(e);
 }

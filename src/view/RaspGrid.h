@@ -83,6 +83,7 @@ private:
     TRaspisaniy& Doc;
     TGridLayout Grid;
     TGridFonts Fonts;
+    mutable TGridTextCache TextCache;
     int LineWidth = 1;
     int CurCol = 1;
     int CurRow = 1;
