@@ -35,7 +35,11 @@ void TfRas::BuildPopupGr0() {
     });
     NewPending(m, "pmGr0_Print", "Печать расписания группы");
     // The curriculum editor is built elsewhere; until it is set the item is off.
-    connect(m, &QMenu::aboutToShow, this, [this, up] { up->setEnabled(bool(SetUpEditor)); });
+    // A new group needs room in the full group list.
+    connect(m, &QMenu::aboutToShow, this, [this, up] {
+        up->setEnabled(bool(SetUpEditor));
+        Action("pmGr0_AddGr")->setEnabled(IsWired("pmGr0_AddGr") && R1().GrCount < MaxGr);
+    });
 }
 
 void TfRas::BuildPopupPrep0() {

@@ -202,3 +202,33 @@ TEST_F(MouseDrag, AForeignDragIsIgnored) {
     QApplication::sendEvent(Grid().viewport(), &move);
     EXPECT_FALSE(move.isAccepted());
 }
+
+// The window's own drag, run by the platform: offscreen it ends at once
+// without a drop, and the lesson stays where it was.
+TEST_F(UiTest, RealDragEndsWithoutADropOffscreen) {
+    NewWindow();
+    TRaspisaniy& ras = Win->R1();
+    ras.GrCount = 1;
+    ras.Gr[1].Name = Cp("ИС-11");
+    TZanRec z;
+    z.Gr = Cp("ИС-11");
+    z.Pred = Cp("МАТ");
+    z.Num = 1;
+    z.Pg = 1;
+    z.Hours = 1;
+    z.Time = T(1, 1);
+    ras.SetZan(z);
+    Win->resize(800, 600);
+    Win->show();
+    Win->setAll();
+    auto& g = *static_cast<TRaspGrid*>(Win->Grid());
+    const QPoint p = g.CellRect(1, 2).topLeft() + QPoint(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), QPointF(g.viewport()->mapToGlobal(p)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &press);
+    const QPoint q = p + QPoint(0, 60);
+    QMouseEvent move(QEvent::MouseMove, QPointF(q), QPointF(g.viewport()->mapToGlobal(q)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &move);
+    EXPECT_EQ(ras.Zan[1].Time, T(1, 1));
+}

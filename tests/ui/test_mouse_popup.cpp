@@ -214,6 +214,22 @@ TEST_F(MousePopup, GroupHeaderPopup) {
     EXPECT_EQ(editedGroup, G2);
 }
 
+TEST_F(MousePopup, AddingAGroupNeedsRoomInTheList) {
+    int opened = 0;
+    Win->WireCommand({"pmGr0_AddGr"}, [&] { ++opened; });
+    Open(1, 0);
+    ASSERT_TRUE(Win->Action("pmGr0_AddGr")->isEnabled());
+    Win->Action("pmGr0_AddGr")->trigger();
+    EXPECT_EQ(opened, 1);
+    while (Ras->GrCount < MaxGr)
+        Group("Г-" + std::to_string(Ras->GrCount));
+    Win->setAll();
+    Open(1, 0);
+    EXPECT_FALSE(Win->Action("pmGr0_AddGr")->isEnabled());
+    Win->Action("pmGr0_AddGr")->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(MousePopup, GroupHeaderCommands) {
     Open(1, 0);
     Win->Action("pmGr0_ClearRas")->trigger();
