@@ -21,6 +21,11 @@ struct TOptimPlan {
     std::vector<int> Self; // the first lesson with this lesson's key
     std::vector<int> Prev; // the first lesson numbered Num - 1 (same group, subject, subgroup)
     std::vector<int> Glue; // the first subgroup-1 lesson of the same group, subject and number
+    // The lessons of one group, subject and subgroup by number: Series[s][j] is
+    // the first lesson numbered j (0 = none), for j = 1..K, K being the count
+    // of the subject's subgroup-1 lessons, the numbers the order check reads.
+    std::vector<std::vector<int>> Series;
+    std::vector<int> SeriesOf; // per lesson position: its series, -1 where untreated
     // Positions of every main lesson of one stream and number, in list order.
     std::unordered_map<std::string, std::vector<int>> StreamCopies;
 };

@@ -5,6 +5,9 @@
 
 #include "engine/Placement.h"
 #include "engine/Rooms.h"
+#include "model/TimeUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,9 +18,21 @@ void Count(TOptimRun& run, int TOptimStats::*field) {
         ++(run.Opt.Stats->*field);
 }
 
-void CountTry(TOptimRun& run) {
-    if (run.Opt.Stats)
-        ++run.Opt.Stats->Tries;
+// The placement checks of single lessons one attempt makes: a stream lesson
+// is checked in every group it has.
+long long ChecksPerTry(const TOptimRun& run, const TZanRec& z) {
+    if (!run.Opt.Stats || z.Potok.Empty())
+        return 1;
+    auto it = run.Plan.StreamCopies.find(StreamKey(z));
+    const size_t copies = it == run.Plan.StreamCopies.end() ? 1 : it->second.size();
+    return static_cast<long long>(std::min<size_t>(copies, MaxPotokZan));
+}
+
+void CountTry(TOptimRun& run, long long checks) {
+    if (!run.Opt.Stats)
+        return;
+    ++run.Opt.Stats->Tries;
+    run.Opt.Stats->Checks += checks;
 }
 
 // The start of the lesson numbered Num - 1 of the same group, subject and
@@ -43,10 +58,37 @@ const TZanRec& Stored(const TOptimRun& run, int k) {
     return run.Ras.Zan[run.Plan.Self[k]];
 }
 
+// The earliest start among the later lessons of the subject and subgroup of
+// lesson k (undefined when none is placed). From there on every cell breaks the
+// order of the subject's lessons, so the placement check refuses every cell a
+// walk would still try, and the walk ends there. Nothing changes during a walk
+// but its own placement, so the limit holds for both passes.
+TTimePos OrderLimit(const TOptimRun& run, int k, const TZanRec& z) {
+    TTimePos limit = UndefinedTime;
+    if (!run.Opt.EndHopelessWalks || run.Plan.SeriesOf[k] < 0)
+        return limit;
+    const std::vector<int>& byNum = run.Plan.Series[static_cast<size_t>(run.Plan.SeriesOf[k])];
+    for (size_t j = static_cast<size_t>(std::max(z.Num, 0)) + 1; j < byNum.size(); ++j) {
+        if (byNum[j] == 0)
+            continue;
+        const TTimePos& t = run.Ras.Zan[byNum[j]].Time;
+        if (t.Defined() && (!limit.Defined() || CompareTime(t, limit) < 0))
+            limit = t;
+    }
+    return limit;
+}
+
+// The walk goes on while s is a cell of the grid before the limit.
+bool GoesOn(const TTimePos& s, const TTimePos& limit) {
+    return s.Defined() && (!limit.Defined() || CompareTime(s, limit) < 0);
+}
+
 // Walks forward from s until the strict placement succeeds.
-bool StrictPass(TOptimRun& run, const TZanRec& z, TTimePos s) {
-    while (s.Defined()) {
-        CountTry(run);
+bool StrictPass(TOptimRun& run, int k, const TZanRec& z, TTimePos s) {
+    const TTimePos limit = OrderLimit(run, k, z);
+    const long long checks = ChecksPerTry(run, z);
+    while (GoesOn(s, limit)) {
+        CountTry(run, checks);
         if (PlaceZan(run.Ras, z, s) == PcOk)
             return true;
         s = run.Ras.NextTime(s);
@@ -56,9 +98,11 @@ bool StrictPass(TOptimRun& run, const TZanRec& z, TTimePos s) {
 
 // Walks forward from s until the lenient placement succeeds; answers whether
 // it did.
-bool LenientPass(TOptimRun& run, const TZanRec& z, TTimePos s) {
-    while (s.Defined()) {
-        CountTry(run);
+bool LenientPass(TOptimRun& run, int k, const TZanRec& z, TTimePos s) {
+    const TTimePos limit = OrderLimit(run, k, z);
+    const long long checks = ChecksPerTry(run, z);
+    while (GoesOn(s, limit)) {
+        CountTry(run, checks);
         const int code = TryPlaceZan(run.Ras, z, s);
         if (code == PcOk || code == PcNoFreeAud)
             return true;
@@ -81,11 +125,11 @@ void SingleSearch(TOptimRun& run, int k, const TZanRec& z) {
     // searched for on its own.
     if (z.Pg > 1 && run.Ras.PlusPgAuto && run.Plan.Glue[k] > 0)
         return Glue(run, k, z);
-    if (StrictPass(run, z, start))
+    if (StrictPass(run, k, z, start))
         return Count(run, &TOptimStats::Strict);
     if (Stored(run, k).Time.Defined())
         return;
-    if (LenientPass(run, z, LenientStart(run, k, z))) {
+    if (LenientPass(run, k, z, LenientStart(run, k, z))) {
         AssignAud(run.Ras, Stored(run, k));
         return Count(run, &TOptimStats::Lenient);
     }
@@ -114,11 +158,11 @@ void StreamSearch(TOptimRun& run, int k, TZanRec z) {
         ReleaseStreamCopies(run, z);
         z = Stored(run, k);
     }
-    if (StrictPass(run, z, LenientStart(run, k, z)))
+    if (StrictPass(run, k, z, LenientStart(run, k, z)))
         return Count(run, &TOptimStats::Strict);
     if (Stored(run, k).Time.Defined())
         return;
-    if (LenientPass(run, z, LenientStart(run, k, z))) {
+    if (LenientPass(run, k, z, LenientStart(run, k, z))) {
         AssignAudPotok(run.Ras, Stored(run, k));
         return Count(run, &TOptimStats::Lenient);
     }

@@ -39,6 +39,12 @@ std::string SubjectKey(std::string_view gr, std::string_view pred) {
     return key;
 }
 
+std::string SeriesKey(const TZanRec& z) {
+    std::string key = SubjectKey(z.Gr, z.Pred);
+    AppendInt(key, z.Pg);
+    return key;
+}
+
 bool IsBadLesson(const TZanRec& z) {
     return z.Gr.Empty() || z.Pred.Empty() || z.Num > 800;
 }
@@ -86,6 +92,8 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     plan.Self.assign(n, 0);
     plan.Prev.assign(n, 0);
     plan.Glue.assign(n, 0);
+    plan.SeriesOf.assign(n, -1);
+    std::unordered_map<std::string, int> series;
     auto find = [&](std::string_view gr, std::string_view pred, int num, int pg) {
         auto it = first.find(LessonKey(gr, pred, num, pg));
         return it == first.end() ? 0 : it->second;
@@ -93,13 +101,21 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     for (int k : lessons) {
         const TZanRec& z = ras.Zan[k];
         auto it = subjectK.find(SubjectKey(z.Gr, z.Pred));
-        const int mark = Weight(plan.M, it == subjectK.end() ? 0 : it->second, z.Num);
+        const int kOf = it == subjectK.end() ? 0 : it->second;
+        const int mark = Weight(plan.M, kOf, z.Num);
         ras.Zan.SetMark(k, mark);
         plan.Self[k] = find(z.Gr, z.Pred, z.Num, z.Pg);
         plan.Prev[k] = find(z.Gr, z.Pred, z.Num - 1, z.Pg);
         plan.Glue[k] = find(z.Gr, z.Pred, z.Num, 1);
         if (mark >= 1 && mark <= plan.M)
             plan.Order.emplace_back(mark, k);
+        auto [s, fresh] = series.try_emplace(SeriesKey(z), static_cast<int>(plan.Series.size()));
+        if (fresh)
+            plan.Series.emplace_back(static_cast<size_t>(kOf) + 1, 0);
+        plan.SeriesOf[k] = s->second;
+        std::vector<int>& byNum = plan.Series[static_cast<size_t>(s->second)];
+        if (z.Num >= 1 && z.Num < static_cast<int>(byNum.size()) && byNum[z.Num] == 0)
+            byNum[static_cast<size_t>(z.Num)] = k;
     }
     // Lessons are listed in list order, so a stable sort by round keeps it.
     std::stable_sort(plan.Order.begin(), plan.Order.end(),

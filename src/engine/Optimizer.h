@@ -12,12 +12,14 @@
 
 // What a run did; read by the command line and the benchmarks.
 struct TOptimStats {
-    long long Tries = 0; // placement attempts: one placement check of a lesson or a stream
-    int Searched = 0;    // lessons searched for (not fixed)
-    int Strict = 0;      // found a cell with a free room
-    int Lenient = 0;     // placed where only a free room is missing
-    int Glued = 0;       // subgroup lessons that took their subgroup-1 lesson's time
-    int Unplaced = 0;    // searched, but no cell was found
+    long long Tries = 0;  // placement attempts of a lesson or a stream
+    long long Checks = 0; // placement checks of single lessons they made (a stream try
+                          // checks every copy of the stream lesson)
+    int Searched = 0;     // lessons searched for (not fixed)
+    int Strict = 0;       // found a cell with a free room
+    int Lenient = 0;      // placed where only a free room is missing
+    int Glued = 0;        // subgroup lessons that took their subgroup-1 lesson's time
+    int Unplaced = 0;     // searched, but no cell was found
 };
 
 struct TOptimOptions {
@@ -25,6 +27,10 @@ struct TOptimOptions {
     // in the other groups of the stream are released, so that they do not block
     // the stream itself. Switched off only to measure what it changes.
     bool ReleaseStreamCopies = true;
+    // A walk ends where every further cell would break the order of the
+    // subject's lessons, instead of checking each of them. The result is the
+    // same; switched off only to show that.
+    bool EndHopelessWalks = true;
     // Counters of the run, when wanted.
     TOptimStats* Stats = nullptr;
 };

@@ -119,6 +119,41 @@ TEST(OptimDiff, IndexedAndPlainRunsGiveTheSameDocument) {
             }
 }
 
+// Ending a walk where every further cell breaks the order of the subject only
+// saves placement checks: the document is the same as with every cell tried.
+TEST(OptimDiff, EndingHopelessWalksChangesNothingButTheChecks) {
+    const TMode modes[] = {TMode::Global, TMode::All, TMode::Group};
+    for (const TDiffCase& c : Cases)
+        for (int m = 0; m < 3; ++m) {
+            const std::string what = std::string(c.Name) + "/" + std::to_string(m);
+            auto ended = Make(c, 3, false);
+            auto full = Make(c, 3, false);
+            TOptimStats se, sf;
+            TOptimOptions every;
+            every.EndHopelessWalks = false;
+            every.Stats = &sf;
+            TOptimOptions ending;
+            ending.Stats = &se;
+            switch (modes[m]) {
+            case TMode::Global:
+                OptimRasGlobal(*ended, ending);
+                OptimRasGlobal(*full, every);
+                break;
+            case TMode::All:
+                OptimRasAll(*ended, ending);
+                OptimRasAll(*full, every);
+                break;
+            case TMode::Group:
+                OptimRasGr(*ended, ended->Gr[1].Name, ending);
+                OptimRasGr(*full, full->Gr[1].Name, every);
+                break;
+            }
+            ExpectSameLessons(*ended, *full, what);
+            EXPECT_EQ(ended->Rng(), full->Rng()) << what;
+            EXPECT_LE(se.Tries, sf.Tries) << what;
+        }
+}
+
 // Moves on an optimized document: the same sequence of drags, accepted or
 // refused, gives the same document with indexes and with plain scans.
 TEST(OptimDiff, MovesAgreeWithPlainScans) {

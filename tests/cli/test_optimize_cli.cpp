@@ -1,0 +1,105 @@
+// tavrilo-cli optimize: runs the optimization on a file, writes the result and
+// reports the counts and the readiness of every group.
+
+#include "Cli.h"
+#include "Generator.h"
+
+#include "engine/Occupancy.h"
+#include "engine/Optimizer.h"
+#include "model/Cp1251.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct TRun {
+    int Code;
+    std::string Out, Err;
+};
+
+TRun Cli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class OptimizeCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto ras = std::make_unique<TRaspisaniy>();
+        TGenOptions o = TinyInstance(4);
+        o.SubgroupShare = 40;
+        GenerateInstitution(*ras, o);
+        ras->FileName = In;
+        ras->SaveRas();
+    }
+    std::unique_ptr<TRaspisaniy> Load(const std::string& path) {
+        auto ras = std::make_unique<TRaspisaniy>();
+        ras->LoadRas(path);
+        return ras;
+    }
+    TTempDir Dir;
+    std::string In = Dir.File("in.rsp"), Out = Dir.File("out.rsp");
+};
+
+TEST_F(OptimizeCli, GlobalRunWritesTheSameDocumentAsTheEngine) {
+    const TRun r = Cli({"optimize", In, "-o", Out, "--global"});
+    ASSERT_EQ(r.Code, ExitOk) << r.Err;
+    auto expected = Load(In);
+    OptimRasGlobal(*expected);
+    auto written = Load(Out);
+    ASSERT_EQ(written->ZanCount(), expected->ZanCount());
+    int placed = 0;
+    for (int k = 1; k <= expected->ZanCount(); ++k) {
+        EXPECT_EQ(written->Zan[k].Time, expected->Zan[k].Time) << k;
+        placed += expected->Zan[k].Time.Defined() ? 1 : 0;
+    }
+    EXPECT_NE(r.Out.find("Размещено: " + std::to_string(placed) + "\n"), std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("Не размещено: " + std::to_string(expected->ZanCount() - placed)),
+              std::string::npos);
+    EXPECT_NE(r.Out.find("Из них без свободной аудитории: "), std::string::npos);
+    for (int g = 1; g <= expected->GrCount; ++g) {
+        const std::string line = "  " + U8(expected->Gr[g].Name) + ": " +
+                                 std::to_string(GrStat(*expected, expected->Gr[g].Name).Ready) +
+                                 "%";
+        EXPECT_NE(r.Out.find(line), std::string::npos) << line << "\n" << r.Out;
+    }
+}
+
+TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
+    ASSERT_EQ(Cli({"optimize", In, "-o", Out, "--all", "--no-glue"}).Code, ExitOk);
+    const std::string plainOut = Dir.File("plain.rsp");
+    ASSERT_EQ(Cli({"optimize", In, "-o", plainOut, "--all", "--no-glue", "--plain"}).Code, ExitOk);
+    auto a = Load(Out), b = Load(plainOut);
+    auto expected = Load(In);
+    expected->PlusPgAuto = false;
+    OptimRasAll(*expected);
+    for (int k = 1; k <= a->ZanCount(); ++k) {
+        EXPECT_EQ(a->Zan[k].Time, b->Zan[k].Time) << k;
+        EXPECT_EQ(a->Zan[k].Time, expected->Zan[k].Time) << k;
+    }
+
+    auto in = Load(In);
+    const std::string group = U8(in->Gr[2].Name);
+    ASSERT_EQ(Cli({"optimize", In, "-o", Out, "--group", group}).Code, ExitOk);
+    auto one = Load(Out);
+    OptimRasGr(*in, in->Gr[2].Name);
+    for (int k = 1; k <= one->ZanCount(); ++k)
+        EXPECT_EQ(one->Zan[k].Time, in->Zan[k].Time) << k;
+}
+
+TEST_F(OptimizeCli, BadArgumentsAreRefused) {
+    EXPECT_EQ(Cli({"optimize", In, "-o", Out}).Code, ExitError);
+    EXPECT_EQ(Cli({"optimize", In, "-o", Out, "--all", "--global"}).Code, ExitError);
+    EXPECT_EQ(Cli({"optimize", In, "--all"}).Code, ExitError);
+    const TRun r = Cli({"optimize", In, "-o", Out, "--group", "НЕТ-99"});
+    EXPECT_EQ(r.Code, ExitError);
+    EXPECT_NE(r.Err.find("НЕТ-99"), std::string::npos);
+}
+
+} // namespace
