@@ -152,6 +152,11 @@ TEST_P(Placement, StreamRoomTestSeesOnlyStartsAndIgnoresOwnStream) {
     EXPECT_EQ(HasNoFreeAud(R, z), 0); // 102 is covered at hour 2 but nothing starts there
     z.Time = P(1, 1, 1);
     EXPECT_EQ(HasNoFreeAud(R, z), 1);
+    // A possible room without a name is busy where a lesson without a room starts.
+    R.PosAud[1].Aud = "";
+    EXPECT_EQ(HasNoFreeAud(R, z), 0);
+    Add("ИС-12", 8, 1, P(1, 1, 1));
+    EXPECT_EQ(HasNoFreeAud(R, z), 1);
 }
 
 TEST_P(Placement, StreamIsBlockedByAnyOfItsGroups) {
