@@ -2,6 +2,11 @@
 
 #include "engine/Occupancy.h"
 
+#include <type_traits>
+
+// The store's indexes refer to its own items, so a store is never copied.
+static_assert(!std::is_copy_constructible_v<TZanList> && !std::is_copy_assignable_v<TZanList>);
+
 class Occupancy : public EngineTest {};
 ENGINE_TEST_SUITE(Occupancy);
 

@@ -42,6 +42,10 @@ TEST_P(Placement, UndefinedAndOutsidePositions) {
     EXPECT_EQ(CheckPlace(R, z, P(0, 1, 1)), -1);
     EXPECT_EQ(CheckPlace(R, z, P(1, -1, 1)), -1);
     EXPECT_EQ(CheckPlace(R, z, P(3, 1, 1)), -1); // beyond the last week
+    EXPECT_EQ(CheckPlace(R, z, P(1, 8, 1)), -1);
+    R.NedCount = MaxNed + 5; // a week count beyond the grid's capacity reads no week
+    EXPECT_EQ(CheckPlace(R, z, P(MaxNed + 1, 1, 1)), -1);
+    R.NedCount = 2;
     EXPECT_EQ(CheckPlace(R, z, P(1, 1, 1)), 0);
 }
 
