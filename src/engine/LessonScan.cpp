@@ -5,28 +5,33 @@ namespace {
 TZanRange Pick(const TRaspisaniy& ras, const std::vector<int>& bucket) {
     return ras.PlainScan ? TZanRange(ras.ZanCount()) : TZanRange(bucket);
 }
+// The same for a bucket of a group, teacher or room name; an empty name has no
+// buckets, so its lessons are found by scanning the whole list.
+TZanRange PickNamed(const TRaspisaniy& ras, std::string_view name, const std::vector<int>& bucket) {
+    return TZanIndex::Indexed(name) ? Pick(ras, bucket) : TZanRange(ras.ZanCount());
+}
 } // namespace
 
 TZanRange ZanOfGrDay(const TRaspisaniy& ras, std::string_view gr, int ned, int day) {
-    return Pick(ras, ras.Zan.Index().GrDay(gr, ned, day));
+    return PickNamed(ras, gr, ras.Zan.Index().GrDay(gr, ned, day));
 }
 TZanRange ZanOfPrepDay(const TRaspisaniy& ras, std::string_view prep, int ned, int day) {
-    return Pick(ras, ras.Zan.Index().PrepDay(prep, ned, day));
+    return PickNamed(ras, prep, ras.Zan.Index().PrepDay(prep, ned, day));
 }
 TZanRange ZanOfAudDay(const TRaspisaniy& ras, std::string_view aud, int ned, int day) {
-    return Pick(ras, ras.Zan.Index().AudDay(aud, ned, day));
+    return PickNamed(ras, aud, ras.Zan.Index().AudDay(aud, ned, day));
 }
 TZanRange ZanOfGrWeek(const TRaspisaniy& ras, std::string_view gr, int ned) {
-    return Pick(ras, ras.Zan.Index().GrWeek(gr, ned));
+    return PickNamed(ras, gr, ras.Zan.Index().GrWeek(gr, ned));
 }
 TZanRange ZanOfGr(const TRaspisaniy& ras, std::string_view gr) {
-    return Pick(ras, ras.Zan.Index().OfGr(gr));
+    return PickNamed(ras, gr, ras.Zan.Index().OfGr(gr));
 }
 TZanRange ZanOfPrep(const TRaspisaniy& ras, std::string_view prep) {
-    return Pick(ras, ras.Zan.Index().OfPrep(prep));
+    return PickNamed(ras, prep, ras.Zan.Index().OfPrep(prep));
 }
 TZanRange ZanOfAud(const TRaspisaniy& ras, std::string_view aud) {
-    return Pick(ras, ras.Zan.Index().OfAud(aud));
+    return PickNamed(ras, aud, ras.Zan.Index().OfAud(aud));
 }
 TZanRange ZanOfSubject(const TRaspisaniy& ras, std::string_view gr, std::string_view pred) {
     return Pick(ras, ras.Zan.Index().OfSubject(gr, pred));

@@ -163,7 +163,7 @@ int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
     if (!pos.Defined())
         return PcUndefined;
     // Outside the hour grid there is no cell to test.
-    if (pos.Ned > ras.NedCount || pos.Day > 7)
+    if (pos.Ned > std::min(ras.NedCount, MaxNed) || pos.Day > 7)
         return PcUndefined;
     const long long n = z.Hours;
     const TNedRec& week = ras.Ned[static_cast<size_t>(pos.Ned)];

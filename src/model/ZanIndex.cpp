@@ -149,11 +149,16 @@ void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) 
         Erase(b.Week[static_cast<size_t>(w)], k);
 }
 
+TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) {
+    return Indexed(name) ? &Slot(Entities[e], name) : nullptr;
+}
+
 void TZanIndex::Add(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
-        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
-        AddTo(b, k, z.Time, true);
-        MarkDirty(TEntity(e), b, z.Time);
+        if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
+            AddTo(*b, k, z.Time, true);
+            MarkDirty(TEntity(e), *b, z.Time);
+        }
         if (Clash[e].empty())
             Clash[e].push_back(0);
         Clash[e].push_back(0);
@@ -170,23 +175,27 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         const std::string_view a = EntityName(TEntity(e), was);
         const std::string_view b = EntityName(TEntity(e), now);
         if (a == b) {
-            TTimeBuckets& tb = Slot(Entities[e], a);
+            TTimeBuckets* tb = BucketsOf(TEntity(e), a);
+            if (!tb)
+                continue;
             if (timeMoved) {
-                RemoveFrom(tb, k, was.Time, false);
-                AddTo(tb, k, now.Time, false);
+                RemoveFrom(*tb, k, was.Time, false);
+                AddTo(*tb, k, now.Time, false);
             }
             if (timeMoved || clashFields) {
-                MarkDirty(TEntity(e), tb, was.Time);
-                MarkDirty(TEntity(e), tb, now.Time);
+                MarkDirty(TEntity(e), *tb, was.Time);
+                MarkDirty(TEntity(e), *tb, now.Time);
             }
             continue;
         }
-        TTimeBuckets& from = Slot(Entities[e], a);
-        TTimeBuckets& to = Slot(Entities[e], b);
-        RemoveFrom(from, k, was.Time, true);
-        AddTo(to, k, now.Time, true);
-        MarkDirty(TEntity(e), from, was.Time);
-        MarkDirty(TEntity(e), to, now.Time);
+        if (TTimeBuckets* from = BucketsOf(TEntity(e), a)) {
+            RemoveFrom(*from, k, was.Time, true);
+            MarkDirty(TEntity(e), *from, was.Time);
+        }
+        if (TTimeBuckets* to = BucketsOf(TEntity(e), b)) {
+            AddTo(*to, k, now.Time, true);
+            MarkDirty(TEntity(e), *to, now.Time);
+        }
     }
     if (!(was.Gr == now.Gr) || !(was.Pred == now.Pred)) {
         Erase(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), k);
@@ -219,9 +228,10 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
 
 void TZanIndex::Remove(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
-        TTimeBuckets& b = Slot(Entities[e], EntityName(TEntity(e), z));
-        RemoveFrom(b, k, z.Time, true);
-        MarkDirty(TEntity(e), b, z.Time);
+        if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
+            RemoveFrom(*b, k, z.Time, true);
+            MarkDirty(TEntity(e), *b, z.Time);
+        }
         Clash[e].erase(Clash[e].begin() + k);
     }
     Erase(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);

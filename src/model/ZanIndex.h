@@ -10,6 +10,11 @@
 // those ranges (an unplaced lesson, for one) is kept in the entity's Outside
 // bucket, which a query for such a week or day gets instead. Readers test every
 // candidate fully, so the answers equal those of a plain scan.
+//
+// An empty group, teacher or room name has no buckets: every lesson without a
+// teacher or room would share one, and each change of such a lesson would move
+// the whole of it. A query for an empty name scans the whole list instead
+// (Indexed).
 
 #include "model/Records.h"
 
@@ -43,6 +48,10 @@ public:
     void Change(int k, const TZanRec& was, const TZanRec& now);
     // Lesson k (which was z) is removed; every later position moves down by one.
     void Remove(int k, const TZanRec& z);
+
+    // Whether lessons with this group, teacher or room name are in the time
+    // buckets below; the buckets of an empty name are always empty.
+    static bool Indexed(std::string_view name) { return !name.empty(); }
 
     const TPositions& GrDay(std::string_view gr, int ned, int day) const;
     const TPositions& PrepDay(std::string_view prep, int ned, int day) const;
@@ -85,6 +94,8 @@ private:
 
     static std::string_view EntityName(TEntity e, const TZanRec& z);
     static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
+    // The buckets of a name, or null for a name that is not indexed.
+    TTimeBuckets* BucketsOf(TEntity e, std::string_view name);
     void AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all);
     void RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all);
     const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,

@@ -14,6 +14,10 @@
 class TZanList {
 public:
     explicit TZanList(int capacity);
+    // The indexes point into this list's own items: a copy would read another
+    // list's lessons.
+    TZanList(const TZanList&) = delete;
+    TZanList& operator=(const TZanList&) = delete;
 
     int Count() const { return static_cast<int>(Items.size()) - 1; }
     int Capacity() const { return Cap; }

@@ -2,6 +2,11 @@
 
 #include "engine/Occupancy.h"
 
+#include <type_traits>
+
+// The store's indexes refer to its own items, so a store is never copied.
+static_assert(!std::is_copy_constructible_v<TZanList> && !std::is_copy_assignable_v<TZanList>);
+
 class Occupancy : public EngineTest {};
 ENGINE_TEST_SUITE(Occupancy);
 
@@ -83,6 +88,26 @@ TEST_P(Occupancy, EmptyNamesAnswerNoEntries) {
     Add("ИС-11", 1, 1, P(1, 1, 1));
     EXPECT_EQ(GetCellPrep(R, "", P(1, 1, 1)).Count, 0);
     EXPECT_EQ(GetCellAud(R, "", P(1, 1, 1)).Count, 0);
+    // The lessons without a teacher or room are still found by name "".
+    Add("ИС-12", 1, 1, UndefinedTime, 3);
+    Add("ИС-13", 1, 1, P(1, 1, 2), 1, "П1", "101");
+    const TZanStat p = PrepStat(R, "");
+    EXPECT_EQ(p.Count, 2);
+    EXPECT_EQ(p.Hours, 4);
+    EXPECT_EQ(p.Errors, 2); // no room (and one unplaced)
+    const TZanStat a = AudStat(R, "");
+    EXPECT_EQ(a.Count, 2);
+    EXPECT_EQ(a.Errors, 1);
+    // Giving a room moves a lesson out of the "" lessons; taking it away back.
+    TZanRec z = Stored("ИС-11", 1, 1);
+    z.Aud = "102";
+    R.SetZan(z);
+    EXPECT_EQ(AudStat(R, "").Count, 1);
+    EXPECT_EQ(AudStat(R, "102").Count, 1);
+    z.Aud.Clear();
+    R.SetZan(z);
+    EXPECT_EQ(AudStat(R, "").Count, 2);
+    EXPECT_EQ(AudStat(R, "102").Count, 0);
 }
 
 TEST_P(Occupancy, LongNamesAreCutToTheirFields) {

@@ -42,6 +42,10 @@ TEST_P(Placement, UndefinedAndOutsidePositions) {
     EXPECT_EQ(CheckPlace(R, z, P(0, 1, 1)), -1);
     EXPECT_EQ(CheckPlace(R, z, P(1, -1, 1)), -1);
     EXPECT_EQ(CheckPlace(R, z, P(3, 1, 1)), -1); // beyond the last week
+    EXPECT_EQ(CheckPlace(R, z, P(1, 8, 1)), -1);
+    R.NedCount = MaxNed + 5; // a week count beyond the grid's capacity reads no week
+    EXPECT_EQ(CheckPlace(R, z, P(MaxNed + 1, 1, 1)), -1);
+    R.NedCount = 2;
     EXPECT_EQ(CheckPlace(R, z, P(1, 1, 1)), 0);
 }
 
@@ -151,6 +155,11 @@ TEST_P(Placement, StreamRoomTestSeesOnlyStartsAndIgnoresOwnStream) {
     R.PosAud[1].Aud = "102";
     EXPECT_EQ(HasNoFreeAud(R, z), 0); // 102 is covered at hour 2 but nothing starts there
     z.Time = P(1, 1, 1);
+    EXPECT_EQ(HasNoFreeAud(R, z), 1);
+    // A possible room without a name is busy where a lesson without a room starts.
+    R.PosAud[1].Aud = "";
+    EXPECT_EQ(HasNoFreeAud(R, z), 0);
+    Add("ИС-12", 8, 1, P(1, 1, 1));
     EXPECT_EQ(HasNoFreeAud(R, z), 1);
 }
 
