@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 
 class TRaspisaniy;
+class TPaintStats;
 
 class TRaspGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -60,8 +61,9 @@ public:
     void SetDefaultDrawing(bool on);
 
     // Paints the grid as the viewport of `size` shows it at the current scroll
-    // position (the paint event, and rendering into images).
-    void PaintGrid(QPainter& p, const QSize& size) const;
+    // position (the paint event, and rendering into images); with `exposed`
+    // only the cells that meet it.
+    void PaintGrid(QPainter& p, const QSize& size, const QRect& exposed = QRect()) const;
 
 signals:
     // Any mouse button pressed on the grid, after the current cell moved.
@@ -79,6 +81,10 @@ protected:
 private:
     TGridScroll Scroll() const;
     void UpdateScrollBars();
+    int FixedWidth() const;
+    int FixedHeight() const;
+    void PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r, int cx,
+                      int ry) const;
 
     TRaspisaniy& Doc;
     TGridLayout Grid;
@@ -88,4 +94,7 @@ private:
     int CurCol = 1;
     int CurRow = 1;
     bool DrawCells = true;
+    // The scroll position last painted, to move the pixels on a scroll.
+    int ShownLeftCol = 1;
+    int ShownTopRow = 1;
 };
