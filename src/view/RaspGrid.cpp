@@ -4,6 +4,7 @@
 #include "view/CellPainter.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -85,6 +86,30 @@ void TRaspGrid::SetRow(int r) {
     if (r >= 0 && r < RowCount()) {
         CurRow = r;
         viewport()->update();
+    }
+}
+
+void TRaspGrid::ScrollToCell(int c, int r) {
+    const QSize vp = viewport()->size();
+    if (c >= Grid.FixedCols() && c < ColCount()) {
+        if (c < LeftCol())
+            SetLeftCol(c);
+        // Move right until the column's right edge is inside the viewport.
+        while (LeftCol() < c &&
+               FixedWidth() + Grid.ColSpan(LeftCol(), c + 1, LineWidth) - LineWidth > vp.width())
+            SetLeftCol(LeftCol() + 1);
+    }
+    if (r >= 1 && r < RowCount()) {
+        if (r < TopRow())
+            SetTopRow(r);
+        const int below = vp.height() - FixedHeight();
+        if (FixedHeight() + Grid.RowSpan(TopRow(), r + 1, LineWidth) - LineWidth > vp.height()) {
+            // The first row from which rows up to r fit.
+            int top = r;
+            while (top > 1 && Grid.RowSpan(top - 1, r + 1, LineWidth) - LineWidth <= below)
+                --top;
+            SetTopRow(top);
+        }
     }
 }
 
@@ -237,6 +262,51 @@ void TRaspGrid::mousePressEvent(QMouseEvent* e) {
     }
     setFocus(Qt::MouseFocusReason);
     emit MouseDown(e->button(), e->modifiers(), pos);
+}
+
+void TRaspGrid::keyPressEvent(QKeyEvent* e) {
+    // The grid's own cursor keys move the current cell among the scrolled
+    // cells and keep it in view.
+    const int firstCol = Grid.FixedCols(), lastCol = ColCount() - 1, lastRow = RowCount() - 1;
+    if (lastRow < 1 || lastCol < firstCol) {
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    const int page = std::max(1, verticalScrollBar()->pageStep());
+    int c = CurCol, r = CurRow;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    case Qt::Key_PageUp:
+        r -= page;
+        break;
+    case Qt::Key_PageDown:
+        r += page;
+        break;
+    case Qt::Key_Home:
+        c = firstCol;
+        break;
+    case Qt::Key_End:
+        c = lastCol;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    CurCol = std::clamp(c, firstCol, lastCol);
+    CurRow = std::clamp(r, 1, lastRow);
+    ScrollToCell(CurCol, CurRow);
+    viewport()->update();
 }
 
 void TRaspGrid::mouseDoubleClickEvent(QMouseEvent* e) {

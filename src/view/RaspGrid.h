@@ -50,6 +50,8 @@ public:
     int Row() const { return CurRow; }
     void SetCol(int c);
     void SetRow(int r);
+    // Scrolls so that cell (c, r) is fully in view.
+    void ScrollToCell(int c, int r);
 
     // Cells and hits in viewport coordinates.
     void MouseToCell(const QPoint& p, int& c, int& r) const;
@@ -76,6 +78,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

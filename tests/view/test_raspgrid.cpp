@@ -193,3 +193,36 @@ TEST(RaspGrid, ScrollingOnScreenMatchesAFullRepaint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RaspGrid, CursorKeysMoveTheCurrentCellAndKeepItInView) {
+    TGridDoc d;
+    TRaspGrid grid(*d.Ras);
+    grid.resize(600, 400);
+    grid.show();
+    auto press = [&](int key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &e);
+        }
+    };
+    press(Qt::Key_Down, 20);
+    EXPECT_EQ(grid.Row(), 21);
+    EXPECT_FALSE(grid.CellRect(grid.Col(), 21).isNull());
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(grid.Col(), 21)));
+    EXPECT_GT(grid.TopRow(), 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(grid.Col(), 30);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(30, 21)));
+    press(Qt::Key_Home);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.LeftCol(), 1);
+    press(Qt::Key_Up, 100);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TopRow(), 1);
+    press(Qt::Key_PageDown, 100);
+    EXPECT_EQ(grid.Row(), grid.RowCount() - 1);
+}
+
+} // namespace
