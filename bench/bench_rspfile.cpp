@@ -44,15 +44,24 @@ void BM_FloorRead(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
 }
 
+// Replaces the loaded schedule without offering to save it.
+class TNoSaveHost : public TRaspHost {
+public:
+    TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+};
+
 void BM_LoadRas(benchmark::State& st) {
     auto& f = Fixture();
     auto ras = std::make_unique<TRaspisaniy>();
+    TNoSaveHost host;
+    ras->SetHost(&host);
     for (auto _ : st)
         ras->LoadRas(f.Path);
     st.counters["lessons"] = ras->ZanCount();
     st.counters["doc_MiB"] =
         (sizeof(TRaspisaniy) + (ras->Zan.Capacity() + ras->DopZan.Capacity()) * sizeof(TZanRec) +
-         ras->PosAud.size() * sizeof(TPosAudRec) + (ras->UpZan.size() + ras->UpDop.size()) * sizeof(TUpRow)) /
+         ras->PosAud.size() * sizeof(TPosAudRec) +
+         (ras->UpZan.size() + ras->UpDop.size()) * sizeof(TUpRow)) /
         1048576.0;
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
 }

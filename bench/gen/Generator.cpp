@@ -2,23 +2,28 @@
 
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
+#include "model/TimeUtil.h"
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
 const char* SubjectNames[] = {
-    "Математика",     "Физика",          "Химия",         "История",        "Литература",
-    "Русский язык",   "Информатика",     "Биология",      "География",      "Черчение",
-    "Экономика",      "Право",           "Философия",     "Электротехника", "Механика",
-    "Материаловедение", "Программирование", "Базы данных", "Сети",           "Иностранный язык",
-    "Физкультура",    "Бухучет",         "Менеджмент",    "Статистика",     "Психология"};
-const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров", "Кузнецов", "Смирнов", "Попов",
-                          "Васильев", "Соколов",  "Михайлов", "Новиков", "Фёдоров", "Морозов",
-                          "Волков",   "Алексеев", "Лебедев", "Семёнов",  "Егоров",  "Павлов",
-                          "Козлов",   "Степанов", "Николаев", "Орлов",   "Андреев", "Макаров"};
+    "Математика",       "Физика",         "Химия",       "История",
+    "Литература",       "Русский язык",   "Информатика", "Биология",
+    "География",        "Черчение",       "Экономика",   "Право",
+    "Философия",        "Электротехника", "Механика",    "Материаловедение",
+    "Программирование", "Базы данных",    "Сети",        "Иностранный язык",
+    "Физкультура",      "Бухучет",        "Менеджмент",  "Статистика",
+    "Психология"};
+const char* Surnames[] = {"Иванов",   "Петров",   "Сидоров",  "Кузнецов", "Смирнов", "Попов",
+                          "Васильев", "Соколов",  "Михайлов", "Новиков",  "Фёдоров", "Морозов",
+                          "Волков",   "Алексеев", "Лебедев",  "Семёнов",  "Егоров",  "Павлов",
+                          "Козлов",   "Степанов", "Николаев", "Орлов",    "Андреев", "Макаров"};
 const char* FirstNames[] = {"Иван", "Пётр", "Анна", "Мария", "Сергей", "Ольга", "Андрей", "Елена"};
 const char* Patronymics[] = {"Ильич", "Петрович", "Сергеевна", "Ивановна", "Андреевич", "Олеговна"};
 const char* Specialities[] = {"Информационные системы", "Бухгалтерский учет", "Электроснабжение",
@@ -40,6 +45,8 @@ public:
         MakeRooms();
         MakeStreams();
         MakeSubjectsAndLessons();
+        if (O.Consistent)
+            PlaceConsistently();
         R.SortGr();
         R.SortPrep();
         R.SortAud();
@@ -48,7 +55,9 @@ public:
 private:
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
     bool Chance(int percent) { return Pick(100) < percent; }
-    template <class T, size_t N> const char* PickOf(T (&a)[N]) { return a[Pick(static_cast<int>(N))]; }
+    template <class T, size_t N> const char* PickOf(T (&a)[N]) {
+        return a[Pick(static_cast<int>(N))];
+    }
 
     void MakeWeeks() {
         R.NedCount = std::clamp(O.Weeks, 1, MaxNed);
@@ -123,7 +132,9 @@ private:
                 p.Kod = Cp(name).substr(0, 3) + std::to_string(10000000000LL + s);
                 p.Name = Cp(name);
                 p.Alias = Cp(name).substr(0, 7);
-                p.Ned = R.Typical ? R.NedCount * (1 + Pick(2)) : R.NedCount;
+                // A typical schedule runs for whole cycles, at most 40 weeks.
+                const int cycles = std::min(1 + Pick(2), std::max(1, MaxNed / R.NedCount));
+                p.Ned = R.Typical ? R.NedCount * cycles : R.NedCount;
                 MakeLessons(p, g, s);
             }
         }
@@ -139,8 +150,8 @@ private:
 
     void MakeLessons(const TPredRec& p, int g, int s) {
         const std::string potok = StreamOf(g, s);
-        const TStr<14> prep = potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod
-                                            : R.Potok[s].Prep;
+        const TStr<14> prep =
+            potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod : R.Potok[s].Prep;
         for (int num = 1; num <= O.LessonsPerSubject && !R.Zan.Full(); ++num) {
             const bool split = potok.empty() && Chance(O.SubgroupShare);
             for (int pg = 1; pg <= (split ? 2 : 1) && !R.Zan.Full(); ++pg) {
@@ -154,7 +165,7 @@ private:
                 z.Potok = potok;
                 z.Pg = pg;
                 z.Time = R.NoTime;
-                if (Chance(O.PlacedShare) || Chance(O.FixedShare)) {
+                if (!O.Consistent && (Chance(O.PlacedShare) || Chance(O.FixedShare))) {
                     z.Time = RandomTime(z.Hours);
                     z.Aud = R.Aud[1 + Pick(R.AudCount)].KodAud;
                     z.Fix = Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
@@ -185,6 +196,154 @@ private:
                 R.DopZan.Append(d);
             }
         }
+    }
+
+    // Busy marks of one group, teacher or room: [week][day][hour].
+    struct TBusy {
+        std::vector<char> Cells = std::vector<char>((MaxNed + 1) * 8 * 10, 0);
+        int DayHours[MaxNed + 1][8] = {};
+        int WeekHours[MaxNed + 1] = {};
+        char& At(int n, int d, int h) { return Cells[static_cast<size_t>((n * 8 + d) * 10 + h)]; }
+    };
+
+    bool FreeFor(TBusy& b, const TTimePos& t, int hours) {
+        for (int h = t.Hour; h < t.Hour + hours; ++h)
+            if (b.At(t.Ned, t.Day, h))
+                return false;
+        return true;
+    }
+    void Book(TBusy& b, const TTimePos& t, int hours) {
+        for (int h = t.Hour; h < t.Hour + hours; ++h)
+            b.At(t.Ned, t.Day, h) = 1;
+        b.DayHours[t.Ned][t.Day] += hours;
+        b.WeekHours[t.Ned] += hours;
+    }
+
+    // Places a share of the single lessons where nothing overlaps, walking
+    // each subject's lessons forward in time so that their order holds.
+    void PlaceConsistently() {
+        std::unordered_map<std::string, TBusy> groups, preps, rooms;
+        std::unordered_map<std::string, TTimePos> lastOfSubject;
+        // The possible rooms of each lesson number, in their order.
+        std::unordered_map<std::string, std::vector<int>> possible;
+        for (int i = 1; i <= R.PosAudCount; ++i) {
+            const TPosAudRec& e = R.PosAud[static_cast<size_t>(i)];
+            const int a = R.FindAud(e.Aud);
+            if (a >= 1)
+                possible[e.Owner.Str() + "|" + e.Pred.Str() + "|" + std::to_string(e.Num)]
+                    .push_back(a);
+        }
+        // A stream lesson is decided once, with the same lesson of every group.
+        std::vector<char> decided(static_cast<size_t>(R.ZanCount()) + 1, 0);
+        auto subjectOf = [](const TZanRec& m) {
+            return m.Gr.Str() + "|" + m.Pred.Str() + "|" + std::to_string(m.Pg);
+        };
+        for (int k = 1; k <= R.ZanCount(); ++k) {
+            TZanRec z = R.Zan[k];
+            if (decided[static_cast<size_t>(k)])
+                continue;
+            std::vector<int> together{k};
+            if (!z.Potok.Empty())
+                together = StreamMates(z);
+            for (const int j : together)
+                decided[static_cast<size_t>(j)] = 1;
+            if (z.Hours < 1 || !Chance(O.PlacedShare + O.FixedShare))
+                continue;
+            // Start after the latest placed lesson of every subject involved.
+            TTimePos from{1, 1, 0}; // just before the first hour
+            bool any = false;
+            for (const int j : together) {
+                const auto it = lastOfSubject.find(subjectOf(R.Zan[j]));
+                if (it != lastOfSubject.end() && (!any || CompareTime(it->second, from) > 0)) {
+                    from = it->second;
+                    any = true;
+                }
+            }
+            TBusy* p = z.Prep.Empty() ? nullptr : &preps[z.Prep.Str()];
+            for (int attempt = 0; attempt < 30; ++attempt) {
+                const TTimePos t = LaterTime(from, z.Hours);
+                if (!t.Defined())
+                    break;
+                const TNedRec& w = R.Ned[t.Ned];
+                bool fits = !p || FreeFor(*p, t, z.Hours);
+                for (const int j : together) {
+                    TBusy& g = groups[R.Zan[j].Gr.Str()];
+                    fits = fits && FreeFor(g, t, z.Hours) &&
+                           g.DayHours[t.Ned][t.Day] + z.Hours <= w.Days[t.Day].AH &&
+                           g.WeekHours[t.Ned] + z.Hours <= w.AH;
+                }
+                if (!fits)
+                    continue;
+                const auto pos =
+                    possible.find(z.Gr.Str() + "|" + z.Pred.Str() + "|" + std::to_string(z.Num));
+                const int a =
+                    FreeRoom(rooms, t, z.Hours, pos == possible.end() ? nullptr : &pos->second);
+                if (a < 0)
+                    continue;
+                if (p)
+                    Book(*p, t, z.Hours);
+                Book(rooms[R.Aud[a].KodAud.Str()], t, z.Hours);
+                const bool fix =
+                    Chance(O.FixedShare * 100 / std::max(1, O.PlacedShare + O.FixedShare));
+                for (const int j : together) {
+                    TZanRec m = R.Zan[j];
+                    Book(groups[m.Gr.Str()], t, z.Hours);
+                    m.Time = t;
+                    m.Hours = z.Hours;
+                    m.Aud = R.Aud[a].KodAud;
+                    m.Fix = fix;
+                    R.Zan.Set(j, m);
+                    lastOfSubject[subjectOf(m)] = t;
+                }
+                break;
+            }
+        }
+    }
+
+    // A random start a few hours after from, so that a subject's lessons
+    // spread over the whole grid; NoTime past its end. The generated grid has
+    // 8 hours on Monday..Saturday.
+    TTimePos LaterTime(const TTimePos& from, int hours) {
+        const int perWeek = 6 * 8;
+        const int step = std::max(1, R.NedCount * perWeek / std::max(1, O.LessonsPerSubject));
+        int at = ((from.Ned - 1) * 6 + (from.Day - 1)) * 8 + (from.Hour - 1);
+        for (;;) {
+            at += 1 + Pick(step);
+            const TTimePos t{at / perWeek + 1, at % perWeek / 8 + 1, at % 8 + 1};
+            if (t.Ned > R.NedCount)
+                return R.NoTime;
+            if (t.Hour + hours - 1 <= R.Ned[t.Ned].Days[t.Day].WH)
+                return t;
+        }
+    }
+
+    // The lessons of z's stream with z's number, every group's, in list order
+    // (z is the first unplaced one). They share the stream's teacher.
+    std::vector<int> StreamMates(const TZanRec& z) {
+        std::vector<int> mates;
+        for (const int j : R.Zan.Index().OfPotok(z.Potok, z.Num))
+            if (R.Zan[j].Potok == z.Potok && R.Zan[j].Num == z.Num)
+                mates.push_back(j);
+        return mates;
+    }
+
+    // A free room for the lesson: one of its possible rooms when it has any
+    // (the room test of the placement check looks only at those), else any.
+    int FreeRoom(std::unordered_map<std::string, TBusy>& rooms, const TTimePos& t, int hours,
+                 const std::vector<int>* candidates) {
+        if (candidates) {
+            for (const int a : *candidates)
+                if (FreeFor(rooms[R.Aud[a].KodAud.Str()], t, hours))
+                    return a;
+            return -1;
+        }
+        const int start = Pick(R.AudCount);
+        for (int i = 0; i < R.AudCount; ++i) {
+            const int a = 1 + (start + i) % R.AudCount;
+            if (FreeFor(rooms[R.Aud[a].KodAud.Str()], t, hours))
+                return a;
+        }
+        return -1;
     }
 
     TTimePos RandomTime(int hours) {
@@ -243,4 +402,6 @@ TGenOptions FullInstance(uint32_t seed) {
     return o;
 }
 
-void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) { TGen(ras, opt).Run(); }
+void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) {
+    TGen(ras, opt).Run();
+}

@@ -16,12 +16,17 @@ struct TGenOptions {
     int Rooms = 15;
     int SubjectsPerGroup = 4; // the subject list holds at most 200 in all
     int LessonsPerSubject = 6;
-    int Streams = 2;          // streams shared by several groups
-    int SubgroupShare = 20;   // percent of lesson numbers split into two subgroups
+    int Streams = 2;        // streams shared by several groups
+    int SubgroupShare = 20; // percent of lesson numbers split into two subgroups
     bool PossibleRooms = true;
-    int FixedShare = 5;       // percent of lessons fixed at a position
-    int PlacedShare = 0;      // percent of lessons given a position (and room) up front
+    int FixedShare = 5;  // percent of lessons fixed at a position
+    int PlacedShare = 0; // percent of lessons given a position (and room) up front
     int AdditionalLessons = 0;
+    // Placed lessons never overlap: no group, teacher or room is booked twice,
+    // the day and week limits hold, and a subject's lessons keep their order.
+    // Stream lessons stay unplaced. Without it the positions are random and may
+    // overlap (enough for query benchmarks).
+    bool Consistent = false;
 };
 
 // A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity

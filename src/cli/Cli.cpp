@@ -25,7 +25,8 @@ void PrintUsage(std::ostream& out) {
 
 } // namespace
 
-TCliArgs::TCliArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions) {
+TCliArgs::TCliArgs(const std::vector<std::string>& args,
+                   const std::vector<std::string>& valueOptions) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-') {

@@ -32,12 +32,16 @@ int RunInfo(const std::vector<std::string>& raw, TCliContext& ctx) {
     auto ras = std::make_unique<TRaspisaniy>();
     ras->LoadRas(path);
 
-    const std::pair<const char*, int> counts[] = {
-        {"weeks", ras->NedCount},          {"groups", ras->GrCount},
-        {"teachers", ras->PrepCount},      {"rooms", ras->AudCount},
-        {"lessonTypes", ras->TZCount},     {"streams", ras->PotokCount},
-        {"subjects", ras->PredCount},      {"lessons", ras->ZanCount()},
-        {"additionalLessons", ras->DopZanCount()}, {"possibleRooms", ras->PosAudCount}};
+    const std::pair<const char*, int> counts[] = {{"weeks", ras->NedCount},
+                                                  {"groups", ras->GrCount},
+                                                  {"teachers", ras->PrepCount},
+                                                  {"rooms", ras->AudCount},
+                                                  {"lessonTypes", ras->TZCount},
+                                                  {"streams", ras->PotokCount},
+                                                  {"subjects", ras->PredCount},
+                                                  {"lessons", ras->ZanCount()},
+                                                  {"additionalLessons", ras->DopZanCount()},
+                                                  {"possibleRooms", ras->PosAudCount}};
     const int version = FileVersion(path);
     const std::string type = ras->Typical ? "Типовое" : "Сквозное";
 
@@ -48,8 +52,15 @@ int RunInfo(const std::vector<std::string>& raw, TCliContext& ctx) {
         ctx.Out << "}\n";
         return ExitOk;
     }
-    static const char* labels[] = {"Недель", "Групп", "Преподавателей", "Аудиторий", "Типов занятий",
-                                   "Потоков", "Предметов", "Занятий", "Дополнительных занятий",
+    static const char* labels[] = {"Недель",
+                                   "Групп",
+                                   "Преподавателей",
+                                   "Аудиторий",
+                                   "Типов занятий",
+                                   "Потоков",
+                                   "Предметов",
+                                   "Занятий",
+                                   "Дополнительных занятий",
                                    "Возможных аудиторий"};
     ctx.Out << "Версия заголовка: " << version << "\n";
     ctx.Out << "Тип расписания: " << type << "\n";

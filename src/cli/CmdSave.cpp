@@ -23,6 +23,7 @@ int RunSave(const std::vector<std::string>& raw, TCliContext& ctx) {
     return ExitOk;
 }
 
-TCliRegistrar reg("save", "save ВХОД.rsp -o ВЫХОД.rsp   переписать файл в текущем формате", RunSave);
+TCliRegistrar reg("save", "save ВХОД.rsp -o ВЫХОД.rsp   переписать файл в текущем формате",
+                  RunSave);
 
 } // namespace

@@ -11,5 +11,9 @@ std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
 // Short forms for the many places that pass literal Russian texts into the model.
-inline std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
-inline std::string U8(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
+inline std::string Cp(std::string_view utf8) {
+    return Utf8ToCp1251(utf8);
+}
+inline std::string U8(std::string_view cp1251) {
+    return Cp1251ToUtf8(cp1251);
+}

@@ -34,9 +34,8 @@ constexpr long Epoch1899 = -25569;
 } // namespace
 
 double DateFromCivil(int year, int month, int day) {
-    return static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                             static_cast<unsigned>(day)) -
-                               Epoch1899);
+    return static_cast<double>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - Epoch1899);
 }
 
 TCivilDate CivilFromDate(double date) {

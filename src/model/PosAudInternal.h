@@ -23,6 +23,9 @@ template <class Drop> int CompactPosAud(TRaspisaniy& r, Drop drop) {
 // AddPosAud without the grid rebuild: true when the entry was appended.
 bool AppendPosAud(TRaspisaniy& r, const TPosAudRec& entry);
 
-// SetPosAudList without the grid rebuild. Raises at the list's capacity, with
-// the rooms added so far kept.
-void StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCodeList& rooms);
+// SetPosAudList without the grid rebuild; returns the key's rooms as stored.
+// Raises at the list's capacity, with the rooms added so far kept. A caller
+// that knows the key has no entries passes keyHasEntries false to save the
+// pass that would delete them.
+TAudCodeList StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCodeList& rooms,
+                             bool keyHasEntries = true);

@@ -45,7 +45,9 @@ template <class Array, class Less> void BubbleSort(Array& list, int count, Less 
 
 } // namespace
 
-TRaspisaniy::TRaspisaniy() { InitRas(); }
+TRaspisaniy::TRaspisaniy() {
+    InitRas();
+}
 
 // ---- creation ------------------------------------------------------------------
 
@@ -93,12 +95,19 @@ void TRaspisaniy::InitRas() {
 
     DefHours = 1;
 
-    static const char* types[13][2] = {
-        {"Зан", "Обычное занятие"},   {"Сем", "Семинар"},           {"Лаб", "Лабораторная работа"},
-        {"Клк", "Коллоквиум"},        {"Дел", "Деловая игра"},      {"Кон", "Консультация"},
-        {"Зчт", "Зачет"},             {"Кнр", "Контрольная работа"}, {"Экз", "Экзамен"},
-        {"Эк2", "Экзамен повторный"}, {"ОЗн", "Открытое занятие"},  {"ДЗн", "Дополнитель.занятие"},
-        {"Лек", "Лекция"}};
+    static const char* types[13][2] = {{"Зан", "Обычное занятие"},
+                                       {"Сем", "Семинар"},
+                                       {"Лаб", "Лабораторная работа"},
+                                       {"Клк", "Коллоквиум"},
+                                       {"Дел", "Деловая игра"},
+                                       {"Кон", "Консультация"},
+                                       {"Зчт", "Зачет"},
+                                       {"Кнр", "Контрольная работа"},
+                                       {"Экз", "Экзамен"},
+                                       {"Эк2", "Экзамен повторный"},
+                                       {"ОЗн", "Открытое занятие"},
+                                       {"ДЗн", "Дополнитель.занятие"},
+                                       {"Лек", "Лекция"}};
     TZCount = 13;
     for (int i = 0; i < 13; ++i) {
         TypeZan[i + 1].Alias = Cp(types[i][0]);
@@ -137,7 +146,8 @@ int TRaspisaniy::FindGr(std::string_view name) const {
     return FindIn(Gr, GrCount, CutKey<7>(name), [](const TGrRec& r) { return r.Name.View(); });
 }
 int TRaspisaniy::FindAud(std::string_view kodAud) const {
-    return FindIn(Aud, AudCount, CutKey<10>(kodAud), [](const TAudRec& r) { return r.KodAud.View(); });
+    return FindIn(Aud, AudCount, CutKey<10>(kodAud),
+                  [](const TAudRec& r) { return r.KodAud.View(); });
 }
 int TRaspisaniy::FindPrep(std::string_view kod) const {
     return FindIn(Prep, PrepCount, CutKey<14>(kod), [](const TPrepRec& r) { return r.Kod.View(); });
@@ -146,13 +156,16 @@ int TRaspisaniy::FindKat(std::string_view name) const {
     return FindIn(Kat, KatCount, CutKey<15>(name), [](const TKatRec& r) { return r.Name.View(); });
 }
 int TRaspisaniy::FindPotok(std::string_view name) const {
-    return FindIn(Potok, PotokCount, CutKey<10>(name), [](const TPotokRec& r) { return r.Name.View(); });
+    return FindIn(Potok, PotokCount, CutKey<10>(name),
+                  [](const TPotokRec& r) { return r.Name.View(); });
 }
 int TRaspisaniy::FindTypeZan(std::string_view alias) const {
-    return FindIn(TypeZan, TZCount, CutKey<3>(alias), [](const TTypeZanRec& r) { return r.Alias.View(); });
+    return FindIn(TypeZan, TZCount, CutKey<3>(alias),
+                  [](const TTypeZanRec& r) { return r.Alias.View(); });
 }
 int TRaspisaniy::FindTypeZanByName(std::string_view name) const {
-    return FindIn(TypeZan, TZCount, CutKey<20>(name), [](const TTypeZanRec& r) { return r.Name.View(); });
+    return FindIn(TypeZan, TZCount, CutKey<20>(name),
+                  [](const TTypeZanRec& r) { return r.Name.View(); });
 }
 int TRaspisaniy::FindPred(const TPredRec& p) const {
     for (int i = 1; i <= PredCount; ++i)
@@ -355,17 +368,21 @@ void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
 // ---- sorting ---------------------------------------------------------------------------
 
 void TRaspisaniy::SortGr() {
-    BubbleSort(Gr, GrCount, [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+    BubbleSort(Gr, GrCount,
+               [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
 void TRaspisaniy::SortAud() {
-    BubbleSort(Aud, AudCount,
-               [](const TAudRec& a, const TAudRec& b) { return CompareRu(a.KodAud, b.KodAud) < 0; });
+    BubbleSort(Aud, AudCount, [](const TAudRec& a, const TAudRec& b) {
+        return CompareRu(a.KodAud, b.KodAud) < 0;
+    });
 }
 void TRaspisaniy::SortPrep() {
-    BubbleSort(Prep, PrepCount, [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
+    BubbleSort(Prep, PrepCount,
+               [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
 }
 void TRaspisaniy::SortKat() {
-    BubbleSort(Kat, KatCount, [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+    BubbleSort(Kat, KatCount,
+               [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
 
 // ---- hour grid totals ------------------------------------------------------------------

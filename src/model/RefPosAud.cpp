@@ -28,13 +28,27 @@ bool AppendPosAud(TRaspisaniy& r, const TPosAudRec& entry) {
     return true;
 }
 
-void StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCodeList& rooms) {
-    r.DelPosAudOfKey(key);
+TAudCodeList StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCodeList& rooms,
+                             bool keyHasEntries) {
+    if (keyHasEntries)
+        r.DelPosAudOfKey(key);
+    // With the key's entries gone, an entry of the key is already in the list
+    // only when this call added it: the duplicate check needs no search.
+    TAudCodeList stored;
     TPosAudRec e = key;
     for (const TStr<10>& room : rooms) {
+        if (e.Owner.Empty() || room.Empty())
+            continue;
+        if (r.PosAudCount >= MaxPosAud)
+            throw ERasError("Список возможных аудиторий НЕ может превышать " +
+                            std::to_string(MaxPosAud));
+        if (std::find(stored.begin(), stored.end(), room) != stored.end())
+            continue;
         e.Aud = room;
-        AppendPosAud(r, e);
+        r.PosAud[static_cast<size_t>(++r.PosAudCount)] = e;
+        stored.push_back(room);
     }
+    return stored;
 }
 
 void TRaspisaniy::AddPosAud(const TPosAudRec& entry) {

@@ -10,8 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +40,8 @@ void WriteZan(TRspWriter& w, const TZanRec& z, bool main) {
 
 std::string WriteImage(const TRaspisaniy& r, double changedAt) {
     TRspWriter w;
+    w.Reserve(static_cast<size_t>(r.ZanCount()) * 80 + static_cast<size_t>(r.DopZanCount()) * 70 +
+              65536);
     w.Text(RspHeaderNew());
     w.Int(CurrentVersion);
     w.Real(changedAt);
@@ -134,7 +135,7 @@ std::string WriteImage(const TRaspisaniy& r, double changedAt) {
     w.Int(r.CurPotok);
     for (int v : r.SaveTime)
         w.Int(v);
-    return w.Data();
+    return w.Take();
 }
 
 // Writes data to a temporary file beside path and renames it over path only
@@ -144,7 +145,8 @@ void WriteFileSafely(const std::string& path, const std::string& data) {
     auto fail = [&](const char* what) {
         const std::string reason = std::strerror(errno);
         std::remove(tmp.c_str());
-        throw ERasError(std::string("Не удалось ") + what + " файл - " + path + " (" + reason + ")");
+        throw ERasError(std::string("Не удалось ") + what + " файл - " + path + " (" + reason +
+                        ")");
     };
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f)
@@ -318,14 +320,22 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         throw ERasError("Не удалось открыть файл - " + path + " (" + std::strerror(errno) + ")");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
+    std::string data;
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0)
+        data.reserve(static_cast<size_t>(st.st_size));
+    char chunk[1 << 16];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
         throw ERasError("Не удалось прочитать файл - " + path);
-    return std::move(ss).str();
+    return data;
 }
 
 } // namespace
@@ -339,8 +349,8 @@ void TRaspisaniy::SaveRas() {
 
 void TRaspisaniy::LoadRas(const std::string& path) {
     if (ZanCount() > 0) {
-        const TAnswer a =
-            Host->AskYesNoCancel("Предлагаю сохранить расписание в файле -" + FileName + "? Согласны?");
+        const TAnswer a = Host->AskYesNoCancel("Предлагаю сохранить расписание в файле -" +
+                                               FileName + "? Согласны?");
         if (a == TAnswer::Cancel)
             return;
         if (a == TAnswer::Yes)
@@ -383,7 +393,8 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     StartDate = im->StartDate;
     AllAH = im->AllAH;
     AllWH = im->AllWH;
-    ViewMode = im->ViewMode;
+    // Only three views exist; a damaged value must not reach the grid.
+    ViewMode = (im->ViewMode >= 0 && im->ViewMode <= 2) ? im->ViewMode : 0;
     const TStr<50> preds = CurPrep.Preds;
     CurPrep = im->CurPrep;
     CurPrep.Preds = preds;

@@ -12,7 +12,9 @@ std::string RspHeaderV0Prefix() {
     return Cp("Файл РАСПИСАНИЯ система \"ТАВРИЛО\" V-Ras1.5 от 01.06.2001").substr(0, 20);
 }
 
-std::string RspHeaderNew() { return Cp("РАСПИСАНИЕ система \"ТАВРИЛО\" "); }
+std::string RspHeaderNew() {
+    return Cp("РАСПИСАНИЕ система \"ТАВРИЛО\" ");
+}
 
 std::string FormatRspReal(double v) {
     if (!std::isfinite(v))
@@ -37,30 +39,16 @@ void TRspWriter::Int(long v) {
     Line(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
-bool TRspReader::NextLine(std::string_view& line) {
-    if (Pos >= Data.size())
-        return false;
-    ++LineNumber;
-    size_t end = Data.find('\n', Pos);
-    if (end == std::string_view::npos)
-        end = Data.size();
-    line = Data.substr(Pos, end - Pos);
-    Pos = end + 1;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return true;
-}
-
 std::string TRspReader::Line() {
     std::string_view line;
     return NextLine(line) ? std::string(line) : std::string();
 }
 
-std::string TRspReader::Text(int width) {
+std::string_view TRspReader::Text(int width) {
     std::string_view line;
     if (!NextLine(line))
         return {};
-    return std::string(line.substr(0, std::min(line.size(), static_cast<size_t>(width))));
+    return line.substr(0, std::min(line.size(), static_cast<size_t>(width)));
 }
 
 namespace {
@@ -76,14 +64,30 @@ std::string_view Trim(std::string_view s) {
 } // namespace
 
 void TRspReader::Fail(const std::string& what) const {
-    throw ERasError("Ошибка чтения файла - " + Path + ", строка " + std::to_string(LineNumber) + ": " +
-                    what);
+    throw ERasError("Ошибка чтения файла - " + Path + ", строка " + std::to_string(LineNumber) +
+                    ": " + what);
 }
 
 int TRspReader::Int() {
     std::string_view line;
     if (!NextLine(line))
         return 0;
+    // Fast path: what the program itself writes, an optional minus and a few digits.
+    const size_t n = line.size();
+    size_t i = (n > 0 && line[0] == '-') ? 1 : 0;
+    if (n > i && n - i <= 9) {
+        int v = 0;
+        size_t j = i;
+        for (; j < n && line[j] >= '0' && line[j] <= '9'; ++j)
+            v = v * 10 + (line[j] - '0');
+        if (j == n)
+            return i ? -v : v;
+    }
+    return SlowInt(line);
+}
+
+// Any other spelling: surrounding blanks, a plus sign, long numbers; or an error.
+int TRspReader::SlowInt(std::string_view line) const {
     std::string_view t = Trim(line);
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);

@@ -19,7 +19,9 @@ public:
     void Int(long v);
     void Bool(bool v) { Int(v ? 1 : 0); }
     void Real(double v) { Line(FormatRspReal(v)); }
+    void Reserve(size_t bytes) { Buf.reserve(bytes); }
     const std::string& Data() const { return Buf; }
+    std::string Take() { return std::move(Buf); }
 
 private:
     void Line(std::string_view s) {
@@ -34,10 +36,11 @@ private:
 // naming the file and the line.
 class TRspReader {
 public:
-    TRspReader(std::string_view data, std::string pathUtf8) : Data(data), Path(std::move(pathUtf8)) {}
+    TRspReader(std::string_view data, std::string pathUtf8)
+        : Data(data), Path(std::move(pathUtf8)) {}
 
-    std::string Line();           // the whole next line (without CR LF)
-    std::string Text(int width);  // at most width characters of the next line
+    std::string Line();               // the whole next line (without CR LF)
+    std::string_view Text(int width); // at most width characters of the next line
     int Int();
     bool Bool() { return Int() == 1; }
     double Real();
@@ -48,7 +51,22 @@ public:
     [[noreturn]] void Fail(const std::string& whatUtf8) const;
 
 private:
-    bool NextLine(std::string_view& line);
+    bool NextLine(std::string_view& line) {
+        if (Pos >= Data.size())
+            return false;
+        ++LineNumber;
+        // Lines are short: a plain loop beats a library call per line.
+        size_t end = Pos;
+        const size_t size = Data.size();
+        while (end < size && Data[end] != '\n')
+            ++end;
+        line = Data.substr(Pos, end - Pos);
+        Pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return true;
+    }
+    int SlowInt(std::string_view line) const;
 
     std::string_view Data;
     size_t Pos = 0;

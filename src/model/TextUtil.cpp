@@ -31,7 +31,8 @@ namespace {
 
 icu::UnicodeString ToUnicode(std::string_view cp1251) {
     const std::string utf8 = Cp1251ToUtf8(cp1251);
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
 }
 
 } // namespace
@@ -90,12 +91,15 @@ std::string MakeCodeAt(std::string_view text, double dateTime) {
     return code + digits;
 }
 
-std::string MakeCode(std::string_view text) { return MakeCodeAt(text, NowDateTime()); }
+std::string MakeCode(std::string_view text) {
+    return MakeCodeAt(text, NowDateTime());
+}
 
 int CompareRu(std::string_view a, std::string_view b) {
     static std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode err = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("ru", "RU"), err));
+        std::unique_ptr<icu::Collator> c(
+            icu::Collator::createInstance(icu::Locale("ru", "RU"), err));
         if (U_FAILURE(err))
             c.reset();
         else

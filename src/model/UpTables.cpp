@@ -58,6 +58,7 @@ TUpRow EmptyRow(const TRaspisaniy& r) {
 int AddRow(std::vector<TUpRow>& rows, int& count, int a, const TUpRow& empty) {
     if (count >= MaxUpRows)
         return a;
+    count = std::max(count, 0); // a count set below zero is an empty table
     ++count;
     rows[static_cast<size_t>(count)] = a > 0 && a < count ? rows[static_cast<size_t>(a)] : empty;
     return count;
@@ -87,17 +88,6 @@ void SetRow(std::vector<TUpRow>& rows, int count, int i, const TUpRow& row, int 
     }
     if (InTable(i))
         rows[static_cast<size_t>(i)] = row;
-}
-
-// Every room the possible-room list holds for the key.
-TAudCodeList RoomsOfKey(const TRaspisaniy& ras, const TPosAudRec& key) {
-    TAudCodeList rooms;
-    for (int i = 1; i <= ras.PosAudCount; ++i) {
-        const TPosAudRec& e = ras.PosAud[static_cast<size_t>(i)];
-        if (e.Num == key.Num && e.Owner == key.Owner && e.Pred == key.Pred)
-            rooms.push_back(e.Aud);
-    }
-    return rooms;
 }
 
 // Subgroup lessons a row stands for: its subgroups for a group row, one for a
@@ -171,17 +161,30 @@ void TRaspisaniy::SetUpDop(int i, const TUpRow& row, int mode) {
 
 void TRaspisaniy::UpToZan(const TPredRec& subject) {
     DelPredZan(subject);
+    const int rows = RowsOf(UpZanCount);
     TPosAudRec key;
     key.Owner = subject.Gr.View();
     key.Pred = subject.Kod;
-    for (int i = 1; i <= RowsOf(UpZanCount); ++i) {
+    // The rooms of every number's list, gathered in one pass. Row i changes
+    // only the list of number i, so these stay right for the rows not yet
+    // written, and a number without entries needs no deletion before its
+    // list is stored.
+    std::vector<TAudCodeList> listed(static_cast<size_t>(rows) + 1);
+    for (int e = 1; e <= PosAudCount; ++e) {
+        const TPosAudRec& p = PosAud[static_cast<size_t>(e)];
+        if (p.Num >= 1 && p.Num <= rows && p.Owner == key.Owner && p.Pred == key.Pred)
+            listed[static_cast<size_t>(p.Num)].push_back(p.Aud);
+    }
+    for (int i = 1; i <= rows; ++i) {
         const TUpRow& r = UpZan[static_cast<size_t>(i)];
         key.Num = i;
+        // The rooms the number's list holds once the row's list is stored.
+        TAudCodeList& allowed = listed[static_cast<size_t>(i)];
         if (r.Potok.Empty()) {
             const int n = std::clamp(r.PosAudCount, 0, MaxUpPosAud);
-            StorePosAudList(*this, key, TAudCodeList(r.PosAud + 1, r.PosAud + 1 + n));
+            allowed = StorePosAudList(*this, key, TAudCodeList(r.PosAud + 1, r.PosAud + 1 + n),
+                                      !allowed.empty());
         }
-        const TAudCodeList allowed = RoomsOfKey(*this, key);
         for (int j = 1; j <= LessonsOfRow(r); ++j) {
             TZanRec z = RowLesson(subject, i, r, j);
             z.Fix = r.Fix[j];

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::string MakeSchedule(const TTempDir& dir, bool typical) {
     auto ras = std::make_unique<TRaspisaniy>();
     TGenOptions o = TinyInstance(2);

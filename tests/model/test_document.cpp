@@ -2,9 +2,9 @@
 // possible-room cascades, sorting.
 
 #include "model/Cp1251.h"
+#include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
-#include "model/DateTime.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ TEST_F(DocumentTest, InitRasDefaults) {
     EXPECT_EQ(r.AllAH, 30);
     EXPECT_EQ(r.Ned[1].Days[7].WH, 0);
     EXPECT_EQ(r.Ned[1].Days[3].AH, 5);
-    EXPECT_EQ(r.GrCount + r.PrepCount + r.AudCount + r.PredCount + r.ZanCount() + r.DopZanCount(), 0);
+    EXPECT_EQ(r.GrCount + r.PrepCount + r.AudCount + r.PredCount + r.ZanCount() + r.DopZanCount(),
+              0);
     EXPECT_EQ(r.BufZan.Num, -1);
     EXPECT_EQ(r.BufZan.Time, UndefinedTime);
     EXPECT_TRUE(r.SetkaLinkDate);
@@ -87,10 +88,10 @@ TEST_F(DocumentTest, LookupsCutTheKeyAndCompareExactly) {
     ras->Gr[2].Name = Cp("ABCDEFG");
     EXPECT_EQ(ras->FindGr(""), -1);
     EXPECT_EQ(ras->FindGr(Cp("ИС-11")), 1);
-    EXPECT_EQ(ras->FindGr(Cp("ис-11")), -1);       // case-sensitive
-    EXPECT_EQ(ras->FindGr(Cp("ИС-11 ")), -1);      // no trimming
-    EXPECT_EQ(ras->FindGr("ABCDEFGHIJ"), 2);       // cut to 7 characters
-    EXPECT_EQ(ras->FindTypeZan(Cp("Лабы")), 3);    // cut to 3
+    EXPECT_EQ(ras->FindGr(Cp("ис-11")), -1);    // case-sensitive
+    EXPECT_EQ(ras->FindGr(Cp("ИС-11 ")), -1);   // no trimming
+    EXPECT_EQ(ras->FindGr("ABCDEFGHIJ"), 2);    // cut to 7 characters
+    EXPECT_EQ(ras->FindTypeZan(Cp("Лабы")), 3); // cut to 3
     EXPECT_EQ(ras->FindTypeZanByName(Cp("Семинар")), 2);
     EXPECT_EQ(ras->FindKat("1"), 2);
     TRaspisaniy empty;
@@ -186,7 +187,8 @@ struct TDelZanCase {
     bool DeletesPossibleRooms;
 };
 
-class DelZanPossibleRooms : public DocumentTest, public ::testing::WithParamInterface<TDelZanCase> {};
+class DelZanPossibleRooms : public DocumentTest,
+                            public ::testing::WithParamInterface<TDelZanCase> {};
 
 TEST_P(DelZanPossibleRooms, OnlyAGroupLessonOfSubgroupOneTakesItsRooms) {
     const auto c = GetParam();

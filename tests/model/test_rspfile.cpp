@@ -79,7 +79,8 @@ TEST_F(RspFileTest, EmptyScheduleLayout) {
     Ras->Typical = true;
     Ras->PotokCount = 0;
     const auto lines = Lines(Save(*Ras, "empty.rsp"));
-    ASSERT_EQ(lines.size(), 2u + 1 + 1 + 1 + 4 + 1 + 23 + 1 + 1 + 3 + 1 + 1 + 1 + 26 + 1 + 1 + 1 + 4 + 6 + 1 + 3);
+    ASSERT_EQ(lines.size(),
+              2u + 1 + 1 + 1 + 4 + 1 + 23 + 1 + 1 + 3 + 1 + 1 + 1 + 26 + 1 + 1 + 1 + 4 + 6 + 1 + 3);
     EXPECT_EQ(U8(lines[0]), "РАСПИСАНИЕ система \"ТАВРИЛО\" ");
     EXPECT_EQ(lines[1], "16");
     EXPECT_EQ(lines[2].size(), 23u);
@@ -239,7 +240,9 @@ TEST_P(BadFiles, FailedLoadLeavesTheDocumentAsItWas) {
     EXPECT_EQ(WithoutChangeTime(Save(*Ras, "after.rsp")), before);
 }
 
-std::string Header() { return RspHeaderNew() + "\r\n16\r\n 1.0E+0000\r\n"; }
+std::string Header() {
+    return RspHeaderNew() + "\r\n16\r\n 1.0E+0000\r\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFiles,
@@ -255,6 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(n.begin(), n.end(), ' ', '_');
         return n;
     });
+
+TEST_F(RspFileTest, UnknownViewModeReadsAsGroupsView) {
+    Ras->ViewMode = 2;
+    auto lines = Lines(Save(*Ras, "v.rsp"));
+    lines[lines.size() - 11] = "7";
+    std::string data;
+    for (const auto& l : lines)
+        data += l + "\r\n";
+    WriteFile(Dir.File("v.rsp"), data);
+    Ras->LoadRas(Dir.File("v.rsp"));
+    EXPECT_EQ(Ras->ViewMode, 0);
+}
 
 TEST_F(RspFileTest, MissingFileIsAnErrorAndChangesNothing) {
     GenerateInstitution(*Ras, TinyInstance(3));
@@ -280,8 +295,8 @@ TEST_F(RspFileTest, SavePromptAnswers) {
     EXPECT_EQ(Ras->ZanCount(), mine);
     EXPECT_EQ(Ras->FileName, Dir.File("mine.rsp"));
     ASSERT_EQ(Host.Questions.size(), 1u);
-    EXPECT_EQ(Host.Questions[0], "Предлагаю сохранить расписание в файле -" + Dir.File("mine.rsp") +
-                                     "? Согласны?");
+    EXPECT_EQ(Host.Questions[0],
+              "Предлагаю сохранить расписание в файле -" + Dir.File("mine.rsp") + "? Согласны?");
 
     Host.YesNoCancelAnswers = {TAnswer::No};
     Ras->LoadRas(source->FileName);
@@ -306,7 +321,6 @@ TEST_F(RspFileTest, NoPromptWithoutLessons) {
     Ras->LoadRas(source->FileName);
     EXPECT_TRUE(Host.Questions.empty());
 }
-
 
 TEST_F(RspFileTest, FailedSaveIntoMissingFolderIsReported) {
     GenerateInstitution(*Ras, TinyInstance(3));

@@ -50,7 +50,7 @@ TEST(MakeCode, TakesThreeTrimmedCharactersAndTheTime) {
 TEST(Dates, RoundTripAndWeekday) {
     EXPECT_EQ(DateFromCivil(1899, 12, 30), 0);
     EXPECT_EQ(DateFromCivil(2001, 9, 3), 37137);
-    EXPECT_EQ(DayOfWeek(DateFromCivil(2001, 9, 3)), 1);  // a Monday
+    EXPECT_EQ(DayOfWeek(DateFromCivil(2001, 9, 3)), 1);   // a Monday
     EXPECT_EQ(DayOfWeek(DateFromCivil(2026, 12, 20)), 7); // a Sunday
     const TCivilDate d = CivilFromDate(37137.75);
     EXPECT_EQ(d.Year, 2001);
@@ -76,7 +76,7 @@ TEST(TextToInt, Cases) {
     struct {
         const char* Text;
         int Expected;
-    } cases[] = {{"(год:2,пер:1)", 2}, {"34 нед.", 34}, {"", 0}, {"123456", 1234},
+    } cases[] = {{"(год:2,пер:1)", 2}, {"34 нед.", 34}, {"", 0},       {"123456", 1234},
                  {"без цифр", 0},      {"x 12y", 12},   {"9999", 9999}};
     for (const auto& c : cases)
         EXPECT_EQ(TextToInt(Cp(c.Text)), c.Expected) << c.Text;

@@ -10,7 +10,7 @@
 
 class TScriptedHost : public TRaspHost {
 public:
-    std::deque<bool> OkCancelAnswers;      // consumed in order; Cancel when empty
+    std::deque<bool> OkCancelAnswers;       // consumed in order; Cancel when empty
     std::deque<TAnswer> YesNoCancelAnswers; // consumed in order; Cancel when empty
     std::vector<std::string> Questions;
     int BusyDepth = 0;

@@ -1,0 +1,137 @@
+// Exchanging the lessons of two group cells, checked as a whole.
+
+#include "engine/Moves.h"
+
+#include "engine/Placement.h"
+#include "model/ERasError.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lessons of one cell, each with its original record. Slot i - 1 holds
+// the i-th collected lesson; an empty slot holds no stored lesson.
+struct TCollected {
+    bool Stream = false;
+    std::vector<std::optional<TZanRec>> Lessons;
+};
+
+TTimePos CellPos(const TCellGr& c) {
+    return TTimePos{c.Ned, c.Day, c.Hour};
+}
+
+bool Contains(const TCollected& set, const TZanRec& z) {
+    for (const auto& l : set.Lessons)
+        if (l && SameZanKey(*l, z))
+            return true;
+    return false;
+}
+
+// A stream cell collects every lesson of the stream with the cell's number, in
+// list order; another cell the lessons of its occupied subgroup slots. A slot
+// whose lesson is no longer in the list stays empty, and a lesson already
+// collected for the other cell (a long lesson covering both) is not taken twice.
+TCollected Collect(const TRaspisaniy& ras, const TCellGr& c, const TCollected* other) {
+    TCollected set;
+    if (c.MaxPg < 1)
+        return set;
+    auto take = [&](const TZanRec& z) {
+        if (other && Contains(*other, z))
+            set.Lessons.emplace_back();
+        else
+            set.Lessons.emplace_back(z);
+    };
+    if (!c.Potok.Empty()) {
+        set.Stream = true;
+        for (int k = 1; k <= ras.ZanCount(); ++k)
+            if (ras.Zan[k].Potok == c.Potok && ras.Zan[k].Num == c.Num)
+                take(ras.Zan[k]);
+        return set;
+    }
+    for (int i = 1; i <= c.MaxPg && i < CellSlots; ++i) {
+        const int k = c.ZanIndex[i];
+        if (k >= 1 && k <= ras.ZanCount() && ras.Zan[k].Gr == c.Gr && ras.Zan[k].Pg == i)
+            take(ras.Zan[k]);
+        else
+            set.Lessons.emplace_back();
+    }
+    return set;
+}
+
+void StoreAt(TRaspisaniy& ras, TZanRec z, const TTimePos& t) {
+    z.Time = t;
+    ras.SetZan(z);
+}
+
+// Stores every collected lesson with the undefined time, so that it does not
+// block itself during the checks.
+void Release(TRaspisaniy& ras, const TCollected& set) {
+    for (const auto& l : set.Lessons)
+        if (l)
+            StoreAt(ras, *l, UndefinedTime);
+}
+
+struct TVerdict {
+    int Code = PcUndefined;
+    std::optional<TZanRec> Culprit;
+};
+
+// Checks the first maxPg collected lessons at pos; the culprit is the lesson
+// that raised the code to its highest value first.
+void CheckSet(const TRaspisaniy& ras, const TCollected& set, int maxPg, const TTimePos& pos,
+              TVerdict& v) {
+    for (int i = 1; i <= maxPg && i <= static_cast<int>(set.Lessons.size()); ++i) {
+        const auto& l = set.Lessons[static_cast<size_t>(i - 1)];
+        if (!l)
+            continue;
+        const int code = set.Stream ? CheckPlacePotok(ras, *l, pos) : CheckPlace(ras, *l, pos);
+        if (code > v.Code) {
+            v.Code = code;
+            v.Culprit = *l;
+        }
+    }
+}
+
+// Stores the lessons at t, or each at its own original time when t is unset.
+void Restore(TRaspisaniy& ras, const TCollected& set, const std::optional<TTimePos>& t) {
+    for (const auto& l : set.Lessons)
+        if (l)
+            StoreAt(ras, *l, t ? *t : l->Time);
+}
+
+std::string RefusalText(const TVerdict& v) {
+    std::string text = "Так перемещать занятие нельзя: " + PlaceCheckText(v.Code) + ", ячейка:";
+    const TTimePos t = v.Culprit ? v.Culprit->Time : UndefinedTime;
+    return text + std::to_string(t.Ned) + "," + std::to_string(t.Day) + "," +
+           std::to_string(t.Hour);
+}
+
+} // namespace
+
+int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
+    const TTimePos posA = CellPos(a), posB = CellPos(b);
+    const bool sameLesson = a.Gr == b.Gr && a.Pred == b.Pred && a.Num == b.Num;
+
+    const TCollected setA = Collect(ras, a, nullptr);
+    Release(ras, setA);
+    const TCollected setB = Collect(ras, b, &setA);
+    Release(ras, setB);
+
+    TVerdict v;
+    CheckSet(ras, setA, a.MaxPg, posB, v);
+    CheckSet(ras, setB, b.MaxPg, posA, v);
+
+    if (v.Code >= level) {
+        Restore(ras, setA, std::nullopt);
+        Restore(ras, setB, std::nullopt);
+        throw ERasError(RefusalText(v));
+    }
+    Restore(ras, setA, posB);
+    // The subgroups of one lesson number stay together: the target's lessons
+    // join the moved ones instead of taking the source's place.
+    const bool glue = sameLesson && ras.PlusPg && !setB.Stream;
+    Restore(ras, setB, glue ? posB : posA);
+    return v.Code;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The plan of one optimization run: the weights of the lessons, the lessons of
+// each round in list order, and for every lesson the positions of the lessons
+// its search reads (itself, its predecessor, its subgroup-1 lesson, the copies
+// of its stream), worked out once per run so that the search never scans the
+// lesson list. Positions stay valid during the rounds: a run neither adds nor
+// removes lessons after its weights are computed.
+
+#include "model/Raspisaniy.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct TOptimPlan {
+    int M = 0; // the number of rounds
+    // (round, position) in the order of treatment: by round, then list order.
+    std::vector<std::pair<int, int>> Order;
+    // Per lesson position (0 where the run does not treat the lesson):
+    std::vector<int> Self; // the first lesson with this lesson's key
+    std::vector<int> Prev; // the first lesson numbered Num - 1 (same group, subject, subgroup)
+    std::vector<int> Glue; // the first subgroup-1 lesson of the same group, subject and number
+    // Positions of every main lesson of one stream and number, in list order.
+    std::unordered_map<std::string, std::vector<int>> StreamCopies;
+};
+
+// Deletes the lessons without a group or a subject or numbered above 800,
+// releases nothing, weighs the lessons of the group and plans their run.
+TOptimPlan PlanGroupRun(TRaspisaniy& ras, std::string_view gr);
+// Weighs every lesson and plans the global run. Deletes nothing.
+TOptimPlan PlanGlobalRun(TRaspisaniy& ras);
+
+// The key under which the stream copies of a lesson are found.
+std::string StreamKey(const TZanRec& z);

@@ -1,0 +1,138 @@
+// The weights of the lessons and the plan of an optimization run.
+//
+// A lesson's weight is (M div K) * Num, where M is the largest lesson number
+// and K the number of subgroup-1 lessons of its subject: a subject of M
+// lessons takes rounds 1..M, one of M / 2 lessons every second round, and so
+// on. A subject without subgroup-1 lessons gets weight 1.
+
+#include "engine/OptimPlan.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+void AppendText(std::string& key, std::string_view text) {
+    key.push_back(static_cast<char>(text.size()));
+    key.append(text);
+}
+
+void AppendInt(std::string& key, int v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+std::string LessonKey(std::string_view gr, std::string_view pred, int num, int pg) {
+    std::string key;
+    key.reserve(40);
+    AppendText(key, gr);
+    AppendText(key, pred);
+    AppendInt(key, num);
+    AppendInt(key, pg);
+    return key;
+}
+
+std::string SubjectKey(std::string_view gr, std::string_view pred) {
+    std::string key;
+    AppendText(key, gr);
+    AppendText(key, pred);
+    return key;
+}
+
+bool IsBadLesson(const TZanRec& z) {
+    return z.Gr.Empty() || z.Pred.Empty() || z.Num > 800;
+}
+
+// Removes the lessons that cannot be optimized, the way DelZan removes each
+// of them (a group lesson takes its possible rooms along), in one pass.
+void DeleteBadLessons(TRaspisaniy& ras) {
+    std::vector<TZanRec> bad;
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (IsBadLesson(ras.Zan[k]))
+            bad.push_back(ras.Zan[k]);
+    if (bad.empty())
+        return;
+    for (const TZanRec& z : bad)
+        if (z.Pg <= 1 && z.Potok.Empty())
+            ras.DelPosAudOfZan(z);
+    ras.Zan.RemoveIf(IsBadLesson);
+}
+
+int Weight(int m, int k, int num) {
+    if (k <= 0)
+        return 1;
+    const int64_t w = static_cast<int64_t>(m / k) * num;
+    return static_cast<int>(std::clamp<int64_t>(w, INT_MIN, INT_MAX));
+}
+
+// Weighs the lessons at the given positions (list order) and fills the plan.
+TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
+    TOptimPlan plan;
+    for (int k : lessons)
+        plan.M = std::max(plan.M, ras.Zan[k].Num);
+
+    std::unordered_map<std::string, int> subjectK;
+    std::unordered_map<std::string, int> first;
+    subjectK.reserve(lessons.size() / 8 + 1);
+    first.reserve(lessons.size() * 2);
+    for (int k : lessons) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Pg == 1)
+            ++subjectK[SubjectKey(z.Gr, z.Pred)];
+        first.try_emplace(LessonKey(z.Gr, z.Pred, z.Num, z.Pg), k);
+    }
+
+    const size_t n = static_cast<size_t>(ras.ZanCount()) + 1;
+    plan.Self.assign(n, 0);
+    plan.Prev.assign(n, 0);
+    plan.Glue.assign(n, 0);
+    auto find = [&](std::string_view gr, std::string_view pred, int num, int pg) {
+        auto it = first.find(LessonKey(gr, pred, num, pg));
+        return it == first.end() ? 0 : it->second;
+    };
+    for (int k : lessons) {
+        const TZanRec& z = ras.Zan[k];
+        auto it = subjectK.find(SubjectKey(z.Gr, z.Pred));
+        const int mark = Weight(plan.M, it == subjectK.end() ? 0 : it->second, z.Num);
+        ras.Zan.SetMark(k, mark);
+        plan.Self[k] = find(z.Gr, z.Pred, z.Num, z.Pg);
+        plan.Prev[k] = find(z.Gr, z.Pred, z.Num - 1, z.Pg);
+        plan.Glue[k] = find(z.Gr, z.Pred, z.Num, 1);
+        if (mark >= 1 && mark <= plan.M)
+            plan.Order.emplace_back(mark, k);
+    }
+    // Lessons are listed in list order, so a stable sort by round keeps it.
+    std::stable_sort(plan.Order.begin(), plan.Order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (!ras.Zan[k].Potok.Empty())
+            plan.StreamCopies[StreamKey(ras.Zan[k])].push_back(k);
+    return plan;
+}
+
+} // namespace
+
+std::string StreamKey(const TZanRec& z) {
+    std::string key;
+    AppendText(key, z.Potok);
+    AppendInt(key, z.Num);
+    return key;
+}
+
+TOptimPlan PlanGroupRun(TRaspisaniy& ras, std::string_view gr) {
+    DeleteBadLessons(ras);
+    const TStr<7> g(gr);
+    std::vector<int> lessons;
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (ras.Zan[k].Gr == g)
+            lessons.push_back(k);
+    return Plan(ras, lessons);
+}
+
+TOptimPlan PlanGlobalRun(TRaspisaniy& ras) {
+    std::vector<int> lessons(static_cast<size_t>(ras.ZanCount()));
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        lessons[static_cast<size_t>(k - 1)] = k;
+    return Plan(ras, lessons);
+}

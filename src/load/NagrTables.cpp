@@ -1,0 +1,120 @@
+#include "load/NagrTables.h"
+
+#include "load/CheckedMath.h"
+#include "load/NagrLookup.h"
+#include "load/PotokRefresh.h"
+#include "model/Cp1251.h"
+#include "model/Raspisaniy.h"
+
+namespace {
+
+// Sum := Osn + Dop in every triplet of every type, added up in element 0.
+void FinishTable(TNagrTable& t) {
+    for (size_t i = 1; i < t.size(); ++i) {
+        TNagrTriplet* row[] = {&t[i].Vsego, &t[i].Raspr, &t[i].Ost,
+                               &t[i].Prov,  &t[i].Plan,  &t[i].NeProv};
+        TNagrTriplet* total[] = {&t[0].Vsego, &t[0].Raspr, &t[0].Ost,
+                                 &t[0].Prov,  &t[0].Plan,  &t[0].NeProv};
+        for (size_t k = 0; k < std::size(row); ++k) {
+            row[k]->Sum = CheckedAdd(row[k]->Osn, row[k]->Dop);
+            AddTo(total[k]->Sum, row[k]->Sum);
+        }
+    }
+}
+
+// Which lessons a teacher or group table counts (besides Mark < 1).
+struct TCounts {
+    bool ByGroup = false; // NagrGr: group G; else NagrPrep: teacher P
+    bool AllPrep = false; // P is the literal for every teacher
+    TStr<14> Prep;
+    TStr<7> Gr;
+    TStr<14> Pred;
+    int Pg = 0;
+
+    bool operator()(const TZanRec& z) const {
+        const bool subject = z.Pred == Pred && z.Pg == Pg;
+        if (ByGroup)
+            return z.Gr == Gr && (subject || Pred.Empty());
+        if (z.Prep == Prep && ((subject && z.Gr == Gr) || Pred.Empty()))
+            return true;
+        return AllPrep && subject && z.Gr == Gr;
+    }
+};
+
+TNagrTable PrepOrGroupTable(TRaspisaniy& ras, const TCounts& counts, bool plain) {
+    PotokPrepRefresh(ras, plain);
+    TNagrLookup look(ras, plain);
+    TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Mark >= 1 || !counts(z))
+            continue;
+        const int type = look.TypeIndex(z.TZ);
+        if (type < 1)
+            continue;
+        const int h = look.TableHours(z);
+        TNagrRec& r = t[static_cast<size_t>(type)];
+        AddTo(r.Vsego.Osn, h);
+        AddTo(z.History ? r.Prov.Osn : r.NeProv.Osn, h);
+        if (PlacedBefore(ras, z, ras.NagrDate))
+            AddTo(r.Plan.Osn, h);
+    }
+    if (ras.Typical)
+        for (int k = 1; k <= ras.DopZanCount(); ++k) {
+            const TZanRec& z = ras.DopZan[k];
+            if (z.Mark >= 1 || !counts(z))
+                continue;
+            const int type = look.TypeIndex(z.TZ);
+            if (type >= 1)
+                AddTo(t[static_cast<size_t>(type)].Vsego.Dop, z.Hours);
+        }
+    FinishTable(t);
+    return t;
+}
+
+} // namespace
+
+TNagrTable NagrAll(TRaspisaniy& ras, bool plain) {
+    PotokPrepRefresh(ras, plain);
+    TNagrLookup look(ras, plain);
+    TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
+    // Additional lessons add to the same main-lesson members as the main ones.
+    auto add = [&](const TZanRec& z, bool main) {
+        if (z.Mark >= 1)
+            return;
+        const int type = look.TypeIndex(z.TZ);
+        if (type < 1)
+            return;
+        const int h = main ? look.TableHours(z) : z.Hours;
+        TNagrRec& r = t[static_cast<size_t>(type)];
+        AddTo(r.Vsego.Osn, h);
+        AddTo(look.PrepExists(z.Prep) ? r.Raspr.Osn : r.Ost.Osn, h);
+    };
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        add(ras.Zan[k], true);
+    if (ras.Typical)
+        for (int k = 1; k <= ras.DopZanCount(); ++k)
+            add(ras.DopZan[k], false);
+    FinishTable(t);
+    return t;
+}
+
+TNagrTable NagrPrep(TRaspisaniy& ras, std::string_view prep, std::string_view gr,
+                    std::string_view kod, int pg, bool plain) {
+    TCounts c;
+    c.Prep = prep;
+    c.AllPrep = c.Prep == TStr<14>(Cp(AllPrepText));
+    c.Gr = gr;
+    c.Pred = kod;
+    c.Pg = pg;
+    return PrepOrGroupTable(ras, c, plain);
+}
+
+TNagrTable NagrGr(TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg, bool plain) {
+    TCounts c;
+    c.ByGroup = true;
+    c.Gr = gr;
+    c.Pred = kod;
+    c.Pg = pg;
+    return PrepOrGroupTable(ras, c, plain);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Stream marks and stream teachers of the lessons. A stream lesson exists once
+// in every group of the stream; the load counts it once, at its first lesson
+// in list order. After a refresh every lesson's Mark is -1 when it is not in a
+// stream, 0 when it is the counted lesson of its (stream, number) pair and 1
+// when it is a copy in another group, and every stream lesson carries the
+// stream's teacher.
+
+class TRaspisaniy;
+class TZanList;
+
+// Refreshes the main list, then the additional list, each on its own.
+// plain: the literal walk (one pass over the list per stream lesson), kept as
+// the reference for tests and the baseline for benchmarks.
+void PotokPrepRefresh(TRaspisaniy& ras, bool plain = false);
+
+// One list only.
+void PotokPrepRefreshList(const TRaspisaniy& ras, TZanList& list, bool plain = false);

@@ -1,0 +1,84 @@
+#include "ui/BeginWork.h"
+
+#include "ui/FenmarUnit.h"
+#include "ui/RadioGroup.h"
+#include "ui/Ras1.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfBeginWork::TfBeginWork(TfRas& owner) : QDialog(&owner), fRas(owner) {
+    setObjectName("fBeginWork");
+    setWindowTitle("Расписание - начать новую работу");
+    setModal(true);
+
+    rgWork = new TRadioGroup("rgWork", "Что будем делать?",
+                             {"Создать новое расписание", "Открыть файл последнего расписания",
+                              "Выбрать расписание из файла"},
+                             1, this);
+    rgWork->SetItemIndex(0);
+    rgTypeRas = new TRadioGroup("rgTypeRas", "Тип расписания", {"Сквозное ", "Типовое"}, 1, this);
+    rgTypeRas->SetItemIndex(1);
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton("Отмена", this);
+    BitBtn2->setObjectName("BitBtn2");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(rgWork, 3);
+    top->addWidget(rgTypeRas, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addLayout(buttons);
+
+    connect(rgWork, &TRadioGroup::Clicked, this, [this] { WorkClicked(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Cancel(); });
+    WorkClicked();
+
+    // A fixed dialog border: only the position is kept.
+    const QSize size = QSize(325, 191).expandedTo(sizeHint());
+    setFixedSize(size);
+    LoadFormPos(this);
+    LastFile = LoadLastFile();
+}
+
+void TfBeginWork::WorkClicked() {
+    rgTypeRas->setEnabled(rgWork->ItemIndex() == 0);
+}
+
+void TfBeginWork::Ok() {
+    // An error (an unreadable last file, say) leaves the dialog open as it was.
+    Guarded(fRas.Dialogs(), [&] {
+        switch (rgWork->ItemIndex()) {
+        case 0:
+            fRas.R1().NewRas(rgTypeRas->ItemIndex() == 1);
+            fRas.setAll();
+            break;
+        case 1:
+            if (!LastFile.isEmpty() && QFileInfo(LastFile).isFile())
+                fRas.R1().LoadRas(LastFile.toStdString());
+            break;
+        case 2:
+            fRas.OpenCommand();
+            break;
+        default:
+            break;
+        }
+        fRas.setAll();
+        accept();
+    });
+}
+
+void TfBeginWork::Cancel() {
+    reject();
+    fRas.Terminate();
+}

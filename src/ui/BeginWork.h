@@ -1,0 +1,30 @@
+#pragma once
+// TfBeginWork (form fBeginWork): the start dialog. A new schedule of a chosen
+// type, the last schedule file, or a file chosen by the user.
+
+#include <QDialog>
+#include <QString>
+
+class TfRas;
+class TRadioGroup;
+class QPushButton;
+
+class TfBeginWork : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfBeginWork(TfRas& owner);
+
+    TRadioGroup* rgWork = nullptr;
+    TRadioGroup* rgTypeRas = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    // The last schedule file, read from the settings file when the dialog opens.
+    QString LastFile;
+
+private:
+    void Ok();
+    void Cancel();
+    void WorkClicked();
+
+    TfRas& fRas;
+};

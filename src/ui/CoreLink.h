@@ -1,0 +1,48 @@
+#pragma once
+// The engine and load computations the main window and its dialogs call,
+// gathered in one file: the window speaks in its own terms (UTF-8 texts) and
+// this file translates to the core's functions.
+
+#include "model/Raspisaniy.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TGrStatView {
+    int Total = 0;
+    int TimeErr = 0;
+    int AudErr = 0;
+    int PrepErr = 0;
+};
+
+// Curriculum totals of a group: subjects, main plus additional hours, and the
+// hours of the group's main lessons of every subgroup.
+struct TUpSumView {
+    int Subjects = 0;
+    int Hours = 0;
+    int LessonHours = 0;
+};
+
+// One subject row of the curriculum tree with its lesson lines (UTF-8).
+struct TUpTreeRow {
+    std::string Text;
+    std::vector<std::string> Lessons;
+};
+
+namespace CoreLink {
+
+TGrStatView GroupStat(const TRaspisaniy& ras, std::string_view gr);
+TUpSumView GroupUpSum(const TRaspisaniy& ras, std::string_view gr);
+std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr);
+// The description of the lesson buffer, one UTF-8 line each.
+std::vector<std::string> BufferText(const TRaspisaniy& ras);
+
+void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
+void OptimizeAll(TRaspisaniy& ras);
+void OptimizeGlobal(TRaspisaniy& ras);
+void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr);
+void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
+                 int mode);
+
+} // namespace CoreLink

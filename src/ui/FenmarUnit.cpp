@@ -1,0 +1,122 @@
+#include "ui/FenmarUnit.h"
+
+#include "model/Cp1251.h"
+#include "model/TextUtil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QSet>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+const QString LastFileKey = QStringLiteral("Последний файл");
+const QString LocaleSection = QStringLiteral("Переменные определяющие локализацию");
+
+// Opened for each read or write and closed at once, so that nothing is cached.
+QSettings SettingsFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+}
+
+bool Sizeable(const QWidget* form) {
+    return form->minimumSize() != form->maximumSize();
+}
+
+// The named menu items of a form, each once, in the order of the form's menus.
+QList<QAction*> MenuItems(QWidget* form) {
+    QList<QAction*> items;
+    QSet<QAction*> seen;
+    for (QMenu* menu : form->findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions()) {
+            if (a->objectName().isEmpty() || a->isSeparator() || seen.contains(a))
+                continue;
+            seen.insert(a);
+            items.append(a);
+        }
+    }
+    return items;
+}
+
+bool SameText(const QString& a, const QString& b) {
+    return SameTextLatinCase(Cp(a.toStdString()), Cp(b.toStdString()));
+}
+
+} // namespace
+
+void SaveFormPos(QWidget* form) {
+    QSettings s = SettingsFile();
+    s.beginGroup(form->objectName());
+    const QRect g = form->geometry();
+    if (Sizeable(form)) {
+        s.setValue("Height", g.height());
+        s.setValue("Width", g.width());
+    }
+    s.setValue("Left", g.x());
+    s.setValue("Top", g.y());
+    for (QAction* a : MenuItems(form))
+        s.setValue(a->objectName(), a->isChecked() ? 1 : 0);
+    s.endGroup();
+}
+
+void LoadFormPos(QWidget* form) {
+    {
+        QSettings s = SettingsFile();
+        s.beginGroup(form->objectName());
+        QRect g = form->geometry();
+        if (Sizeable(form)) {
+            g.setHeight(s.value("Height", g.height()).toInt());
+            g.setWidth(s.value("Width", g.width()).toInt());
+        }
+        g.moveTo(s.value("Left", g.x()).toInt(), s.value("Top", g.y()).toInt());
+        form->setGeometry(g);
+        for (QAction* a : MenuItems(form)) {
+            if (a->isCheckable())
+                a->setChecked(s.value(a->objectName(), false).toBool());
+        }
+        s.endGroup();
+    }
+    LoadLocale();
+}
+
+void SaveLastFile(const QString& path) {
+    SettingsFile().setValue(LastFileKey + "/" + LastFileKey, path);
+}
+
+QString LoadLastFile() {
+    return SettingsFile().value(LastFileKey + "/" + LastFileKey, QString()).toString();
+}
+
+QString& sGrName() {
+    static QString name;
+    return name;
+}
+
+void LoadLocale() {
+    QSettings s = SettingsFile();
+    const QString key = LocaleSection + "/sGrName";
+    s.setValue(key, sGrName());
+    const QString v = s.value(key, QStringLiteral("Класс")).toString();
+    sGrName() = v.isEmpty() ? QStringLiteral("Класс") : v;
+    // The file then holds the word in use, also after the first call.
+    if (v != sGrName())
+        s.setValue(key, sGrName());
+}
+
+bool ComboHasText(const QString& text, const QComboBox* combo) {
+    for (int i = 0; i < combo->count(); ++i) {
+        if (SameText(text, combo->itemText(i)))
+            return true;
+    }
+    return false;
+}
+
+bool ListHasText(const QString& text, const QListWidget* list) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (SameText(text, list->item(i)->text()))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The per-user settings file and a few text helpers of the dialogs.
+//
+// The settings file is an INI file, ~/.config/tavrilo/tavrilo.ini (Qt's user
+// configuration location; tests move it with QSettings::setPath). It holds the
+// placement of each window and the check marks of its menu items, in a section
+// named after the window's objectName, the last schedule file and the locale
+// variable. A missing file or key gives the defaults.
+
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+// Placement ("Left", "Top"; "Height", "Width" for a sizeable window) and the
+// check mark of every named menu item of the window, under its section.
+void SaveFormPos(QWidget* form);
+// Reads them back (defaults: the current values, no check mark), then LoadLocale.
+void LoadFormPos(QWidget* form);
+
+void SaveLastFile(const QString& path);
+QString LoadLastFile();
+
+// The word the institution uses for a group ("Класс" by default).
+QString& sGrName();
+// Writes sGrName, reads it back with the default "Класс".
+void LoadLocale();
+
+// Whether one of the items equals text, ignoring the case of Latin letters only.
+bool ComboHasText(const QString& text, const QComboBox* combo);
+bool ListHasText(const QString& text, const QListWidget* list);

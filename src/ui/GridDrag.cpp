@@ -1,0 +1,238 @@
+// Drag and drop of lessons: within one group's column of the grid (a manual
+// move), from the grid into the lesson buffer and from the buffer back onto
+// the grid; and the event plumbing that carries the drags.
+
+#include "ui/GridDrag.h"
+
+#include "engine/Buffer.h"
+#include "engine/Moves.h"
+#include "engine/Occupancy.h"
+#include "view/RaspGrid.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString DragMime = QStringLiteral("application/x-tavrilo-lesson");
+
+TRaspGrid& GridOf(TfRas& win) {
+    return *static_cast<TRaspGrid*>(win.Grid());
+}
+
+// The row is one a lesson may be dropped on: an hour row, or the header row
+// whose time is undefined. A day separator row (hour 0) and a point below the
+// last row are not.
+bool DropRow(const TRaspGrid& g, int row) {
+    return row >= 0 && g.RowToTime(row).Hour != 0;
+}
+
+// The start of the lesson in the cell's highest subgroup slot; the cell's own
+// position when it holds no lesson.
+TTimePos CellStart(const TRaspisaniy& ras, const TCellGr& c, const TTimePos& pos) {
+    if (c.MaxPg < 1 || c.MaxPg >= CellSlots)
+        return pos;
+    const int k = c.ZanIndex[c.MaxPg];
+    return k >= 1 && k <= ras.ZanCount() ? ras.Zan[k].Time : pos;
+}
+
+void SetCellPos(TCellGr& c, const TTimePos& t) {
+    c.Ned = t.Ned;
+    c.Day = t.Day;
+    c.Hour = t.Hour;
+}
+
+bool GroupColumn(const TRaspisaniy& ras, int col) {
+    return col >= 1 && col <= ras.GrCount;
+}
+
+} // namespace
+
+QMimeData* LessonDragData(TfRas::TDragFrom from) {
+    auto* data = new QMimeData;
+    data->setData(DragMime, from == TfRas::TDragFrom::Grid ? "R1" : "mBuf");
+    return data;
+}
+
+std::optional<TfRas::TDragFrom> LessonDragSource(const QMimeData* data) {
+    if (!data || !data->hasFormat(DragMime))
+        return std::nullopt;
+    const QByteArray s = data->data(DragMime);
+    if (s == "R1")
+        return TfRas::TDragFrom::Grid;
+    if (s == "mBuf")
+        return TfRas::TDragFrom::Buf;
+    return std::nullopt;
+}
+
+// ---- drops on the grid ---------------------------------------------------------------
+
+bool TfRas::GridDragOver(TDragFrom from, const QPoint& pos) {
+    const TRaspGrid& g = GridOf(*this);
+    g.MouseToCell(pos, OverCol, OverRow);
+    const TRaspisaniy& ras = R1();
+    if (from == TDragFrom::Grid)
+        return OverCol == DownCol && OverCol >= 1 && DropRow(g, OverRow);
+    // The column is read as a group number in every view. A day separator row
+    // is refused: its hour 0 is no start position of a lesson.
+    return GroupColumn(ras, OverCol) && !ras.BufZan.Gr.Empty() &&
+           ras.BufZan.Gr == ras.Gr[static_cast<size_t>(OverCol)].Name && DropRow(g, OverRow);
+}
+
+void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
+    Guarded(Dialogs(), [&] {
+        if (!GridDragOver(from, pos))
+            return;
+        TRaspisaniy& ras = R1();
+        const TRaspGrid& g = GridOf(*this);
+        if (from == TDragFrom::Grid) {
+            if (ras.ViewMode != 0 || !GroupColumn(ras, DownCol))
+                return;
+            const TStr<7>& gr = ras.Gr[static_cast<size_t>(DownCol)].Name;
+            TTimePos posA = g.RowToTime(DownRow), posB = g.RowToTime(OverRow);
+            TCellGr a = GetCellGr(ras, gr, posA);
+            TCellGr b = GetCellGr(ras, ras.Gr[static_cast<size_t>(OverCol)].Name, posB);
+            posA = CellStart(ras, a, posA);
+            posB = CellStart(ras, b, posB);
+            if (posA == posB)
+                return;
+            SetCellPos(a, posA);
+            SetCellPos(b, posB);
+            // A refusal raises its message here; the schedule is as it was.
+            MoveZan(ras, a, b, ErLevel);
+            RebuildGrid();
+            ras.ClearBuf();
+            setAll();
+            return;
+        }
+        const TStr<7>& gr = ras.Gr[static_cast<size_t>(OverCol)].Name;
+        const TTimePos posB = g.RowToTime(OverRow);
+        const TCellGr b = GetCellGr(ras, gr, posB);
+        if (b.Pred.Empty()) {
+            TZanRec l = FindZanAt(ras, gr, 1, posB);
+            l.Time = posB;
+            ras.CurZan = l;
+            SwapBuf(ras, l);
+        }
+        ras.ClearBuf();
+        setAll();
+    });
+}
+
+// ---- drops on the buffer memo ------------------------------------------------------
+
+bool TfRas::BufDragOver(TDragFrom from) const {
+    const TRaspisaniy& ras = *Ras;
+    return from == TDragFrom::Grid && (ras.BufZan.Gr.Empty() || ras.BufZan.Gr == ras.CurZan.Gr);
+}
+
+void TfRas::BufDrop(TDragFrom from) {
+    Guarded(Dialogs(), [&] {
+        if (!BufDragOver(from))
+            return;
+        TRaspisaniy& ras = R1();
+        // Two fully undefined times are equal too.
+        if (!(ras.CurZan.Time == ras.BufZan.Time))
+            SwapBuf(ras, ras.CurZan);
+        RebuildGrid();
+        setAll();
+    });
+}
+
+// ---- starting a drag -----------------------------------------------------------------
+
+void TfRas::StartDrag(TDragFrom from) {
+    QWidget* source = from == TDragFrom::Grid ? GridOf(*this).viewport() : mBuf->viewport();
+    auto* drag = new QDrag(source);
+    drag->setMimeData(LessonDragData(from));
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+// ---- the event plumbing --------------------------------------------------------------
+
+TDragRouter::TDragRouter(TfRas& win, QWidget* target, TfRas::TDragFrom from)
+    : QObject(target), Win(win), Target(target), From(from) {
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+void TDragRouter::Arm(const QPoint& pressPos) {
+    Armed = true;
+    PressPos = pressPos;
+}
+
+bool TDragRouter::DragOver(TfRas::TDragFrom from, const QPoint& pos) {
+    return From == TfRas::TDragFrom::Grid ? Win.GridDragOver(from, pos) : Win.BufDragOver(from);
+}
+
+void TDragRouter::Drop(TfRas::TDragFrom from, const QPoint& pos) {
+    if (From == TfRas::TDragFrom::Grid)
+        Win.GridDrop(from, pos);
+    else
+        Win.BufDrop(from);
+}
+
+bool TDragRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Target)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        Armed = false;
+        // The grid reports its presses itself; the memo's are handled here,
+        // and kept from selecting text.
+        if (From == TfRas::TDragFrom::Buf) {
+            Win.BufMouseDown(e->button(), e->position().toPoint());
+            return e->button() == Qt::LeftButton;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!Armed || !(e->buttons() & Qt::LeftButton))
+            return false;
+        if ((e->position().toPoint() - PressPos).manhattanLength() <
+            QApplication::startDragDistance())
+            return true;
+        Armed = false;
+        Win.StartDrag(From);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        Armed = false;
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        const auto from = LessonDragSource(e->mimeData());
+        if (from && DragOver(*from, e->position().toPoint())) {
+            e->setDropAction(Qt::MoveAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const auto from = LessonDragSource(e->mimeData());
+        if (!from) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+        Drop(*from, e->position().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,220 @@
+// The lesson popup menu pmGrZan of the groups view: fixing, unplacing and
+// marking the clicked lesson CurZan, its room and its teacher. The room and
+// teacher submenus are built each time the menu opens, every item showing
+// whether its room or teacher is taken at that hour by another lesson.
+
+#include "engine/Occupancy.h"
+#include "engine/Rooms.h"
+#include "model/Cp1251.h"
+#include "model/TextUtil.h"
+#include "ui/Ras1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// A caption shown as it is: an '&' is doubled so that no accelerator is made.
+QString Caption(const std::string& cp1251) {
+    return QString::fromStdString(U8(cp1251)).replace('&', "&&");
+}
+
+// The mark of a room or teacher busy at that hour: a small red clock.
+QIcon BusyIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 20, 20), 1.5));
+    p.setBrush(QColor(230, 60, 50));
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Qt::white, 1.6));
+    p.drawLine(QPointF(8, 8), QPointF(8, 4));
+    p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+    return QIcon(pm);
+}
+
+void ClearMenu(QMenu* m) {
+    for (QAction* a : m->actions())
+        delete a;
+    m->clear();
+}
+
+// The stored lesson that CurZan names; false when CurZan is no stored lesson
+// (a click beside the first hour of a lesson of the zone's subgroup).
+bool StoredCurZan(const TRaspisaniy& ras, TZanRec& z) {
+    const int k = ras.FindZan(ras.CurZan);
+    if (k < 0)
+        return false;
+    z = ras.Zan[k];
+    return true;
+}
+
+// Stores the changed lesson and keeps CurZan in step with it.
+void Store(TRaspisaniy& ras, const TZanRec& z) {
+    ras.SetZan(z);
+    ras.CurZan = z;
+}
+
+// Taken at CurZan's time by another lesson than CurZan itself.
+bool RoomBusy(const TRaspisaniy& ras, const TStr<10>& aud) {
+    const int own = aud == ras.CurZan.Aud ? 1 : 0;
+    return CellAudCount(ras, aud, ras.CurZan.Time, 1 + own) - own >= 1;
+}
+
+bool PrepBusy(const TRaspisaniy& ras, const TStr<14>& kod) {
+    const int own = kod == ras.CurZan.Prep ? 1 : 0;
+    return CellPrepCount(ras, kod, ras.CurZan.Time, 1 + own) - own >= 1;
+}
+
+// The teacher lists the subject: by its full name or by its key.
+bool TeachesSubject(const TRaspisaniy& ras, const TPrepRec& p) {
+    const std::string name = ras.PredName(ras.CurZan.Gr, ras.CurZan.Pred);
+    return (!name.empty() && InTextList(p.Preds, name, ",")) ||
+           (!ras.CurZan.Pred.Empty() && InTextList(p.Preds, ras.CurZan.Pred, ","));
+}
+
+} // namespace
+
+void TfRas::BuildPopupGrZan() {
+    QMenu* m = NewPopup("pmGrZan");
+    QAction* direct = NewAction(m, "pmGrZan_Direct", "Фиксировать занятие во времени");
+    direct->setCheckable(true);
+    // The check mark has already turned over when the command runs, so it is
+    // the opposite of the mark the menu showed.
+    OnCommand(direct, [this, direct] {
+        TZanRec z;
+        if (!StoredCurZan(R1(), z))
+            return;
+        z.Fix = direct->isChecked();
+        Store(R1(), z);
+    });
+    OnCommand(NewAction(m, "pmGrZan_Del", "Удалить занятие из расписания"), [this] {
+        TZanRec z;
+        if (!StoredCurZan(R1(), z))
+            return;
+        z.Time = UndefinedTime;
+        Store(R1(), z);
+    });
+
+    QMenu* aud = NewMenu(m, "pmGrZan_DetAud", "Место проведения занятия");
+    OnCommand(NewAction(aud, "pmGrZan_DetAud_Clear", "Очистить"), [this] {
+        TZanRec z;
+        if (!StoredCurZan(R1(), z))
+            return;
+        z.Aud.Clear();
+        Store(R1(), z);
+    });
+    OnCommand(NewAction(aud, "pmGrZan_DetAud_Auto", "Автоматически"), [this] {
+        TZanRec z;
+        if (!StoredCurZan(R1(), z))
+            return;
+        // The single-lesson rule, also for a lesson of a stream.
+        AssignAud(R1(), z);
+        StoredCurZan(R1(), R1().CurZan);
+        RebuildGrid();
+    });
+    NewMenu(aud, "pmGrZan_DetAud_Pos", "Возможные");
+    NewMenu(aud, "pmGrZan_DetAud_All", "Все");
+
+    QMenu* prep = NewMenu(m, "pmGrZan_DetPrep", "Преподаватель");
+    NewMenu(prep, "pmGrZan_DetPrep_All", "Все преподаватели");
+    NewMenu(prep, "pmGrZan_DetPrep_Pos", "Преподающие данный предмет");
+
+    QAction* history = NewAction(m, "pmGrZan_History", "Отметка о проведении");
+    history->setCheckable(true);
+    OnCommand(history, [this, history] {
+        TZanRec z;
+        if (!StoredCurZan(R1(), z))
+            return;
+        z.History = history->isChecked();
+        Store(R1(), z);
+    });
+
+    // The buffer is worked by dragging; these items do nothing and say so by
+    // being disabled.
+    QMenu* buf = NewMenu(m, "pmBuf", "Буфер обмена");
+    NewAction(buf, "pmCopyZanToBuf", "Копировать занятие в буфер")->setEnabled(false);
+    NewAction(buf, "pmCutZanToBuf", "Удалить занятие в буфер")->setEnabled(false);
+    NewAction(buf, "pmChangBuf", "Обменять занятие с буфером")->setEnabled(false);
+
+    connect(m, &QMenu::aboutToShow, this, [this] { FillPopupGrZan(); });
+}
+
+void TfRas::FillPopupGrZan() {
+    const TRaspisaniy& ras = R1();
+    const TCellGr c = GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time);
+    QMenu* pos = Menu("pmGrZan_DetAud_Pos");
+    QMenu* all = Menu("pmGrZan_DetAud_All");
+    QMenu* prepAll = Menu("pmGrZan_DetPrep_All");
+    QMenu* prepPos = Menu("pmGrZan_DetPrep_Pos");
+    for (QMenu* sub : {pos, all, prepAll, prepPos})
+        ClearMenu(sub);
+
+    // A room item stores its room in CurZan, a teacher item the teacher it
+    // names (its key travels with the item, not its place in the list).
+    auto roomItem = [this, &ras](QMenu* menu, const TStr<10>& kod) {
+        QAction* a = menu->addAction(Caption(kod.Str()));
+        a->setData(QString::fromStdString(U8(kod.Str())));
+        if (RoomBusy(ras, kod))
+            a->setIcon(BusyIcon());
+        const TStr<10> room = kod;
+        connect(a, &QAction::triggered, this,
+                [this, room] { Guarded(Dialogs(), [&] { SetAudZan(room); }); });
+    };
+    auto prepItem = [this, &ras](QMenu* menu, const TPrepRec& p) {
+        QAction* a = menu->addAction(Caption(ras.PrepFIO(p.Kod)));
+        a->setData(QString::fromStdString(U8(p.Kod.Str())));
+        if (PrepBusy(ras, p.Kod))
+            a->setIcon(BusyIcon());
+        const TStr<14> kod = p.Kod;
+        connect(a, &QAction::triggered, this,
+                [this, kod] { Guarded(Dialogs(), [&] { SetPrepZan(kod); }); });
+    };
+
+    const bool lesson = !c.Pred.Empty();
+    if (lesson) {
+        TPosAudRec key;
+        key.Owner = c.Gr.View();
+        key.Pred = c.Pred;
+        key.Num = c.Num;
+        for (const TStr<10>& kod : ras.PosAudList(key))
+            roomItem(pos, kod);
+        for (int a = 1; a <= ras.AudCount; ++a)
+            roomItem(all, ras.Aud[static_cast<size_t>(a)].KodAud);
+        for (int p = 1; p <= ras.PrepCount; ++p) {
+            const TPrepRec& t = ras.Prep[static_cast<size_t>(p)];
+            prepItem(prepAll, t);
+            if (TeachesSubject(ras, t))
+                prepItem(prepPos, t);
+        }
+    }
+    Action("pmGrZan_Direct")->setChecked(c.Fix[1]);
+    for (const char* n :
+         {"pmGrZan_Direct", "pmGrZan_Del", "pmGrZan_DetPrep", "pmGrZan_DetAud", "pmGrZan_History"})
+        Action(n)->setEnabled(lesson);
+    Action("pmGrZan_DetAud_Clear")->setEnabled(!c.Aud[1].Empty());
+    Action("pmGrZan_History")->setChecked(c.History[1]);
+}
+
+void TfRas::SetAudZan(const TStr<10>& room) {
+    TZanRec z;
+    if (!StoredCurZan(R1(), z))
+        return;
+    z.Aud = room;
+    Store(R1(), z);
+    RebuildGrid();
+    setAll();
+}
+
+void TfRas::SetPrepZan(const TStr<14>& kod) {
+    TZanRec z;
+    if (!StoredCurZan(R1(), z))
+        return;
+    z.Prep = kod;
+    Store(R1(), z);
+    RebuildGrid();
+    setAll();
+}

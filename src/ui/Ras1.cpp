@@ -1,0 +1,322 @@
+#include "ui/Ras1.h"
+
+#include "model/Cp1251.h"
+#include "ui/BeginWork.h"
+#include "ui/CoreLink.h"
+#include "ui/FenmarUnit.h"
+#include "ui/GridSeam.h"
+#include "ui/Icons.h"
+#include "ui/QuSetHistory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+const QString OpenTitle = QStringLiteral("Открыть файл расписания");
+const QString OpenFilter = QStringLiteral("Файлы расписания (*.rsp)");
+const QString SaveTitle = QStringLiteral("Сохранение файла расписания");
+const QString SaveFilter = QStringLiteral("Файл расписания  (*.rsp)");
+
+} // namespace
+
+TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), Dlg(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>()),
+      Ras(std::make_unique<TRaspisaniy>()) {
+    setObjectName("fRas");
+    setWindowTitle("ТАВРИЛО - Расписание занятий");
+    setWindowIcon(AppIcon());
+    resize(790, 524);
+
+    GridWidget = CreateGrid(*Ras, this);
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setHandleWidth(3);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(GridWidget);
+    BuildInfoPanel();
+    Splitter1->addWidget(GBEdit);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    setCentralWidget(Splitter1);
+
+    BuildMenus();
+    BuildToolBar();
+    BuildPopups();
+    BuildStatusBar();
+    for (const QString& name : Unwired) {
+        if (QAction* a = Action(name))
+            a->setEnabled(false);
+    }
+
+    // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
+    GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
+    BuildMouseWork();
+
+    Ras->SetHost(this);
+    RebuildGrid();
+    GridWidget->setFocus();
+
+    FirstActivate = true;
+    LoadFormPos(this);
+}
+
+TfRas::~TfRas() {
+    SaveFormPos(this);
+    Ras->SetHost(nullptr);
+}
+
+// ---- activation and closing ------------------------------------------------------
+
+void TfRas::Activate() {
+    Guarded(Dialogs(), [&] { setAll(); });
+    if (FirstActivate) {
+        FirstActivate = false;
+        ShowBeginWork();
+    }
+}
+
+void TfRas::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager the window may never be told that it became
+    // active; its first showing counts as the first activation then.
+    if (!FirstShown) {
+        FirstShown = true;
+        QTimer::singleShot(0, this, [this] {
+            if (FirstActivate)
+                Activate();
+        });
+    }
+}
+
+void TfRas::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !TerminateAsked)
+        QTimer::singleShot(0, this, [this] { Activate(); });
+}
+
+void TfRas::closeEvent(QCloseEvent* event) {
+    if (TerminateAsked) {
+        event->accept();
+        return;
+    }
+    bool stay = false;
+    const bool done = Guarded(Dialogs(), [&] {
+        if (Ras->ZanCount() > 0) {
+            const TAnswer a = Dialogs().AskYesNoCancel(
+                Q("Предлагаю сохранить расписание в файле -" + Ras->FileName + "? Согласны?"));
+            if (a == TAnswer::Cancel) {
+                stay = true;
+                return;
+            }
+            if (a == TAnswer::Yes)
+                Ras->SaveRas();
+        }
+    });
+    // A failed save keeps the window open: closing would lose the schedule.
+    if (stay || !done) {
+        event->ignore();
+        return;
+    }
+    ::SaveLastFile(Q(Ras->FileName));
+    event->accept();
+}
+
+void TfRas::Terminate() {
+    TerminateAsked = true;
+    close();
+    QCoreApplication::exit(0);
+}
+
+// ---- file commands -----------------------------------------------------------------
+
+void TfRas::ShowBeginWork() {
+    TfBeginWork dlg(*this);
+    Dialogs().Exec(dlg);
+}
+
+void TfRas::NewCommand() {
+    ShowBeginWork();
+    setAll();
+}
+
+bool TfRas::OpenCommand() {
+    const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, Q(Ras->FileName));
+    if (!file || !QFileInfo(*file).isFile())
+        return false;
+    Ras->LoadRas(S(*file));
+    setAll();
+    return true;
+}
+
+void TfRas::SaveCommand() {
+    Ras->SaveRas();
+}
+
+void TfRas::SaveAsCommand() {
+    const auto file = Dialogs().SaveFileName(SaveTitle, SaveFilter, Q(Ras->FileName));
+    if (!file)
+        return;
+    const std::string old = Ras->FileName;
+    Ras->FileName = S(*file);
+    try {
+        Ras->SaveRas();
+    } catch (...) {
+        // The schedule was not written there; it still belongs to its old file.
+        Ras->FileName = old;
+        throw;
+    }
+    setAll();
+}
+
+// ---- commands ------------------------------------------------------------------------
+
+void TfRas::SetViewCommand(int mode) {
+    Ras->SetViewMode(mode);
+    setAll();
+}
+
+void TfRas::ToggleVisible(QWidget* w) {
+    w->setVisible(w->isHidden());
+    setAll();
+}
+
+void TfRas::ErrorLevelClicked(int index) {
+    static const char* const names[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
+                                        "mNoAHDay", "mNoAHNed", "mErNoControl"};
+    for (int i = 0; i < 6; ++i)
+        Action(names[i])->setChecked(i >= index);
+    setAll();
+}
+
+void TfRas::OptimizeGroupCommand(const QString& group) {
+    CoreLink::OptimizeGroup(*Ras, Cp(S(group)));
+    RebuildGrid();
+    setAll();
+}
+
+void TfRas::AssignRoomsGroupCommand(const QString& group) {
+    CoreLink::AssignRoomsGroup(*Ras, Cp(S(group)));
+    RebuildGrid();
+    setAll();
+}
+
+void TfRas::SetUpGroupCommand(const QString& group) {
+    const std::string name = Cp(S(group));
+    if (name.empty() || !SetUpEditor)
+        return;
+    Ras->CurZan = TZanRec{};
+    Ras->CurZan.Gr = name;
+    SetUpEditor();
+    setAll();
+}
+
+void TfRas::OptimizeAllCommand() {
+    TBusyGuard busy(*this);
+    CoreLink::OptimizeAll(*Ras);
+}
+
+void TfRas::OptimizeGlobalCommand() {
+    TBusyGuard busy(*this);
+    CoreLink::OptimizeGlobal(*Ras);
+}
+
+void TfRas::ClearBufCommand() {
+    Ras->ClearBuf();
+    setAll();
+}
+
+void TfRas::SetHistoryCommand() {
+    TfrmQuSetHistory dlg(*Ras, Dialogs(), this);
+    Dialogs().Exec(dlg);
+    setAll();
+}
+
+void TfRas::WireCommand(const QStringList& actionNames, std::function<void()> handler) {
+    for (const QString& name : actionNames) {
+        QAction* a = Action(name);
+        if (!a)
+            continue;
+        Wired.insert(name);
+        Unwired.remove(name);
+        a->setEnabled(true);
+        OnCommand(a, handler);
+    }
+}
+
+// ---- host ----------------------------------------------------------------------------
+
+bool TfRas::ConfirmOkCancel(const std::string& text) {
+    return Dialogs().ConfirmOkCancel(Q(text));
+}
+
+TAnswer TfRas::AskYesNoCancel(const std::string& text) {
+    return Dialogs().AskYesNoCancel(Q(text));
+}
+
+void TfRas::BusyBegin() {
+    ++Busy;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TfRas::BusyEnd() {
+    if (Busy == 0)
+        return;
+    --Busy;
+    QApplication::restoreOverrideCursor();
+}
+
+void TfRas::ProgressStart(int max) {
+    // A run inside a run (each group of a sequential optimization) gets its own
+    // bar below the outer one.
+    auto* bar = new QProgressBar(GridWidget);
+    bar->setObjectName("ProgressBar" + QString::number(ProgressBars.size() + 1));
+    bar->setTextVisible(false);
+    bar->setRange(0, max > 0 ? max : 1);
+    bar->setValue(0);
+    const int top = 20 + 12 * static_cast<int>(ProgressBars.size());
+    bar->setGeometry(0, top, qMax(20, GridWidget->width() - 20), 10);
+    bar->show();
+    bar->repaint();
+    ProgressBars.push_back(bar);
+}
+
+void TfRas::ProgressStep() {
+    if (ProgressBars.empty())
+        return;
+    QProgressBar* bar = ProgressBars.back();
+    bar->setValue(qMin(bar->maximum(), bar->value() + 1));
+    bar->repaint();
+}
+
+void TfRas::ProgressFinish() {
+    if (ProgressBars.empty())
+        return;
+    delete ProgressBars.back();
+    ProgressBars.pop_back();
+}
+
+void TfRas::RebuildGrid() {
+    if (GridWidget)
+        GridRebuild(GridWidget);
+}
+
+void TfRas::SaveLastFile(const std::string& path) {
+    ::SaveLastFile(Q(path));
+}

@@ -1,0 +1,205 @@
+#pragma once
+// TfRas, the main window (form name fRas): it owns the one schedule document
+// and the grid widget R1 that shows it, and around them the menu bar mmGlobal,
+// the tool bar tbTools, the status bar sbRas and the information panel GBEdit.
+// Every command of the program starts here; after a command the refresh setAll
+// brings every control into line with the document.
+//
+// The window is the document's host: confirmations go through the dialogs
+// object, long operations show the busy cursor and a progress bar on the grid.
+
+#include "model/RaspHost.h"
+#include "model/Raspisaniy.h"
+#include "ui/Dialogs.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class TDragRouter;
+
+class TfRas : public QMainWindow, public TRaspHost {
+    Q_OBJECT
+public:
+    // Without a dialogs object the real message boxes are used.
+    explicit TfRas(std::unique_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~TfRas() override;
+
+    // The schedule document and the grid widget that shows it.
+    TRaspisaniy& R1() { return *Ras; }
+    QWidget* Grid() const { return GridWidget; }
+    TDialogs& Dialogs() { return *Dlg; }
+
+    // Print request handed to the print dialogs.
+    int PrnObj = 0;
+    int PrnNed = 0;
+    int PrnKind = 0;
+    bool PrnAll = false;
+    // Grid cells of the last mouse press and under a dragged item.
+    int DownRow = 0, DownCol = 0;
+    int OverRow = 0, OverCol = 0;
+    // The smallest placement-check code that blocks a manual move.
+    int ErLevel = 0;
+    // Set at creation, cleared by the first activation (which shows the start dialog).
+    bool FirstActivate = true;
+
+    // The refresh after every command.
+    void setAll();
+    // The information panel refresh (also run by a double click on the grid).
+    void RefreshInfo();
+    // What every activation of the window does.
+    void Activate();
+
+    // File commands; OpenCommand answers whether a file was loaded.
+    void NewCommand();
+    bool OpenCommand();
+    void SaveCommand();
+    void SaveAsCommand();
+    // The start dialog's "Отмена": the program ends at once, without questions.
+    void Terminate();
+    bool Terminating() const { return TerminateAsked; }
+
+    // Commands whose dialogs are built elsewhere are present but disabled until
+    // they are wired here; the handler then runs under the error handler and
+    // is followed by setAll. One handler may serve several actions (a menu item
+    // and its tool button).
+    void WireCommand(const QStringList& actionNames, std::function<void()> handler);
+    bool IsWired(const QString& actionName) const { return Wired.contains(actionName); }
+    // The curriculum editor opened by the items of the mSetUP submenu; they are
+    // disabled while it is not set. CurZan names the group when it runs.
+    std::function<void()> SetUpEditor;
+
+    QAction* Action(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+
+    // TRaspHost
+    bool ConfirmOkCancel(const std::string& text) override;
+    TAnswer AskYesNoCancel(const std::string& text) override;
+    void BusyBegin() override;
+    void BusyEnd() override;
+    void ProgressStart(int max) override;
+    void ProgressStep() override;
+    void ProgressFinish() override;
+    void RebuildGrid() override;
+    void SaveLastFile(const std::string& path) override;
+    int BusyDepth() const { return Busy; }
+    int ProgressDepth() const { return static_cast<int>(ProgressBars.size()); }
+
+    // ---- mouse work on the grid R1 and the buffer memo mBuf ----------------------
+    // (Ras1Mouse.cpp, GridDrag.cpp, PopupGrZan.cpp, PopupHeaders.cpp)
+    // Where a dragged lesson comes from.
+    enum class TDragFrom { Grid, Buf };
+    // Shows a popup menu at a global point. Tests override it to record the menu.
+    virtual void ShowPopup(QMenu* menu, const QPoint& globalPos);
+    // Runs a drag from the grid or the memo to its end. Tests override it and
+    // deliver the drag events themselves.
+    virtual void StartDrag(TDragFrom from);
+    // A mouse press on R1 or mBuf at a viewport point.
+    void GridMouseDown(Qt::MouseButton button, const QPoint& pos);
+    void BufMouseDown(Qt::MouseButton button, const QPoint& pos);
+    // The drag-over tests and the drops, at viewport points of R1.
+    bool GridDragOver(TDragFrom from, const QPoint& pos);
+    void GridDrop(TDragFrom from, const QPoint& pos);
+    bool BufDragOver(TDragFrom from) const;
+    void BufDrop(TDragFrom from);
+    // The handlers of the lesson popup's room and teacher items.
+    void SetAudZan(const TStr<10>& room);
+    void SetPrepZan(const TStr<14>& kod);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildInfoPanel();
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildBeginDataMenu();
+    void BuildSettingsMenu();
+    void BuildToolBar();
+    void BuildPopups();
+    void BuildStatusBar();
+    // The popups pmGr0, pmPrep0, pmAud0, pmGrZan and the mouse and drag hooks.
+    void BuildMouseWork();
+    QMenu* NewPopup(const QString& name);
+    QAction* NewPending(QMenu* menu, const QString& name, const QString& caption);
+    void BuildPopupGr0();
+    void BuildPopupPrep0();
+    void BuildPopupGrZan();
+    void FillPopupGrZan();
+
+    QAction* NewAction(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* NewMenu(QMenu* parent, const QString& name, const QString& caption);
+    QAction* NewButton(const QString& name, const QString& hint, const QString& glyph);
+    // Connects an action to a command that runs under the error handler.
+    void OnTriggered(QAction* action, std::function<void()> command);
+    // A command followed by setAll.
+    void OnCommand(QAction* action, std::function<void()> command);
+    void Enable(const QString& name, bool state);
+
+    void ShowBeginWork();
+    void SetViewCommand(int mode);
+    void ToggleVisible(QWidget* w);
+    void ErrorLevelClicked(int index);
+    void RebuildGroupMenu(QMenu* menu, const std::function<void(const QString&)>& command,
+                          bool enabled);
+    void OptimizeGroupCommand(const QString& group);
+    void AssignRoomsGroupCommand(const QString& group);
+    void SetUpGroupCommand(const QString& group);
+    void OptimizeAllCommand();
+    void OptimizeGlobalCommand();
+    void ClearBufCommand();
+    void SetHistoryCommand();
+
+    void SetAllStatusBar();
+    void ClearInfoLabels();
+    void FillCurriculumTree(const std::string& gr);
+    void FillGroupFigures(const std::string& gr);
+    void FillBuffer();
+
+    std::unique_ptr<TDialogs> Dlg;
+    std::unique_ptr<TRaspisaniy> Ras;
+    QWidget* GridWidget = nullptr;
+
+    QToolBar* tbTools = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QGroupBox* GBEdit = nullptr;
+    QStatusBar* sbRas = nullptr;
+    QLabel* sbPanel[3] = {};
+    QLabel* lGroup = nullptr;
+    QLabel* lPredHour = nullptr;
+    QLabel* lAllZan = nullptr;
+    QLabel* lTime = nullptr;
+    QLabel* lZanAud = nullptr;
+    QLabel* lZanPrep = nullptr;
+    QTreeWidget* tvUP = nullptr;
+    QPlainTextEdit* mBuf = nullptr;
+    TDragRouter* GridDragRouter = nullptr;
+    TDragRouter* BufDragRouter = nullptr;
+
+    QHash<QString, QAction*> Actions;
+    QHash<QString, QMenu*> Menus;
+    QSet<QString> Wired;
+    QSet<QString> Unwired;
+    std::vector<QProgressBar*> ProgressBars;
+    int Busy = 0;
+    bool TerminateAsked = false;
+    bool FirstShown = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The application object with the program's error handler: an error that
+// escapes an event handler (a command, a dialog's button) ends that event,
+// its message appears in an error box and the program carries on.
+
+#include <QApplication>
+
+class TDialogs;
+
+class TRasApplication : public QApplication {
+public:
+    TRasApplication(int& argc, char** argv);
+
+    // The dialogs object that shows the errors; the real message boxes until set.
+    void SetDialogs(TDialogs* dialogs) { Dlg = dialogs; }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    TDialogs* Dlg = nullptr;
+};

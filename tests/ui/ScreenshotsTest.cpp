@@ -1,0 +1,83 @@
+// The main window on a generated schedule, the start dialog and the
+// execution-marks dialog rendered to PNG files in the build tree
+// (screenshots/), for a look by eye. Run by the "screenshots" test.
+
+#include "Generator.h"
+#include "UiSupport.h"
+#include "engine/Optimizer.h"
+#include "ui/BeginWork.h"
+#include "ui/GridSeam.h"
+#include "ui/QuSetHistory.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+
+void Save(QWidget& w, const char* name) {
+    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
+    QDir().mkpath(dir);
+    w.show();
+    QApplication::processEvents();
+    const QPixmap pm = w.grab();
+    ASSERT_FALSE(pm.isNull());
+    EXPECT_TRUE(pm.save(dir + "/" + name));
+}
+
+} // namespace
+
+class Screenshots : public UiTest {};
+
+TEST_F(Screenshots, DISABLED_MainWindow) {
+    NewWindow();
+    TGenOptions o = TinyInstance();
+    o.Groups = 6;
+    GenerateInstitution(Win->R1(), o);
+    OptimRasAll(Win->R1());
+    TZanRec z;
+    Win->R1().GetZan(3, z);
+    Win->R1().PutBuf(z);
+    Win->resize(1100, 720);
+    Win->setAll();
+    GridSetCurrent(Win->Grid(), 2, 3);
+    Win->RefreshInfo();
+    Save(*Win, "ui_main_window.png");
+}
+
+TEST_F(Screenshots, DISABLED_StartDialog) {
+    NewWindow();
+    TfBeginWork d(*Win);
+    Save(d, "ui_begin_work.png");
+}
+
+TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
+    NewWindow();
+    GenerateInstitution(Win->R1(), TinyInstance());
+    TfrmQuSetHistory d(Win->R1(), Win->Dialogs(), Win.get());
+    Save(d, "ui_set_history.png");
+}
+
+TEST_F(Screenshots, DISABLED_LessonPopup) {
+    NewWindow();
+    TGenOptions o = TinyInstance();
+    o.Groups = 4;
+    GenerateInstitution(Win->R1(), o);
+    OptimRasAll(Win->R1());
+    Win->resize(1100, 720);
+    Win->show();
+    Win->setAll();
+    // The first placed lesson of the first group, as a click on it selects it.
+    TRaspisaniy& ras = Win->R1();
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (ras.Zan[k].Gr == ras.Gr[1].Name && ras.Zan[k].Time.Defined() && ras.Zan[k].Pg == 1) {
+            ras.CurZan = ras.Zan[k];
+            break;
+        }
+    QMenu* m = Win->Menu("pmGrZan");
+    m->popup(Win->mapToGlobal(QPoint(200, 200)));
+    QApplication::processEvents();
+    Save(*m, "ui_popup_lesson.png");
+    m->hide();
+    Save(*Win->Menu("pmGrZan_DetAud_All"), "ui_popup_lesson_rooms.png");
+    Save(*Win->Menu("pmGrZan_DetPrep_All"), "ui_popup_lesson_teachers.png");
+}

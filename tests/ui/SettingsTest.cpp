@@ -1,0 +1,81 @@
+// The settings file: placement and check marks across a restart, the last
+// file, the locale variable and the list helpers.
+
+#include "UiSupport.h"
+#include "model/Cp1251.h"
+#include "ui/FenmarUnit.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSettings>
+
+TEST_F(UiTest, SettingsLiveInTheirOwnIniFile) {
+    SaveLastFile("/x/y.rsp");
+    EXPECT_TRUE(std::filesystem::exists(SettingsFilePath()));
+    EXPECT_EQ(LoadLastFile(), "/x/y.rsp");
+}
+
+TEST_F(UiTest, LastFileIsEmptyWithoutSettings) {
+    EXPECT_EQ(LoadLastFile(), "");
+}
+
+TEST_F(UiTest, LocaleIsKlassAtTheFirstCallWhateverTheFileHeld) {
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+        s.setValue(QStringLiteral("Переменные определяющие локализацию/sGrName"), "Группа");
+    }
+    sGrName().clear();
+    LoadLocale();
+    EXPECT_EQ(sGrName(), "Класс");
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    EXPECT_EQ(s.value(QStringLiteral("Переменные определяющие локализацию/sGrName")).toString(),
+              "Класс");
+}
+
+TEST_F(UiTest, ComboAndListCompareIgnoringLatinCaseOnly) {
+    QComboBox cb;
+    cb.addItem("ABC");
+    cb.addItem("Физика");
+    EXPECT_TRUE(ComboHasText("abc", &cb));
+    EXPECT_TRUE(ComboHasText("Физика", &cb));
+    EXPECT_FALSE(ComboHasText("физика", &cb));
+    EXPECT_FALSE(ComboHasText("ab", &cb));
+    QListWidget lw;
+    lw.addItem("Ис-11");
+    EXPECT_TRUE(ListHasText("Ис-11", &lw));
+    EXPECT_FALSE(ListHasText("ИС-11", &lw));
+}
+
+TEST_F(UiTest, CheckMarksAndPlacementSurviveARestart) {
+    NewWindow();
+    A("mPlusPg")->setChecked(false);
+    A("mPlusPgAuto")->setChecked(true);
+    A("mNoOrder")->trigger();
+    Win->setGeometry(33, 44, 700, 500);
+    DropWindow(); // the window writes its settings when destroyed
+
+    NewWindow();
+    EXPECT_FALSE(A("mPlusPg")->isChecked());
+    EXPECT_TRUE(A("mPlusPgAuto")->isChecked());
+    EXPECT_FALSE(A("mNoAud")->isChecked());
+    EXPECT_FALSE(A("mNoPrep")->isChecked());
+    for (const char* n : {"mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl"})
+        EXPECT_TRUE(A(n)->isChecked()) << n;
+    EXPECT_EQ(Win->geometry(), QRect(33, 44, 700, 500));
+    Win->setAll();
+    EXPECT_EQ(Win->ErLevel, 4);
+    EXPECT_FALSE(Win->R1().PlusPg);
+    EXPECT_TRUE(Win->R1().PlusPgAuto);
+}
+
+TEST_F(UiTest, CheckMarksAreWrittenAsOneOrZeroUnderTheWindowsSection) {
+    NewWindow();
+    A("mPlusPg")->setChecked(true);
+    A("mPlusPgAuto")->setChecked(false);
+    DropWindow();
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    EXPECT_EQ(s.value("fRas/mPlusPg").toString(), "1");
+    EXPECT_EQ(s.value("fRas/mPlusPgAuto").toString(), "0");
+    EXPECT_TRUE(s.contains("fRas/Left"));
+    EXPECT_TRUE(s.contains("fRas/Height"));
+}
