@@ -24,6 +24,7 @@ TGridFonts::TGridFonts(const QFont& base) {
     // The old bitmap fonts were narrow: condensed widths keep the texts inside
     // the same pixel-sized rectangles.
     grid.setStretch(QFont::SemiCondensed);
+    grid.setHintingPreference(QFont::PreferFullHinting);
     QFont small = grid;
     small.setPixelSize(8);
     small.setStretch(70);
@@ -86,6 +87,8 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
     const QRect cellRect = ToQRect(cell);
     // Texts are clipped one by one; a caller's own clip is kept around them.
     const bool callerClips = p.hasClipping();
+    int shownFont = -1;
+    TGridColor shownColor = TGridColor::Window;
     for (const TDrawItem& it : items) {
         const QRect r = ToQRect(it.Rect) & cellRect;
         if (r.isEmpty())
@@ -99,8 +102,6 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
         const int fi = TGridFonts::Index(it.Font, it.Bold, it.Underline, it.StrikeOut);
         const QFont& font = fonts.At(fi);
         const int width = it.Rect.R - it.Rect.L;
-        const QString text =
-            QString::fromUtf8(it.Text.data(), static_cast<qsizetype>(it.Text.size()));
         // A text that fits on one line is laid out as one line and placed by
         // hand; only longer wrapping texts are broken into lines.
         const QStaticText* line = &cache.Get(it.Text, fi, font, -1, it.Align);
@@ -137,8 +138,17 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
                 p.save();
             p.setClipRect(r, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
         }
-        p.setFont(font);
-        p.setPen(GridColor(it.Color, pal));
+        // Changing the painter's font and pen costs more than drawing a short
+        // text: set them only when they change.
+        if (fi != shownFont) {
+            p.setFont(font);
+            shownFont = fi;
+        }
+        if (it.Color != shownColor) {
+            p.setPen(GridColor(it.Color, pal));
+            shownColor = it.Color;
+        }
+
         if (it.Underline || it.StrikeOut)
             // Static texts place decorations a pixel off on some devices.
             p.drawText(QPoint(x, it.Rect.T + fonts.Ascent(fi)), st.text());
