@@ -2,7 +2,8 @@
 // details on, in the groups, teachers and rooms views: the indexed occupancy
 // queries against the plain scans of the whole lesson list, in the same run.
 // "Lists" builds the cells' draw lists only (the document queries); "Frame"
-// also renders them with QPainter into an image.
+// also renders them with QPainter into an image; "ScrollStep" paints the one
+// row that a step of scrolling brings into view.
 
 #include "Generator.h"
 #include "view/CellPainter.h"
@@ -71,8 +72,10 @@ void BM_Lists(benchmark::State& st) {
     for (auto _ : st) {
         items = 0;
         cells = 0;
+        TPaintStats stats;
         ForVisibleCells(*f.Grid, [&](int c, int r) {
-            const TDrawList l = PaintCell(*f.Ras, c, r, f.Grid->RowToTime(r), {0, 0, 75, 39});
+            const TDrawList l =
+                PaintCell(*f.Ras, c, r, f.Grid->RowToTime(r), {0, 0, 75, 39}, &stats);
             items += l.size();
             ++cells;
         });
@@ -94,6 +97,20 @@ void BM_Frame(benchmark::State& st) {
     f.Ras->PlainScan = false;
 }
 
+// One step of scrolling down: the rows already on screen are moved, only the
+// row coming into view at the bottom is painted.
+void BM_ScrollStep(benchmark::State& st) {
+    TFixture& f = Fixture();
+    f.Prepare(static_cast<int>(st.range(0)), st.range(1) != 0);
+    QImage img(ViewW, ViewH, QImage::Format_RGB32);
+    const QRect bottomRow(0, ViewH - HourRowHeight - 1, ViewW, HourRowHeight + 1);
+    for (auto _ : st) {
+        QPainter p(&img);
+        f.Grid->PaintGrid(p, img.size(), bottomRow);
+    }
+    f.Ras->PlainScan = false;
+}
+
 // Args: view mode (0 groups, 1 teachers, 2 rooms), plain scan (0 indexed, 1 plain).
 void Modes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"mode", "plain"})->Unit(benchmark::kMillisecond);
@@ -108,8 +125,10 @@ void PlainModes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Lists)->Apply(Modes);
 BENCHMARK(BM_Frame)->Apply(Modes);
+BENCHMARK(BM_ScrollStep)->Apply(Modes);
 // The plain scans make a frame with details take seconds: one pass of the draw
 // lists is enough for the baseline (rendering costs the same either way).
 BENCHMARK(BM_Lists)->Apply(PlainModes);
+BENCHMARK(BM_ScrollStep)->Apply(PlainModes);
 
 } // namespace

@@ -11,6 +11,30 @@
 
 namespace {
 
+template <class T, class Compute>
+const T& Memo(std::vector<std::optional<T>>& memo, int k, Compute compute) {
+    if (memo.size() <= static_cast<size_t>(k))
+        memo.resize(static_cast<size_t>(k) + 1);
+    std::optional<T>& slot = memo[static_cast<size_t>(k)];
+    if (!slot)
+        slot = compute();
+    return *slot;
+}
+
+} // namespace
+
+const TGrStat& TPaintStats::Gr(const TRaspisaniy& ras, int k) {
+    return Memo(GrStats, k, [&] { return GrStat(ras, ras.Gr[static_cast<size_t>(k)].Name); });
+}
+const TZanStat& TPaintStats::Prep(const TRaspisaniy& ras, int k) {
+    return Memo(PrepStats, k, [&] { return PrepStat(ras, ras.Prep[static_cast<size_t>(k)].Kod); });
+}
+const TZanStat& TPaintStats::Aud(const TRaspisaniy& ras, int k) {
+    return Memo(AudStats, k, [&] { return AudStat(ras, ras.Aud[static_cast<size_t>(k)].KodAud); });
+}
+
+namespace {
+
 using std::to_string;
 
 TDrawItem Fill(const TCellRect& r, TGridColor c) {
@@ -67,35 +91,35 @@ bool RoomBusyTwice(const TRaspisaniy& ras, std::string_view aud, const TTimePos&
 // ---- corner ------------------------------------------------------------------
 
 // Entities of the view without problems.
-int EntitiesWithoutProblems(const TRaspisaniy& ras) {
+int EntitiesWithoutProblems(const TRaspisaniy& ras, TPaintStats& stats) {
     int ok = 0;
     switch (ras.ViewMode) {
     case 0:
         for (int k = 1; k <= ras.GrCount; ++k) {
-            const TGrStat s = GrStat(ras, ras.Gr[static_cast<size_t>(k)].Name);
+            const TGrStat& s = stats.Gr(ras, k);
             ok += s.TimeErr == 0 && s.AudErr == 0 && s.PrepErr == 0;
         }
         break;
     case 1:
         for (int k = 1; k <= ras.PrepCount; ++k)
-            ok += PrepStat(ras, ras.Prep[static_cast<size_t>(k)].Kod).Errors == 0;
+            ok += stats.Prep(ras, k).Errors == 0;
         break;
     case 2:
         for (int k = 1; k <= ras.AudCount; ++k)
-            ok += AudStat(ras, ras.Aud[static_cast<size_t>(k)].KodAud).Errors == 0;
+            ok += stats.Aud(ras, k).Errors == 0;
         break;
     }
     return ok;
 }
 
-void PaintCorner(const TRaspisaniy& ras, const TCellRect& r, TDrawList& out) {
+void PaintCorner(const TRaspisaniy& ras, const TCellRect& r, TPaintStats& stats, TDrawList& out) {
     static const char* titles[3] = {"Группы", "Преподаватели", "Аудитории"};
     if (ras.ViewMode >= 0 && ras.ViewMode <= 2)
         out.push_back(Text({r.L, r.T, r.R, r.T + 13}, titles[ras.ViewMode]));
     if (!ras.ShowDetails)
         return;
     const int total = EntityCount(ras, ras.ViewMode);
-    const int ok = EntitiesWithoutProblems(ras);
+    const int ok = EntitiesWithoutProblems(ras, stats);
     std::string line = to_string(ok) + " / " + to_string(total);
     if (total > 0)
         line += " (" + to_string(ok * 100 / total) + "%)";
@@ -142,14 +166,14 @@ struct THeaderTexts {
     bool Split = false; // D2 and D3 share the bottom line
 };
 
-THeaderTexts GroupHeader(const TRaspisaniy& ras, int k) {
+THeaderTexts GroupHeader(const TRaspisaniy& ras, int k, TPaintStats& stats) {
     THeaderTexts h;
     const TGrRec& g = ras.Gr[static_cast<size_t>(k)];
     h.Name = U8(g.Name.View());
     h.Split = true;
     if (!ras.ShowDetails)
         return h;
-    const TGrStat s = GrStat(ras, g.Name);
+    const TGrStat& s = stats.Gr(ras, k);
     const int timed = s.Total - s.TimeErr, withPrep = s.Total - s.PrepErr,
               withAud = s.Total - s.AudErr;
     h.D1 = "Зан(" + to_string(timed) + "): " + to_string(s.Total) + " (" +
@@ -168,38 +192,39 @@ std::string LessonsLine(const TZanStat& s) {
            to_string(Percent(good, s.Count)) + "%)";
 }
 
-THeaderTexts TeacherHeader(const TRaspisaniy& ras, int k) {
+THeaderTexts TeacherHeader(const TRaspisaniy& ras, int k, TPaintStats& stats) {
     THeaderTexts h;
     const TPrepRec& p = ras.Prep[static_cast<size_t>(k)];
     h.Name = U8(p.Alias.View());
     if (!ras.ShowDetails)
         return h;
-    const TZanStat s = PrepStat(ras, p.Kod);
+    const TZanStat& s = stats.Prep(ras, k);
     h.D1 = U8(ras.PrepFIO(p.Kod));
     h.D2 = LessonsLine(s);
     h.Red2 = s.Errors != 0;
     return h;
 }
 
-THeaderTexts RoomHeader(const TRaspisaniy& ras, int k) {
+THeaderTexts RoomHeader(const TRaspisaniy& ras, int k, TPaintStats& stats) {
     THeaderTexts h;
     const TAudRec& a = ras.Aud[static_cast<size_t>(k)];
     h.Name = U8(a.Alias.View());
     if (!ras.ShowDetails)
         return h;
-    const TZanStat s = AudStat(ras, a.KodAud);
+    const TZanStat& s = stats.Aud(ras, k);
     h.D1 = U8(a.Name.View());
     h.D2 = LessonsLine(s);
     h.Red2 = s.Errors != 0;
     return h;
 }
 
-void PaintColHeader(const TRaspisaniy& ras, int k, const TCellRect& r, TDrawList& out) {
+void PaintColHeader(const TRaspisaniy& ras, int k, const TCellRect& r, TPaintStats& stats,
+                    TDrawList& out) {
     if (k > EntityCount(ras, ras.ViewMode))
         return;
-    const THeaderTexts h = ras.ViewMode == 0   ? GroupHeader(ras, k)
-                           : ras.ViewMode == 1 ? TeacherHeader(ras, k)
-                                               : RoomHeader(ras, k);
+    const THeaderTexts h = ras.ViewMode == 0   ? GroupHeader(ras, k, stats)
+                           : ras.ViewMode == 1 ? TeacherHeader(ras, k, stats)
+                                               : RoomHeader(ras, k, stats);
     out.push_back(Text({r.L, r.T, r.L + 20, r.T + 13}, to_string(k)));
     TDrawItem name = Text({r.L + 21, r.T, r.R, r.T + 13}, h.Name);
     out.push_back(BoldUnderlined(name));
@@ -396,17 +421,19 @@ std::string ShortDateText(double date) {
 }
 
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
-                    const TCellRect& rect) {
+                    const TCellRect& rect, TPaintStats* stats) {
     TDrawList out;
+    TPaintStats ownStats;
+    TPaintStats& st = stats ? *stats : ownStats;
     const bool header = col == 0 || row == 0;
     out.push_back(Fill(rect, header ? TGridColor::Fixed : TGridColor::Window));
     if (col == 0 && row == 0) {
-        PaintCorner(ras, rect, out);
+        PaintCorner(ras, rect, st, out);
     } else if (col == 0) {
         if (time.Ned >= 1 && time.Day >= 1 && time.Hour >= 0)
             PaintRowHeader(ras, time, rect, out);
     } else if (row == 0) {
-        PaintColHeader(ras, col, rect, out);
+        PaintColHeader(ras, col, rect, st, out);
     } else {
         PaintContent(ras, col, time, rect, out);
     }

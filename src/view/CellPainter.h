@@ -5,14 +5,33 @@
 // conflict marks. Painting a cell is a pure function of the document and the
 // cell; nothing is cached.
 
+#include "engine/Occupancy.h"
 #include "model/Raspisaniy.h"
 #include "view/DrawItem.h"
 
+#include <optional>
+#include <vector>
+
+// The statistics of the groups, teachers or rooms, each computed at most once
+// while one paint runs (the corner needs all of them, the headers the visible
+// ones). The document must not change while it is in use.
+class TPaintStats {
+public:
+    const TGrStat& Gr(const TRaspisaniy& ras, int k);
+    const TZanStat& Prep(const TRaspisaniy& ras, int k);
+    const TZanStat& Aud(const TRaspisaniy& ras, int k);
+
+private:
+    std::vector<std::optional<TGrStat>> GrStats;
+    std::vector<std::optional<TZanStat>> PrepStats, AudStats;
+};
+
 // The list of things to draw for cell (col, row) showing position `time` (the
 // row's position from the layout), inside `rect`. The first item is the
-// toolkit's background fill of the cell.
+// toolkit's background fill of the cell. `stats` may carry the statistics
+// from cell to cell within one paint.
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
-                    const TCellRect& rect);
+                    const TCellRect& rect, TPaintStats* stats = nullptr);
 
 // A day's date in the short date format (dd.MM.yyyy), UTF-8.
 std::string ShortDateText(double date);

@@ -1,8 +1,11 @@
 #include "view/DrawListRender.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +24,7 @@ TGridFonts::TGridFonts(const QFont& base) {
     // The old bitmap fonts were narrow: condensed widths keep the texts inside
     // the same pixel-sized rectangles.
     grid.setStretch(QFont::SemiCondensed);
+    grid.setHintingPreference(QFont::PreferFullHinting);
     QFont small = grid;
     small.setPixelSize(8);
     small.setStretch(70);
@@ -30,6 +34,7 @@ TGridFonts::TGridFonts(const QFont& base) {
         f.setUnderline(i & 2);
         f.setStrikeOut(i & 1);
         Fonts[i] = f;
+        Ascents[i] = QFontMetrics(f).ascent();
     }
 }
 
@@ -55,19 +60,18 @@ QColor GridColor(TGridColor c, const QPalette& pal) {
     return Qt::black;
 }
 
-const QStaticText& TGridTextCache::Get(const QString& text, int fontIndex, const QFont& font,
+const QStaticText& TGridTextCache::Get(const std::string& text, int fontIndex, const QFont& font,
                                        int wrapWidth, TTextAlign align) {
-    QString key = text;
-    key += QChar(0x1F);
-    key += QString::number(fontIndex * 4096 + (wrapWidth + 1) * 2 + (align == TTextAlign::Right));
-    auto it = Texts.constFind(key);
-    if (it != Texts.constEnd())
-        return *it;
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(fontIndex * 4096 + (wrapWidth + 1) * 2 + (align == TTextAlign::Right));
+    auto it = Texts.find(key);
+    if (it != Texts.end())
+        return it->second;
     if (Texts.size() >= MaxCachedTexts)
         Texts.clear();
-    QStaticText st(text);
+    QStaticText st(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     st.setTextFormat(Qt::PlainText);
-    st.setPerformanceHint(QStaticText::AggressiveCaching);
     if (wrapWidth >= 0) {
         QTextOption opt(align == TTextAlign::Right ? Qt::AlignRight : Qt::AlignHCenter);
         opt.setWrapMode(QTextOption::WordWrap);
@@ -75,12 +79,16 @@ const QStaticText& TGridTextCache::Get(const QString& text, int fontIndex, const
         st.setTextWidth(wrapWidth);
     }
     st.prepare(QTransform(), font);
-    return *Texts.insert(key, st);
+    return Texts.emplace(std::move(key), st).first->second;
 }
 
 void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
                     const TGridFonts& fonts, const QPalette& pal, TGridTextCache& cache) {
     const QRect cellRect = ToQRect(cell);
+    // Texts are clipped one by one; a caller's own clip is kept around them.
+    const bool callerClips = p.hasClipping();
+    int shownFont = -1;
+    TGridColor shownColor = TGridColor::Window;
     for (const TDrawItem& it : items) {
         const QRect r = ToQRect(it.Rect) & cellRect;
         if (r.isEmpty())
@@ -94,11 +102,9 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
         const int fi = TGridFonts::Index(it.Font, it.Bold, it.Underline, it.StrikeOut);
         const QFont& font = fonts.At(fi);
         const int width = it.Rect.R - it.Rect.L;
-        const QString text =
-            QString::fromUtf8(it.Text.data(), static_cast<qsizetype>(it.Text.size()));
         // A text that fits on one line is laid out as one line and placed by
         // hand; only longer wrapping texts are broken into lines.
-        const QStaticText* line = &cache.Get(text, fi, font, -1, it.Align);
+        const QStaticText* line = &cache.Get(it.Text, fi, font, -1, it.Align);
         const bool breaks = it.Wrap && line->size().width() > width;
         if (breaks && (it.Underline || it.StrikeOut)) {
             // Laid-out static texts misplace the decorations of centred lines.
@@ -109,25 +115,48 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
             p.drawText(ToQRect(it.Rect),
                        Qt::AlignTop | Qt::TextWordWrap |
                            (it.Align == TTextAlign::Right ? Qt::AlignRight : Qt::AlignHCenter),
-                       text);
+                       QString::fromUtf8(it.Text.data(), static_cast<qsizetype>(it.Text.size())));
             p.restore();
             continue;
         }
-        const QStaticText& st = breaks ? cache.Get(text, fi, font, width, it.Align) : *line;
+        const QStaticText& st = breaks ? cache.Get(it.Text, fi, font, width, it.Align) : *line;
         const QSizeF size = st.size();
-        double x = it.Rect.L;
-        if (!breaks)
-            x += it.Align == TTextAlign::Right ? width - size.width() : (width - size.width()) / 2;
-        const QRectF drawn(x, it.Rect.T, size.width(), size.height());
-        const bool clip = !QRectF(r).contains(drawn);
-        if (clip) {
-            p.save();
-            p.setClipRect(r);
+        // Whole pixels, so that the same text looks the same wherever it is drawn.
+        int x = it.Rect.L;
+        if (!breaks) {
+            const int textWidth = static_cast<int>(std::ceil(size.width()));
+            x += it.Align == TTextAlign::Right ? width - textWidth : (width - textWidth) / 2;
         }
-        p.setFont(font);
-        p.setPen(GridColor(it.Color, pal));
-        p.drawStaticText(QPointF(x, it.Rect.T), st);
-        if (clip)
+        // Clip a text that leaves its cell, or its own width; a line reaching
+        // a few pixels below its rectangle stays (the cells' rectangles overlap
+        // by design).
+        const QRectF drawn(x, it.Rect.T, size.width(), size.height());
+        const bool clip = !QRectF(cellRect).contains(drawn) || x < it.Rect.L ||
+                          x + size.width() > it.Rect.R + 0.5;
+        if (clip) {
+            if (callerClips)
+                p.save();
+            p.setClipRect(r, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
+        }
+        // Changing the painter's font and pen costs more than drawing a short
+        // text: set them only when they change.
+        if (fi != shownFont) {
+            p.setFont(font);
+            shownFont = fi;
+        }
+        if (it.Color != shownColor) {
+            p.setPen(GridColor(it.Color, pal));
+            shownColor = it.Color;
+        }
+
+        if (it.Underline || it.StrikeOut)
+            // Static texts place decorations a pixel off on some devices.
+            p.drawText(QPoint(x, it.Rect.T + fonts.Ascent(fi)), st.text());
+        else
+            p.drawStaticText(QPointF(x, it.Rect.T), st);
+        if (clip && callerClips)
             p.restore();
+        else if (clip)
+            p.setClipping(false);
     }
 }

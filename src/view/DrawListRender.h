@@ -5,10 +5,12 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QPalette>
 #include <QStaticText>
 #include <QString>
+
+#include <string>
+#include <unordered_map>
 
 class QPainter;
 
@@ -24,9 +26,11 @@ public:
                (strikeOut ? 1 : 0);
     }
     const QFont& At(int index) const { return Fonts[index]; }
+    int Ascent(int index) const { return Ascents[index]; }
 
 private:
     QFont Fonts[16];
+    int Ascents[16] = {};
 };
 
 QColor GridColor(TGridColor c, const QPalette& pal);
@@ -35,11 +39,13 @@ QColor GridColor(TGridColor c, const QPalette& pal);
 // and laying out text costs far more than drawing it.
 class TGridTextCache {
 public:
-    const QStaticText& Get(const QString& text, int fontIndex, const QFont& font, int wrapWidth,
+    // The text (UTF-8) laid out in the font, on one line (wrapWidth < 0) or
+    // broken into lines of at most wrapWidth pixels.
+    const QStaticText& Get(const std::string& text, int fontIndex, const QFont& font, int wrapWidth,
                            TTextAlign align);
 
 private:
-    QHash<QString, QStaticText> Texts;
+    std::unordered_map<std::string, QStaticText> Texts;
 };
 
 // Draws the items inside `cell`; every text stays inside its own rectangle.

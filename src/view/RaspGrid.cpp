@@ -4,12 +4,14 @@
 #include "view/CellPainter.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -51,8 +53,8 @@ TGridScroll TRaspGrid::Scroll() const {
 
 void TRaspGrid::UpdateScrollBars() {
     const QSize vp = viewport()->size();
-    const int fixedW = Grid.FixedCols() > 0 ? Grid.ColWidth(0) + LineWidth : 0;
-    const int fixedH = Grid.RowHeight(0) + LineWidth;
+    const int fixedW = FixedWidth();
+    const int fixedH = FixedHeight();
     const int firstCol = Grid.FixedCols();
     const int maxCol =
         ColCount() > firstCol ? Grid.MaxLeftCol(vp.width() - fixedW, LineWidth) : firstCol;
@@ -87,6 +89,30 @@ void TRaspGrid::SetRow(int r) {
     }
 }
 
+void TRaspGrid::ScrollToCell(int c, int r) {
+    const QSize vp = viewport()->size();
+    if (c >= Grid.FixedCols() && c < ColCount()) {
+        if (c < LeftCol())
+            SetLeftCol(c);
+        // Move right until the column's right edge is inside the viewport.
+        while (LeftCol() < c &&
+               FixedWidth() + Grid.ColSpan(LeftCol(), c + 1, LineWidth) - LineWidth > vp.width())
+            SetLeftCol(LeftCol() + 1);
+    }
+    if (r >= 1 && r < RowCount()) {
+        if (r < TopRow())
+            SetTopRow(r);
+        const int below = vp.height() - FixedHeight();
+        if (FixedHeight() + Grid.RowSpan(TopRow(), r + 1, LineWidth) - LineWidth > vp.height()) {
+            // The first row from which rows up to r fit.
+            int top = r;
+            while (top > 1 && Grid.RowSpan(top - 1, r + 1, LineWidth) - LineWidth <= below)
+                --top;
+            SetTopRow(top);
+        }
+    }
+}
+
 void TRaspGrid::MouseToCell(const QPoint& p, int& c, int& r) const {
     ::MouseToCell(Grid, Scroll(), p.x(), p.y(), c, r);
 }
@@ -99,8 +125,8 @@ QRect TRaspGrid::CellRect(int c, int r) const {
     const TGridScroll s = Scroll();
     if (c < 0 || r < 0 || c >= ColCount() || r >= RowCount())
         return {};
-    const int fixedW = Grid.FixedCols() > 0 ? Grid.ColWidth(0) + LineWidth : 0;
-    const int fixedH = Grid.RowHeight(0) + LineWidth;
+    const int fixedW = FixedWidth();
+    const int fixedH = FixedHeight();
     int x = 0, y = 0;
     if (c >= Grid.FixedCols()) {
         if (c < s.LeftCol)
@@ -120,53 +146,78 @@ void TRaspGrid::SetDefaultDrawing(bool on) {
     viewport()->update();
 }
 
-void TRaspGrid::PaintGrid(QPainter& p, const QSize& size) const {
-    const QPalette pal = palette();
-    p.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Base));
-    const TGridScroll s = Scroll();
-
-    // The columns and rows on screen: the fixed ones, then the scrolled ones
-    // from the first visible one until the viewport is full.
-    std::vector<std::pair<int, int>> cols; // (column, x)
-    int x = 0;
-    for (int c = 0; c < Grid.FixedCols(); ++c, x += Grid.ColWidth(c - 1) + LineWidth)
-        cols.push_back({c, x});
-    for (int c = std::max(s.LeftCol, Grid.FixedCols()); c < ColCount() && x < size.width();
-         x += Grid.ColWidth(c) + LineWidth, ++c)
-        cols.push_back({c, x});
-    std::vector<std::pair<int, int>> rows{{0, 0}}; // (row, y)
-    int y = Grid.RowHeight(0) + LineWidth;
-    for (int r = s.TopRow; r < RowCount() && y < size.height();
-         y += Grid.RowHeight(r) + LineWidth, ++r)
-        rows.push_back({r, y});
-
-    for (auto [r, ry] : rows)
-        for (auto [c, cx] : cols) {
-            const int w = Grid.ColWidth(c), h = Grid.RowHeight(r);
-            // The grid lines after the cell.
-            p.fillRect(cx + w, ry, LineWidth, h + LineWidth, LineColor);
-            p.fillRect(cx, ry + h, w, LineWidth, LineColor);
-            const TCellRect rect{cx, ry, cx + w, ry + h};
-            const bool header = c < Grid.FixedCols() || r == 0;
-            if (!DrawCells) {
-                p.fillRect(QRect(cx, ry, w, h),
-                           GridColor(header ? TGridColor::Fixed : TGridColor::Window, pal));
-                continue;
-            }
-            RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect), rect, Fonts, pal,
-                           TextCache);
-            if (c == CurCol && r == CurRow && !header && hasFocus()) {
-                p.save();
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.drawRect(QRect(cx, ry, w - 1, h - 1));
-                p.restore();
-            }
-        }
+int TRaspGrid::FixedWidth() const {
+    return Grid.FixedCols() > 0 ? Grid.ColWidth(0) + LineWidth : 0;
 }
 
-void TRaspGrid::paintEvent(QPaintEvent*) {
+int TRaspGrid::FixedHeight() const {
+    return Grid.RowHeight(0) + LineWidth;
+}
+
+void TRaspGrid::PaintGrid(QPainter& p, const QSize& size, const QRect& exposed) const {
+    const QRect area = exposed.isNull() ? QRect(QPoint(0, 0), size) : exposed;
+    const QPalette pal = palette();
+    p.fillRect(area, pal.color(QPalette::Base));
+    const TGridScroll s = Scroll();
+
+    // The columns and rows on screen that meet the area: the fixed ones, then
+    // the scrolled ones from the first visible one until the area ends.
+    std::vector<std::pair<int, int>> cols; // (column, x)
+    int x = 0;
+    auto addCol = [&](int c) {
+        if (x + Grid.ColWidth(c) + LineWidth > area.left() && x <= area.right())
+            cols.push_back({c, x});
+        x += Grid.ColWidth(c) + LineWidth;
+    };
+    for (int c = 0; c < Grid.FixedCols(); ++c)
+        addCol(c);
+    for (int c = std::max(s.LeftCol, Grid.FixedCols()); c < ColCount() && x <= area.right(); ++c)
+        addCol(c);
+    std::vector<std::pair<int, int>> rows; // (row, y)
+    int y = 0;
+    auto addRow = [&](int r) {
+        if (y + Grid.RowHeight(r) + LineWidth > area.top() && y <= area.bottom())
+            rows.push_back({r, y});
+        y += Grid.RowHeight(r) + LineWidth;
+    };
+    addRow(0);
+    for (int r = s.TopRow; r < RowCount() && y <= area.bottom(); ++r)
+        addRow(r);
+
+    TPaintStats stats;
+    for (auto [r, ry] : rows)
+        for (auto [c, cx] : cols)
+            PaintOneCell(p, pal, stats, c, r, cx, ry);
+}
+
+void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r,
+                             int cx, int ry) const {
+    const int w = Grid.ColWidth(c), h = Grid.RowHeight(r);
+    // The grid lines after the cell.
+    p.fillRect(cx + w, ry, LineWidth, h + LineWidth, LineColor);
+    p.fillRect(cx, ry + h, w, LineWidth, LineColor);
+    const TCellRect rect{cx, ry, cx + w, ry + h};
+    const bool header = c < Grid.FixedCols() || r == 0;
+    if (!DrawCells) {
+        p.fillRect(QRect(cx, ry, w, h),
+                   GridColor(header ? TGridColor::Fixed : TGridColor::Window, pal));
+        return;
+    }
+    RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats), rect, Fonts, pal,
+                   TextCache);
+    if (c == CurCol && r == CurRow && !header && hasFocus()) {
+        p.save();
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(QRect(cx, ry, w - 1, h - 1));
+        p.restore();
+    }
+}
+
+void TRaspGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    PaintGrid(p, viewport()->size());
+    PaintGrid(p, viewport()->size(), e->rect());
+    ShownLeftCol = LeftCol();
+    ShownTopRow = TopRow();
 }
 
 void TRaspGrid::resizeEvent(QResizeEvent* e) {
@@ -175,7 +226,28 @@ void TRaspGrid::resizeEvent(QResizeEvent* e) {
 }
 
 void TRaspGrid::scrollContentsBy(int, int) {
-    viewport()->update();
+    // Scrolling moves the pixels already on screen by whole cells; only the
+    // cells that come into view are painted. The fixed row moves sideways
+    // with the columns and the fixed column up and down with the rows.
+    const QSize vp = viewport()->size();
+    const int left = LeftCol(), top = TopRow();
+    int dx = 0, dy = 0;
+    if (left != ShownLeftCol)
+        dx = left > ShownLeftCol ? -Grid.ColSpan(ShownLeftCol, left, LineWidth)
+                                 : Grid.ColSpan(left, ShownLeftCol, LineWidth);
+    if (top != ShownTopRow)
+        dy = top > ShownTopRow ? -Grid.RowSpan(ShownTopRow, top, LineWidth)
+                               : Grid.RowSpan(top, ShownTopRow, LineWidth);
+    ShownLeftCol = left;
+    ShownTopRow = top;
+    if (std::abs(dx) >= vp.width() || std::abs(dy) >= vp.height() || (dx && dy)) {
+        viewport()->update();
+        return;
+    }
+    if (dx)
+        viewport()->scroll(dx, 0, QRect(FixedWidth(), 0, vp.width() - FixedWidth(), vp.height()));
+    if (dy)
+        viewport()->scroll(0, dy, QRect(0, FixedHeight(), vp.width(), vp.height() - FixedHeight()));
 }
 
 void TRaspGrid::mousePressEvent(QMouseEvent* e) {
@@ -190,6 +262,51 @@ void TRaspGrid::mousePressEvent(QMouseEvent* e) {
     }
     setFocus(Qt::MouseFocusReason);
     emit MouseDown(e->button(), e->modifiers(), pos);
+}
+
+void TRaspGrid::keyPressEvent(QKeyEvent* e) {
+    // The grid's own cursor keys move the current cell among the scrolled
+    // cells and keep it in view.
+    const int firstCol = Grid.FixedCols(), lastCol = ColCount() - 1, lastRow = RowCount() - 1;
+    if (lastRow < 1 || lastCol < firstCol) {
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    const int page = std::max(1, verticalScrollBar()->pageStep());
+    int c = CurCol, r = CurRow;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    case Qt::Key_PageUp:
+        r -= page;
+        break;
+    case Qt::Key_PageDown:
+        r += page;
+        break;
+    case Qt::Key_Home:
+        c = firstCol;
+        break;
+    case Qt::Key_End:
+        c = lastCol;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    CurCol = std::clamp(c, firstCol, lastCol);
+    CurRow = std::clamp(r, 1, lastRow);
+    ScrollToCell(CurCol, CurRow);
+    viewport()->update();
 }
 
 void TRaspGrid::mouseDoubleClickEvent(QMouseEvent* e) {

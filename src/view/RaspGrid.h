@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 
 class TRaspisaniy;
+class TPaintStats;
 
 class TRaspGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     int Row() const { return CurRow; }
     void SetCol(int c);
     void SetRow(int r);
+    // Scrolls so that cell (c, r) is fully in view.
+    void ScrollToCell(int c, int r);
 
     // Cells and hits in viewport coordinates.
     void MouseToCell(const QPoint& p, int& c, int& r) const;
@@ -60,8 +63,9 @@ public:
     void SetDefaultDrawing(bool on);
 
     // Paints the grid as the viewport of `size` shows it at the current scroll
-    // position (the paint event, and rendering into images).
-    void PaintGrid(QPainter& p, const QSize& size) const;
+    // position (the paint event, and rendering into images); with `exposed`
+    // only the cells that meet it.
+    void PaintGrid(QPainter& p, const QSize& size, const QRect& exposed = QRect()) const;
 
 signals:
     // Any mouse button pressed on the grid, after the current cell moved.
@@ -74,11 +78,16 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     TGridScroll Scroll() const;
     void UpdateScrollBars();
+    int FixedWidth() const;
+    int FixedHeight() const;
+    void PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r, int cx,
+                      int ry) const;
 
     TRaspisaniy& Doc;
     TGridLayout Grid;
@@ -88,4 +97,7 @@ private:
     int CurCol = 1;
     int CurRow = 1;
     bool DrawCells = true;
+    // The scroll position last painted, to move the pixels on a scroll.
+    int ShownLeftCol = 1;
+    int ShownTopRow = 1;
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,91 @@ TEST(RaspGrid, RendersLessonColoursAndSeparators) {
     grid.SetDefaultDrawing(false);
     img = Render(grid, size);
     EXPECT_EQ(img.pixelColor(81 + 73, 53 + 36), grid.palette().color(QPalette::Base));
+}
+
+} // namespace
+
+namespace {
+
+// What the screen shows of the grid's viewport.
+QImage OnScreen(TRaspGrid& grid) {
+    QApplication::processEvents();
+    QWidget* vp = grid.viewport();
+    const QPoint at = vp->mapTo(vp->window(), QPoint(0, 0));
+    QScreen* screen = vp->window()->screen();
+    return screen->grabWindow(vp->window()->winId(), at.x(), at.y(), vp->width(), vp->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(RaspGrid, ScrollingOnScreenMatchesAFullRepaint) {
+    TGridDoc d;
+    d.Ras->ShowDetails = true;
+    for (int h = 1; h <= 8; ++h) {
+        const std::string g = "Г" + std::to_string(h);
+        if (h > 1)
+            d.Subject(g, "M", "Мат");
+        // Lessons across the first rows, some fixed, one teacher double-booked.
+        d.Lesson({.Gr = g,
+                  .Pred = "M",
+                  .Num = h,
+                  .Prep = "P1",
+                  .Aud = "101",
+                  .Time = {1, 1, h == 2 ? 1 : h},
+                  .Fix = h % 3 == 0});
+    }
+    TRaspGrid grid(*d.Ras);
+    grid.resize(500, 400);
+    grid.show();
+    QImage before = OnScreen(grid);
+    if (before.isNull())
+        GTEST_SKIP() << "the platform cannot read the screen";
+    struct TStep {
+        int Left, Top;
+    } steps[] = {{1, 2}, {2, 2}, {2, 5}, {1, 3}, {4, 1}, {3, 1}};
+    for (const TStep& s : steps) {
+        grid.SetLeftCol(s.Left);
+        grid.SetTopRow(s.Top);
+        const QImage shown = OnScreen(grid);
+        QImage full(grid.viewport()->size(), QImage::Format_RGB32);
+        QPainter p(&full);
+        grid.PaintGrid(p, full.size());
+        p.end();
+        EXPECT_TRUE(shown == full) << "scrolled to " << s.Left << "," << s.Top;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RaspGrid, CursorKeysMoveTheCurrentCellAndKeepItInView) {
+    TGridDoc d;
+    TRaspGrid grid(*d.Ras);
+    grid.resize(600, 400);
+    grid.show();
+    auto press = [&](int key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &e);
+        }
+    };
+    press(Qt::Key_Down, 20);
+    EXPECT_EQ(grid.Row(), 21);
+    EXPECT_FALSE(grid.CellRect(grid.Col(), 21).isNull());
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(grid.Col(), 21)));
+    EXPECT_GT(grid.TopRow(), 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(grid.Col(), 30);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(30, 21)));
+    press(Qt::Key_Home);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.LeftCol(), 1);
+    press(Qt::Key_Up, 100);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TopRow(), 1);
+    press(Qt::Key_PageDown, 100);
+    EXPECT_EQ(grid.Row(), grid.RowCount() - 1);
 }
 
 } // namespace
