@@ -246,13 +246,15 @@ std::string Header() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFiles,
-    ::testing::Values(TBadFile{"header", Cp("Что-то совсем другое, не расписание") + "\r\n",
-                               "Ошибка чтения заголовка файла - "},
-                      TBadFile{"short header", "abc\r\n", "Ошибка чтения заголовка файла - "},
-                      TBadFile{"number", Header() + "1\r\nИС\r\nМат\r\nодин\r\n", "строка 7"},
-                      TBadFile{"capacity", Header() + "100001\r\n", "больше допустимого"},
-                      TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n41\r\n",
-                               "строка 10"}),
+    ::testing::Values(
+        TBadFile{"header", Cp("Что-то совсем другое, не расписание") + "\r\n",
+                 "Ошибка чтения заголовка файла - "},
+        TBadFile{"short header", "abc\r\n", "Ошибка чтения заголовка файла - "},
+        TBadFile{"version minus one", RspHeaderNew() + "\r\n-1\r\n 1.0E+0000\r\n0\r\n",
+                 "Ошибка чтения заголовка файла - "},
+        TBadFile{"number", Header() + "1\r\nИС\r\nМат\r\nодин\r\n", "строка 7"},
+        TBadFile{"capacity", Header() + "100001\r\n", "больше допустимого"},
+        TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n41\r\n", "строка 10"}),
     [](const auto& info) {
         std::string n = info.param.Name;
         std::replace(n.begin(), n.end(), ' ', '_');
