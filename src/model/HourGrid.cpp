@@ -94,9 +94,10 @@ void TRaspisaniy::DelNed() {
 }
 
 void TRaspisaniy::SetStartDate(double date) {
-    double d = date;
-    while (DayOfWeek(d) != 1)
-        d -= 1;
+    // Back to the Monday of date's week, keeping the time of day: one
+    // subtraction rather than day-by-day steps, which a day number too large
+    // for a step of one (a damaged file) would never finish.
+    double d = date - (DayOfWeek(date) - 1);
     StartDate = d;
     for (int n = 1; n <= std::min(NedCount, MaxNed); ++n) {
         for (int day = 1; day <= 7; ++day) {

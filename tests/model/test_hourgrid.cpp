@@ -205,6 +205,19 @@ TEST_F(HourGrid, SetStartDateGoesBackToMonday) {
             EXPECT_EQ(R->Ned[n].Days[d].Date, monday + (n - 1) * 7 + (d - 1));
     R->SetStartDate(DateFromCivil(2001, 9, 9)); // a Sunday
     EXPECT_EQ(R->StartDate, DateFromCivil(2001, 9, 3));
+    R->SetStartDate(DateFromCivil(2001, 9, 9) + 0.75); // the time of day is kept
+    EXPECT_EQ(R->StartDate, DateFromCivil(2001, 9, 3) + 0.75);
+}
+
+// A damaged file can hold any finite day number; dating the grid from one
+// whose days a step of one cannot reach (or that no integer holds) must end.
+TEST_F(HourGrid, SetStartDateEndsForHugeDates) {
+    for (const double date : {1e17, 1e17 + 16, 1e17 + 32, 1e17 + 48, 1e300, -1e300}) {
+        R->SetStartDate(date);
+        EXPECT_LE(R->StartDate, date);
+        EXPECT_GE(DayOfWeek(R->StartDate), 1);
+        EXPECT_LE(DayOfWeek(R->StartDate), 7);
+    }
 }
 
 TEST_F(HourGrid, RowToTimeDefaultWeek) {
