@@ -148,13 +148,18 @@ TTimePos TRaspisaniy::NextTime(const TTimePos& pos) const {
         week = 1;
         day = 0;
     }
-    day = std::max(day, 0);
-    hour = std::max(hour, 0);
+    // A day past Sunday, or an hour past the end of its day, steps on exactly
+    // as the first day past Sunday or the day's last hour would: clamping them
+    // keeps the counters from overflowing and the walk short.
+    day = std::clamp(day, 0, 8);
+    hour = std::clamp(hour, 0, std::max(DayWH(*this, week, day), 0));
     for (;;) {
-        ++hour;
-        if (hour > DayWH(*this, week, day)) {
+        // hour + 1 > WH, asked without computing hour + 1.
+        if (hour >= DayWH(*this, week, day)) {
             ++day;
             hour = 1;
+        } else {
+            ++hour;
         }
         if (day > 7) {
             ++week;
