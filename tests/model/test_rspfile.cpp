@@ -165,6 +165,25 @@ TEST_F(RspFileTest, UnplacedLessonRoundTrips) {
     EXPECT_EQ(other->Zan[1].Time, UndefinedTime);
 }
 
+TEST_F(RspFileTest, LineBreaksInsideATextAreSavedAsBlanks) {
+    TGrRec g;
+    g.Name = Cp("ИС-11");
+    g.SuzName = Cp("Программы\r\nи сети\n");
+    Ras->AddGr(g);
+    TAudRec a;
+    a.KodAud = "101";
+    a.V = 30;
+    Ras->AddAud(a);
+    Save(*Ras, "breaks.rsp");
+    auto other = std::make_unique<TRaspisaniy>();
+    other->LoadRas(Ras->FileName);
+    ASSERT_EQ(other->GrCount, 1);
+    EXPECT_EQ(U8(other->Gr[1].SuzName), "Программы  и сети ");
+    ASSERT_EQ(other->AudCount, 1); // every later line stays in its place
+    EXPECT_EQ(other->Aud[1].V, 30);
+    EXPECT_EQ(other->TZCount, 13);
+}
+
 // A version 0 file: the older header, 13 lines per main lesson, no conducted mark.
 std::string Version0File() {
     TRspWriter w;
