@@ -43,9 +43,13 @@ TCivilDate CivilFromDate(double date) {
 }
 
 int DayOfWeek(double date) {
-    // Day 0 (30 December 1899) was a Saturday.
-    long d = static_cast<long>(std::floor(date));
-    long r = ((d + 5) % 7 + 7) % 7; // 0 = Monday
+    if (!std::isfinite(date))
+        return 1;
+    // Day 0 (30 December 1899) was a Saturday. The remainder is taken in
+    // floating point, which is exact for every day number, however large.
+    double r = std::fmod(std::floor(date) + 5, 7.0); // 0 = Monday
+    if (r < 0)
+        r += 7;
     return static_cast<int>(r) + 1;
 }
 

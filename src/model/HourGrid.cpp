@@ -94,9 +94,10 @@ void TRaspisaniy::DelNed() {
 }
 
 void TRaspisaniy::SetStartDate(double date) {
-    double d = date;
-    while (DayOfWeek(d) != 1)
-        d -= 1;
+    // Back to the Monday of date's week, keeping the time of day: one
+    // subtraction rather than day-by-day steps, which a day number too large
+    // for a step of one (a damaged file) would never finish.
+    double d = date - (DayOfWeek(date) - 1);
     StartDate = d;
     for (int n = 1; n <= std::min(NedCount, MaxNed); ++n) {
         for (int day = 1; day <= 7; ++day) {
@@ -147,13 +148,18 @@ TTimePos TRaspisaniy::NextTime(const TTimePos& pos) const {
         week = 1;
         day = 0;
     }
-    day = std::max(day, 0);
-    hour = std::max(hour, 0);
+    // A day past Sunday, or an hour past the end of its day, steps on exactly
+    // as the first day past Sunday or the day's last hour would: clamping them
+    // keeps the counters from overflowing and the walk short.
+    day = std::clamp(day, 0, 8);
+    hour = std::clamp(hour, 0, std::max(DayWH(*this, week, day), 0));
     for (;;) {
-        ++hour;
-        if (hour > DayWH(*this, week, day)) {
+        // hour + 1 > WH, asked without computing hour + 1.
+        if (hour >= DayWH(*this, week, day)) {
             ++day;
             hour = 1;
+        } else {
+            ++hour;
         }
         if (day > 7) {
             ++week;

@@ -216,11 +216,15 @@ TZanRec ReadZan(TRspReader& rd, bool main, int version) {
 int ReadHeader(TRspReader& rd, const std::string& path) {
     const std::string first = rd.Line();
     const std::string head = first.substr(0, std::min<size_t>(20, first.size()));
+    int version = -1;
     if (first.size() >= 20 && head == RspHeaderV0Prefix())
-        return 0;
-    if (first.size() >= 20 && head == RspHeaderNew().substr(0, 20))
-        return rd.Int();
-    throw ERasError("Ошибка чтения заголовка файла - " + path);
+        version = 0;
+    else if (first.size() >= 20 && head == RspHeaderNew().substr(0, 20))
+        version = rd.Int();
+    // -1 stands for "no header recognised", also when a newer header says so.
+    if (version == -1)
+        throw ERasError("Ошибка чтения заголовка файла - " + path);
+    return version;
 }
 
 void ReadImage(TRspReader& rd, int version, TRspImage& im) {

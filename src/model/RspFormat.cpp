@@ -33,6 +33,18 @@ std::string FormatRspReal(double v) {
     return mantissa + "E" + sign + exp;
 }
 
+void TRspWriter::Text(std::string_view s) {
+    if (s.find_first_of("\r\n") == std::string_view::npos) {
+        Line(s);
+        return;
+    }
+    std::string one(s);
+    for (char& c : one)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    Line(one);
+}
+
 void TRspWriter::Int(long v) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);

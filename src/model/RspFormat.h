@@ -15,7 +15,9 @@ std::string FormatRspReal(double v);
 // Appends values as lines to a buffer.
 class TRspWriter {
 public:
-    void Text(std::string_view s) { Line(s); }
+    // A text is one line: a line break inside it (an imported text can hold
+    // one) is written as a blank, or it would shift every later line.
+    void Text(std::string_view s);
     void Int(long v);
     void Bool(bool v) { Int(v ? 1 : 0); }
     void Real(double v) { Line(FormatRspReal(v)); }

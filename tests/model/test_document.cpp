@@ -39,13 +39,38 @@ protected:
 
 TEST_F(DocumentTest, InitRasDefaults) {
     TRaspisaniy& r = *ras;
-    EXPECT_EQ(r.TZCount, 13);
-    EXPECT_EQ(U8(r.TypeZan[1].Alias), "Зан");
-    EXPECT_EQ(U8(r.TypeZan[12].Name), "Дополнитель.занятие");
-    EXPECT_EQ(U8(r.TypeZan[13].Alias), "Лек");
+    const char* types[13][2] = {{"Зан", "Обычное занятие"},
+                                {"Сем", "Семинар"},
+                                {"Лаб", "Лабораторная работа"},
+                                {"Клк", "Коллоквиум"},
+                                {"Дел", "Деловая игра"},
+                                {"Кон", "Консультация"},
+                                {"Зчт", "Зачет"},
+                                {"Кнр", "Контрольная работа"},
+                                {"Экз", "Экзамен"},
+                                {"Эк2", "Экзамен повторный"},
+                                {"ОЗн", "Открытое занятие"},
+                                {"ДЗн", "Дополнитель.занятие"},
+                                {"Лек", "Лекция"}};
+    ASSERT_EQ(r.TZCount, 13);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(U8(r.TypeZan[i + 1].Alias), types[i][0]) << i;
+        EXPECT_EQ(U8(r.TypeZan[i + 1].Name), types[i][1]) << i;
+    }
+    EXPECT_EQ(U8(r.DefTZ.Alias), "Зан");
     EXPECT_EQ(U8(r.DefTZ.Name), "Обычное занятие");
-    ASSERT_EQ(r.KatCount, 3);
+    ASSERT_EQ(r.KatCount, 3); // in this order, not sorted
     EXPECT_EQ(U8(r.Kat[1].Name), "Бк");
+    EXPECT_EQ(U8(r.Kat[2].Name), "1");
+    EXPECT_EQ(U8(r.Kat[3].Name), "2");
+    EXPECT_EQ(r.DefHours, 1);
+    EXPECT_EQ(r.ViewMode, 0);
+    EXPECT_FALSE(r.ShowDetails);
+    for (int d = 1; d <= 6; ++d) {
+        EXPECT_EQ(r.Ned[1].Days[d].WH, 8) << d;
+        EXPECT_EQ(r.Ned[1].Days[d].AH, 5) << d;
+    }
+    EXPECT_EQ(r.Ned[1].Days[7].AH, 0);
     EXPECT_EQ(r.NedCount, 1);
     EXPECT_EQ(r.Ned[1].WH, 48);
     EXPECT_EQ(r.Ned[1].AH, 30);
@@ -76,10 +101,24 @@ TEST_F(DocumentTest, InitRasDefaults) {
 TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {
     ras->PotokCount = 1;
     AddPosAud(PosAud("ИС-11", "Мат", 1, "101"));
+    ras->CurZan = Lesson("ИС-11", "Мат", 3);
+    ras->CurPrep.Kod = Cp("Ива0101");
+    ras->CurPotok = 1;
+    ras->SaveTime[1] = 7;
+    ras->NagrDate = 37137;
+    ras->UpZanCount = 2;
     ras->NewRas(true);
     EXPECT_TRUE(ras->Typical);
     EXPECT_EQ(ras->PotokCount, 1);
     EXPECT_EQ(ras->PosAudCount, 1);
+    EXPECT_EQ(ras->CurZan.Num, 3);
+    EXPECT_EQ(U8(ras->CurPrep.Kod), "Ива0101");
+    EXPECT_EQ(ras->CurPotok, 1);
+    EXPECT_EQ(ras->SaveTime[1], 7);
+    EXPECT_EQ(ras->NagrDate, 37137);
+    EXPECT_EQ(ras->UpZanCount, 2);
+    ras->InitRas(); // InitRas alone keeps the type
+    EXPECT_TRUE(ras->Typical);
 }
 
 TEST_F(DocumentTest, LookupsCutTheKeyAndCompareExactly) {

@@ -8,6 +8,7 @@
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <functional>
 #include <memory>
@@ -205,6 +206,19 @@ TEST_F(HourGrid, SetStartDateGoesBackToMonday) {
             EXPECT_EQ(R->Ned[n].Days[d].Date, monday + (n - 1) * 7 + (d - 1));
     R->SetStartDate(DateFromCivil(2001, 9, 9)); // a Sunday
     EXPECT_EQ(R->StartDate, DateFromCivil(2001, 9, 3));
+    R->SetStartDate(DateFromCivil(2001, 9, 9) + 0.75); // the time of day is kept
+    EXPECT_EQ(R->StartDate, DateFromCivil(2001, 9, 3) + 0.75);
+}
+
+// A damaged file can hold any finite day number; dating the grid from one
+// whose days a step of one cannot reach (or that no integer holds) must end.
+TEST_F(HourGrid, SetStartDateEndsForHugeDates) {
+    for (const double date : {1e17, 1e17 + 16, 1e17 + 32, 1e17 + 48, 1e300, -1e300}) {
+        R->SetStartDate(date);
+        EXPECT_LE(R->StartDate, date);
+        EXPECT_GE(DayOfWeek(R->StartDate), 1);
+        EXPECT_LE(DayOfWeek(R->StartDate), 7);
+    }
 }
 
 TEST_F(HourGrid, RowToTimeDefaultWeek) {
@@ -295,12 +309,21 @@ TEST_F(HourGrid, NextTimeVisitsEveryHourOnce) {
 }
 
 TEST_F(HourGrid, StrayPositionsStayInsideTheGrid) {
-    const TTimePos stray[] = {{1, 9, 3}, {1, -4, 2}, {-1, 2, 3}, {1, 1, -7}, {40, 7, 99}};
+    const int big = std::numeric_limits<int>::max();
+    const TTimePos stray[] = {{1, 9, 3},   {1, -4, 2},  {-1, 2, 3},  {1, 1, -7},
+                              {40, 7, 99}, {1, 1, big}, {1, big, 1}, {1, big, big}};
     for (auto p : stray) {
         const TTimePos t = R->NextTime(p);
         EXPECT_TRUE(t == UndefinedTime ||
-                    (t.Ned == 1 && t.Day >= 1 && t.Day <= 6 && t.Hour >= 1 && t.Hour <= 8));
+                    (t.Ned == 1 && t.Day >= 1 && t.Day <= 6 && t.Hour >= 1 && t.Hour <= 8))
+            << p.Ned << "," << p.Day << "," << p.Hour;
     }
+    // An hour past the end of its day steps to the next day's first hour.
+    EXPECT_EQ(R->NextTime(TTimePos{1, 1, big}), (TTimePos{1, 2, 1}));
+    EXPECT_EQ(R->NextTime(TTimePos{1, big, 1}), UndefinedTime);
+    R->Ned[1].Days[1].WH = big; // as a damaged file may give it
+    EXPECT_EQ(R->NextTime(TTimePos{1, 1, big}), (TTimePos{1, 2, 1}));
+    EXPECT_EQ(R->NextTime(TTimePos{1, 1, big - 1}), (TTimePos{1, 1, big}));
 }
 
 } // namespace

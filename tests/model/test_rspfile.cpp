@@ -165,6 +165,25 @@ TEST_F(RspFileTest, UnplacedLessonRoundTrips) {
     EXPECT_EQ(other->Zan[1].Time, UndefinedTime);
 }
 
+TEST_F(RspFileTest, LineBreaksInsideATextAreSavedAsBlanks) {
+    TGrRec g;
+    g.Name = Cp("ИС-11");
+    g.SuzName = Cp("Программы\r\nи сети\n");
+    Ras->AddGr(g);
+    TAudRec a;
+    a.KodAud = "101";
+    a.V = 30;
+    Ras->AddAud(a);
+    Save(*Ras, "breaks.rsp");
+    auto other = std::make_unique<TRaspisaniy>();
+    other->LoadRas(Ras->FileName);
+    ASSERT_EQ(other->GrCount, 1);
+    EXPECT_EQ(U8(other->Gr[1].SuzName), "Программы  и сети ");
+    ASSERT_EQ(other->AudCount, 1); // every later line stays in its place
+    EXPECT_EQ(other->Aud[1].V, 30);
+    EXPECT_EQ(other->TZCount, 13);
+}
+
 // A version 0 file: the older header, 13 lines per main lesson, no conducted mark.
 std::string Version0File() {
     TRspWriter w;
@@ -246,13 +265,15 @@ std::string Header() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFiles,
-    ::testing::Values(TBadFile{"header", Cp("Что-то совсем другое, не расписание") + "\r\n",
-                               "Ошибка чтения заголовка файла - "},
-                      TBadFile{"short header", "abc\r\n", "Ошибка чтения заголовка файла - "},
-                      TBadFile{"number", Header() + "1\r\nИС\r\nМат\r\nодин\r\n", "строка 7"},
-                      TBadFile{"capacity", Header() + "100001\r\n", "больше допустимого"},
-                      TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n41\r\n",
-                               "строка 10"}),
+    ::testing::Values(
+        TBadFile{"header", Cp("Что-то совсем другое, не расписание") + "\r\n",
+                 "Ошибка чтения заголовка файла - "},
+        TBadFile{"short header", "abc\r\n", "Ошибка чтения заголовка файла - "},
+        TBadFile{"version minus one", RspHeaderNew() + "\r\n-1\r\n 1.0E+0000\r\n0\r\n",
+                 "Ошибка чтения заголовка файла - "},
+        TBadFile{"number", Header() + "1\r\nИС\r\nМат\r\nодин\r\n", "строка 7"},
+        TBadFile{"capacity", Header() + "100001\r\n", "больше допустимого"},
+        TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n41\r\n", "строка 10"}),
     [](const auto& info) {
         std::string n = info.param.Name;
         std::replace(n.begin(), n.end(), ' ', '_');

@@ -52,6 +52,8 @@ TEST(Dates, RoundTripAndWeekday) {
     EXPECT_EQ(DateFromCivil(2001, 9, 3), 37137);
     EXPECT_EQ(DayOfWeek(DateFromCivil(2001, 9, 3)), 1);   // a Monday
     EXPECT_EQ(DayOfWeek(DateFromCivil(2026, 12, 20)), 7); // a Sunday
+    EXPECT_EQ(DayOfWeek(-0.5), 5);                        // 29 December 1899, a Friday
+    EXPECT_EQ(DayOfWeek(37137.0 + 7 * 1e12), 1);          // exact far beyond any calendar
     const TCivilDate d = CivilFromDate(37137.75);
     EXPECT_EQ(d.Year, 2001);
     EXPECT_EQ(d.Month, 9);
