@@ -11,6 +11,10 @@ class TRasApplication : public QApplication {
 public:
     TRasApplication(int& argc, char** argv);
 
+    // The names under which the settings file is kept (organization and
+    // application "tavrilo").
+    static void SetNames();
+
     // The dialogs object that shows the errors; the real message boxes until set.
     void SetDialogs(TDialogs* dialogs) { Dlg = dialogs; }
     bool notify(QObject* receiver, QEvent* event) override;

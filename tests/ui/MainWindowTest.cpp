@@ -8,6 +8,7 @@
 #include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
+#include "ui/RasApplication.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -203,6 +204,18 @@ TEST_F(UiTest, NewTypicalScheduleWithoutGroups) {
     EXPECT_EQ(W<QPlainTextEdit>("mBuf")->toPlainText(), "Буфер обмена пуст");
     EXPECT_EQ(Label("sbRas0"), "Ver-16");
     EXPECT_TRUE(Label("sbRas2").startsWith("Изменен: "));
+}
+
+TEST_F(UiTest, ProgramNamesLeaveTheCaptionAsItIs) {
+    // A display name set by the program would be appended by the platform to
+    // every window title, the main window's caption included; unset, it
+    // follows the application name.
+    TRasApplication::SetNames();
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    TRasApplication::SetNames();
+    EXPECT_EQ(QCoreApplication::applicationName(), "tavrilo");
+    EXPECT_EQ(QCoreApplication::organizationName(), "tavrilo");
 }
 
 TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
