@@ -49,13 +49,15 @@ bool SameText(const QString& a, const QString& b) {
 void SaveFormPos(QWidget* form) {
     QSettings s = SettingsFile();
     s.beginGroup(form->objectName());
-    const QRect g = form->geometry();
+    // The position is that of the window frame, as move() takes it back; the
+    // size is that of the window's inside, as resize() takes it back. So a
+    // window comes back where it was, not lower by its title bar each run.
     if (Sizeable(form)) {
-        s.setValue("Height", g.height());
-        s.setValue("Width", g.width());
+        s.setValue("Height", form->height());
+        s.setValue("Width", form->width());
     }
-    s.setValue("Left", g.x());
-    s.setValue("Top", g.y());
+    s.setValue("Left", form->x());
+    s.setValue("Top", form->y());
     for (QAction* a : MenuItems(form))
         s.setValue(a->objectName(), a->isChecked() ? 1 : 0);
     s.endGroup();
@@ -65,13 +67,15 @@ void LoadFormPos(QWidget* form) {
     {
         QSettings s = SettingsFile();
         s.beginGroup(form->objectName());
-        QRect g = form->geometry();
         if (Sizeable(form)) {
-            g.setHeight(s.value("Height", g.height()).toInt());
-            g.setWidth(s.value("Width", g.width()).toInt());
+            form->resize(s.value("Width", form->width()).toInt(),
+                         s.value("Height", form->height()).toInt());
         }
-        g.moveTo(s.value("Left", g.x()).toInt(), s.value("Top", g.y()).toInt());
-        form->setGeometry(g);
+        // Without a stored position the platform places the window (a dialog
+        // over its parent); moving it to its current, not yet placed, position
+        // would pin it to the screen's corner.
+        if (s.contains("Left") || s.contains("Top"))
+            form->move(s.value("Left", form->x()).toInt(), s.value("Top", form->y()).toInt());
         for (QAction* a : MenuItems(form)) {
             if (a->isCheckable())
                 a->setChecked(s.value(a->objectName(), false).toBool());

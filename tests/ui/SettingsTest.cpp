@@ -3,6 +3,7 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 
 #include <QComboBox>
@@ -51,7 +52,8 @@ TEST_F(UiTest, CheckMarksAndPlacementSurviveARestart) {
     A("mPlusPg")->setChecked(false);
     A("mPlusPgAuto")->setChecked(true);
     A("mNoOrder")->trigger();
-    Win->setGeometry(33, 44, 700, 500);
+    Win->move(33, 44);
+    Win->resize(700, 500);
     DropWindow(); // the window writes its settings when destroyed
 
     NewWindow();
@@ -61,7 +63,8 @@ TEST_F(UiTest, CheckMarksAndPlacementSurviveARestart) {
     EXPECT_FALSE(A("mNoPrep")->isChecked());
     for (const char* n : {"mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl"})
         EXPECT_TRUE(A(n)->isChecked()) << n;
-    EXPECT_EQ(Win->geometry(), QRect(33, 44, 700, 500));
+    EXPECT_EQ(Win->pos(), QPoint(33, 44));
+    EXPECT_EQ(Win->size(), QSize(700, 500));
     Win->setAll();
     EXPECT_EQ(Win->ErLevel, 4);
     EXPECT_FALSE(Win->R1().PlusPg);
@@ -78,4 +81,24 @@ TEST_F(UiTest, CheckMarksAreWrittenAsOneOrZeroUnderTheWindowsSection) {
     EXPECT_EQ(s.value("fRas/mPlusPgAuto").toString(), "0");
     EXPECT_TRUE(s.contains("fRas/Left"));
     EXPECT_TRUE(s.contains("fRas/Height"));
+}
+
+TEST_F(UiTest, AWindowWithoutAStoredPositionIsPlacedByThePlatform) {
+    NewWindow();
+    EXPECT_FALSE(Win->testAttribute(Qt::WA_Moved));
+    {
+        TfBeginWork d(*Win);
+        EXPECT_FALSE(d.testAttribute(Qt::WA_Moved)); // centred over the main window
+    }
+    // A stored position is taken back as the frame's position.
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+        s.setValue("fBeginWork/Left", 120);
+        s.setValue("fBeginWork/Top", 80);
+    }
+    TfBeginWork d(*Win);
+    EXPECT_TRUE(d.testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(d.pos(), QPoint(120, 80));
+    // A fixed dialog border: the size is not read.
+    EXPECT_EQ(d.size(), d.minimumSize());
 }
