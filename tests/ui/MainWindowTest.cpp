@@ -236,6 +236,28 @@ TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
     EXPECT_TRUE(A("btRezAud")->isEnabled());
 }
 
+TEST_F(UiTest, StatusBarPanelsShowTheirWholeTexts) {
+    NewWindow();
+    TRaspisaniy& ras = Win->R1();
+    AddGroups(ras, {"ИС-11", "ИС-12", "ИС-13", "ИС-14", "ИС-15", "ИС-16", "ИС-17", "ИС-18", "ИС-19",
+                    "ИС-20", "ИС-21", "ИС-22"});
+    ras.PrepCount = 199;
+    ras.AudCount = 99;
+    ras.PosAudCount = 9999;
+    Win->setAll();
+    // Room enough for all three texts: no panel cuts its own, the date included.
+    Win->resize(1000, 524);
+    Win->show();
+    QApplication::processEvents();
+    EXPECT_EQ(W<QStatusBar>("sbRas")->font().pointSize(), 8);
+    for (const char* n : {"sbRas0", "sbRas1", "sbRas2"}) {
+        auto* l = W<QLabel>(n);
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << n;
+    }
+    EXPECT_GE(W<QLabel>("sbRas1")->width(), 570);
+    Win->hide();
+}
+
 TEST_F(UiTest, ErrorLevelItemsFormATail) {
     NewWindow();
     for (const char* n : ErrorLevels)
