@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -216,6 +217,16 @@ TEST_F(UiTest, ProgramNamesLeaveTheCaptionAsItIs) {
     TRasApplication::SetNames();
     EXPECT_EQ(QCoreApplication::applicationName(), "tavrilo");
     EXPECT_EQ(QCoreApplication::organizationName(), "tavrilo");
+}
+
+TEST_F(UiTest, TheToolkitsOwnButtonsSpeakRussian) {
+    QTranslator* t = TRasApplication::InstallRussian();
+    if (!t)
+        GTEST_SKIP() << "the toolkit's Russian texts are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
+    QCoreApplication::removeTranslator(t);
+    delete t;
 }
 
 TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
