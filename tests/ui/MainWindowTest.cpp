@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -413,6 +414,33 @@ TEST_F(UiTest, SequentialAndGlobalOptimizationRestoreTheCursor) {
     A("btOptimGlobal")->trigger();
     EXPECT_EQ(Win->BusyDepth(), 0);
     EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("|").toStdString();
+}
+
+TEST_F(UiTest, ProgressBarsLieAcrossTheTopOfTheGrid) {
+    NewWindow();
+    Win->resize(790, 524);
+    const int width = Win->Grid()->width() - 20;
+    // One run: its bar at 20. A group's run inside the sequential run: the
+    // group's bar at 20, the sequence's below it at 32.
+    Win->ProgressStart(3);
+    auto* outer = Win->Grid()->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->geometry(), QRect(0, 20, width, 10));
+    Win->ProgressStart(5);
+    auto* inner = Win->Grid()->findChild<QProgressBar*>("ProgressBar2");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->geometry(), QRect(0, 20, width, 10));
+    EXPECT_EQ(outer->geometry(), QRect(0, 32, width, 10));
+    EXPECT_EQ(inner->maximum(), 5);
+    Win->ProgressStep();
+    EXPECT_EQ(inner->value(), 1);
+    EXPECT_EQ(outer->value(), 0);
+    Win->ProgressFinish();
+    Win->ProgressStep();
+    EXPECT_EQ(outer->value(), 1);
+    EXPECT_EQ(outer->y(), 32);
+    Win->ProgressFinish();
+    EXPECT_EQ(Win->ProgressDepth(), 0);
 }
 
 TEST_F(UiTest, ClearBufferEmptiesItAndTheMemo) {
