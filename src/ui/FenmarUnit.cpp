@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QSettings>
 #include <QWidget>
@@ -25,18 +26,23 @@ bool Sizeable(const QWidget* form) {
     return form->minimumSize() != form->maximumSize();
 }
 
-// The named menu items of a form, each once, in the order of the form's menus.
+// The named menu items of a form, each once: the items of its menu bar, then
+// those of its menus in the order of the form's menus.
 QList<QAction*> MenuItems(QWidget* form) {
     QList<QAction*> items;
     QSet<QAction*> seen;
-    for (QMenu* menu : form->findChildren<QMenu*>()) {
-        for (QAction* a : menu->actions()) {
+    auto add = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
             if (a->objectName().isEmpty() || a->isSeparator() || seen.contains(a))
                 continue;
             seen.insert(a);
             items.append(a);
         }
-    }
+    };
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>())
+        add(bar->actions());
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        add(menu->actions());
     return items;
 }
 

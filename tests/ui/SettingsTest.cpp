@@ -79,6 +79,11 @@ TEST_F(UiTest, CheckMarksAreWrittenAsOneOrZeroUnderTheWindowsSection) {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
     EXPECT_EQ(s.value("fRas/mPlusPg").toString(), "1");
     EXPECT_EQ(s.value("fRas/mPlusPgAuto").toString(), "0");
+    // Every named menu item has its key: the menus of the menu bar, their
+    // submenus and the popup menus as well.
+    for (const char* n : {"mFile", "N16", "mHandEdit", "mPrn", "mErNoControl", "pm00_ViewGr",
+                          "pmGrZan_History", "pmGr0_Print"})
+        EXPECT_EQ(s.value(QString("fRas/") + n).toString(), "0") << n;
     EXPECT_TRUE(s.contains("fRas/Left"));
     EXPECT_TRUE(s.contains("fRas/Height"));
 }
