@@ -746,9 +746,17 @@ TEST_F(UiTest, InformationPanelIsEmptyOutsideTheGroupsView) {
     GenerateInstitution(Win->R1(), TinyInstance());
     Win->setAll();
     GridSetCurrent(Win->Grid(), 1, 1);
+    auto* tree = W<QTreeWidget>("tvUP");
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
     A("mViewPrep")->trigger();
     EXPECT_EQ(Label("lGroup"), "");
     EXPECT_EQ(Label("lAllZan"), "");
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
     A("mViewGroup")->trigger();
     EXPECT_NE(Label("lGroup"), "");
+    // A new schedule without groups: the whole panel is empty.
+    Win->R1().NewRas(true);
+    Win->setAll();
+    EXPECT_EQ(Label("lGroup"), "");
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
