@@ -143,8 +143,9 @@ QAction* TfRas::NewButton(const QString& name, const QString& hint, const QStrin
     const QColor c = colours[qHash(glyph) % 4];
     QAction* a = tbTools->addAction(GlyphIcon(glyph, c), QString());
     a->setObjectName(name);
+    // The hint is shown over the button only: as a status tip it would hide
+    // the status bar's panels while the mouse rests on the button.
     a->setToolTip(hint);
-    a->setStatusTip(hint);
     if (QWidget* w = tbTools->widgetForAction(a))
         w->setObjectName(name);
     Actions.insert(name, a);

@@ -166,6 +166,8 @@ TEST_F(UiTest, ToolBarButtonsInOrderWithHints) {
     for (const auto& b : buttons) {
         expected << b[0];
         EXPECT_EQ(A(b[0])->toolTip(), QString::fromUtf8(b[1])) << b[0];
+        // No status tip: it would replace the status bar's panels on hovering.
+        EXPECT_TRUE(A(b[0])->statusTip().isEmpty()) << b[0];
     }
     EXPECT_EQ(names, expected);
     auto* print = W<QToolButton>("ToolButton2");
