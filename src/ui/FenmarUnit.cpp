@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QIODevice>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,9 +18,61 @@ namespace {
 const QString LastFileKey = QStringLiteral("Последний файл");
 const QString LocaleSection = QStringLiteral("Переменные определяющие локализацию");
 
+// The INI text as the settings file holds it: sections in brackets, lines
+// key=value, names and values in UTF-8 as they are ("[Последний файл]"), where
+// the toolkit's own INI writer would escape every non-Latin letter of a name.
+bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
+    QString section;
+    const QStringList lines = QString::fromUtf8(device.readAll()).split('\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        map.insert(section.isEmpty() ? key : section + '/' + key, line.mid(eq + 1).trimmed());
+    }
+    return true;
+}
+
+bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    QMap<QString, QStringList> sections;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf('/');
+        const QString section = slash < 0 ? QString() : it.key().left(slash);
+        const QString key = slash < 0 ? it.key() : it.key().mid(slash + 1);
+        const QVariant& v = it.value();
+        const QString text =
+            v.typeId() == QMetaType::Bool ? (v.toBool() ? "1" : "0") : v.toString();
+        sections[section] << key + '=' + text;
+    }
+    QString out;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (!it.key().isEmpty())
+            out += '[' + it.key() + "]\n";
+        out += it.value().join('\n') + "\n\n";
+    }
+    return device.write(out.toUtf8()) >= 0;
+}
+
+} // namespace
+
+QSettings::Format SettingsFormat() {
+    static const QSettings::Format format = QSettings::registerFormat("ini", ReadIni, WriteIni);
+    return format;
+}
+
+namespace {
+
 // Opened for each read or write and closed at once, so that nothing is cached.
 QSettings SettingsFile() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    return QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
 }
 
 bool Sizeable(const QWidget* form) {

@@ -7,6 +7,7 @@
 #include "ui/FenmarUnit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QSettings>
 
@@ -16,19 +17,42 @@ TEST_F(UiTest, SettingsLiveInTheirOwnIniFile) {
     EXPECT_EQ(LoadLastFile(), "/x/y.rsp");
 }
 
+// The file is plain INI text in UTF-8: its sections and keys are the
+// program's own names, readable as they are.
+TEST_F(UiTest, SettingsFileHoldsItsNamesAsTheyAre) {
+    SaveLastFile("/x/Расписание.rsp");
+    sGrName().clear();
+    LoadLocale();
+    NewWindow();
+    A("mPlusPg")->setChecked(true);
+    DropWindow();
+    QFile f(QString::fromStdString(SettingsFilePath()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* line : {"[Последний файл]", "Последний файл=/x/Расписание.rsp",
+                             "[Переменные определяющие локализацию]", "sGrName=Класс", "[fRas]",
+                             "mPlusPg=1", "mPlusPgAuto=0"})
+        EXPECT_TRUE(text.split('\n').contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(text.contains("%U")) << text.toStdString();
+    // Read back as written.
+    EXPECT_EQ(LoadLastFile(), "/x/Расписание.rsp");
+    NewWindow();
+    EXPECT_TRUE(A("mPlusPg")->isChecked());
+}
+
 TEST_F(UiTest, LastFileIsEmptyWithoutSettings) {
     EXPECT_EQ(LoadLastFile(), "");
 }
 
 TEST_F(UiTest, LocaleIsKlassAtTheFirstCallWhateverTheFileHeld) {
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
         s.setValue(QStringLiteral("Переменные определяющие локализацию/sGrName"), "Группа");
     }
     sGrName().clear();
     LoadLocale();
     EXPECT_EQ(sGrName(), "Класс");
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
     EXPECT_EQ(s.value(QStringLiteral("Переменные определяющие локализацию/sGrName")).toString(),
               "Класс");
 }
@@ -76,7 +100,7 @@ TEST_F(UiTest, CheckMarksAreWrittenAsOneOrZeroUnderTheWindowsSection) {
     A("mPlusPg")->setChecked(true);
     A("mPlusPgAuto")->setChecked(false);
     DropWindow();
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
     EXPECT_EQ(s.value("fRas/mPlusPg").toString(), "1");
     EXPECT_EQ(s.value("fRas/mPlusPgAuto").toString(), "0");
     // Every named menu item has its key: the menus of the menu bar, their
@@ -97,7 +121,7 @@ TEST_F(UiTest, AWindowWithoutAStoredPositionIsPlacedByThePlatform) {
     }
     // A stored position is taken back as the frame's position.
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
         s.setValue("fBeginWork/Left", 120);
         s.setValue("fBeginWork/Top", 80);
     }
