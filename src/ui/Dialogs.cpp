@@ -15,6 +15,8 @@ QWidget* ActiveParent() {
     return QApplication::activeWindow();
 }
 
+const QString BoxTitle = QStringLiteral("ТАВРИЛО");
+
 } // namespace
 
 void ShowError(TDialogs& dialogs, std::exception_ptr error) {
@@ -30,19 +32,19 @@ void ShowError(TDialogs& dialogs, std::exception_ptr error) {
 }
 
 void TQtDialogs::Error(const QString& text) {
-    QMessageBox::critical(ActiveParent(), QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(ActiveParent(), BoxTitle, text);
 }
 
 bool TQtDialogs::ConfirmOkCancel(const QString& text) {
-    return QMessageBox::question(ActiveParent(), QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(ActiveParent(), BoxTitle, text,
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& text) {
-    const auto b = QMessageBox::question(
-        ActiveParent(), QApplication::applicationDisplayName(), text,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto b = QMessageBox::question(ActiveParent(), BoxTitle, text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Yes);
     if (b == QMessageBox::Yes)
         return TAnswer::Yes;
     if (b == QMessageBox::No)

@@ -7,11 +7,15 @@
 // named after the window's objectName, the last schedule file and the locale
 // variable. A missing file or key gives the defaults.
 
+#include <QSettings>
 #include <QString>
 
 class QComboBox;
 class QListWidget;
 class QWidget;
+
+// The settings file's format: INI text with names and values in UTF-8 as they are.
+QSettings::Format SettingsFormat();
 
 // Placement ("Left", "Top"; "Height", "Width" for a sizeable window) and the
 // check mark of every named menu item of the window, under its section.

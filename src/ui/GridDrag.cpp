@@ -206,7 +206,20 @@ bool TDragRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         Armed = false;
         return false;
-    case QEvent::DragEnter:
+    case QEvent::DragEnter: {
+        // A lesson's drag is let in wherever it enters (from the buffer memo it
+        // enters the grid on the empty side of the columns): a refused entry
+        // would keep the platform from reporting the moves that follow, and
+        // the drag could never reach a cell that takes it. Each move decides.
+        auto* e = static_cast<QDragEnterEvent*>(event);
+        if (!LessonDragSource(e->mimeData())) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+        return true;
+    }
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
         const auto from = LessonDragSource(e->mimeData());

@@ -283,15 +283,17 @@ void TfRas::BusyEnd() {
 }
 
 void TfRas::ProgressStart(int max) {
-    // A run inside a run (each group of a sequential optimization) gets its own
-    // bar below the outer one.
+    // A bar lies across the top of the grid at 20. A run inside a run (each
+    // group of a sequential optimization) takes that place, and the outer
+    // run's bar moves below it, to 32.
+    for (QProgressBar* outer : ProgressBars)
+        outer->move(0, outer->y() + 12);
     auto* bar = new QProgressBar(GridWidget);
     bar->setObjectName("ProgressBar" + QString::number(ProgressBars.size() + 1));
     bar->setTextVisible(false);
     bar->setRange(0, max > 0 ? max : 1);
     bar->setValue(0);
-    const int top = 20 + 12 * static_cast<int>(ProgressBars.size());
-    bar->setGeometry(0, top, qMax(20, GridWidget->width() - 20), 10);
+    bar->setGeometry(0, 20, qMax(20, GridWidget->width() - 20), 10);
     bar->show();
     bar->repaint();
     ProgressBars.push_back(bar);

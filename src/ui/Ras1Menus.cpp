@@ -37,6 +37,20 @@ const char* const PendingCommands[] = {"mSetPreps",         "mSetAud",         "
                                        "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
                                        "pmSetka_Edit"};
 
+// A status bar panel at least as wide as its design width and as its text.
+class TStatusPanel : public QLabel {
+public:
+    TStatusPanel(int width, QWidget* parent) : QLabel(parent), DesignWidth(width) {}
+    QSize minimumSizeHint() const override {
+        const QSize s = QLabel::minimumSizeHint();
+        return {qMax(DesignWidth, s.width()), s.height()};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    int DesignWidth;
+};
+
 QLabel* ValueLabel(const QString& name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -129,8 +143,9 @@ QAction* TfRas::NewButton(const QString& name, const QString& hint, const QStrin
     const QColor c = colours[qHash(glyph) % 4];
     QAction* a = tbTools->addAction(GlyphIcon(glyph, c), QString());
     a->setObjectName(name);
+    // The hint is shown over the button only: as a status tip it would hide
+    // the status bar's panels while the mouse rests on the button.
     a->setToolTip(hint);
-    a->setStatusTip(hint);
     if (QWidget* w = tbTools->widgetForAction(a))
         w->setObjectName(name);
     Actions.insert(name, a);
@@ -459,15 +474,18 @@ void TfRas::BuildStatusBar() {
     sbRas = statusBar();
     sbRas->setObjectName("sbRas");
     sbRas->setSizeGripEnabled(true);
-    // The widths are minima: the texts of a full schedule and the date need
-    // more room in the platform's font, and the counts panel takes what is left.
+    // The form's 8 pt font. The widths are minima: a panel never cuts its
+    // text (the texts of a full schedule need more room in the platform's
+    // font), and the last panel takes what is left of the window's width.
+    QFont f = sbRas->font();
+    f.setPointSize(8);
+    sbRas->setFont(f);
     const int widths[3] = {60, 570, 100};
     for (int i = 0; i < 3; ++i) {
-        sbPanel[i] = new QLabel(sbRas);
+        sbPanel[i] = new TStatusPanel(widths[i], sbRas);
         sbPanel[i]->setObjectName("sbRas" + QString::number(i));
         sbPanel[i]->setFrameShape(QFrame::StyledPanel);
         sbPanel[i]->setFrameShadow(QFrame::Sunken);
-        sbPanel[i]->setMinimumWidth(widths[i]);
-        sbRas->addWidget(sbPanel[i], i == 1 ? 1 : 0);
+        sbRas->addWidget(sbPanel[i], i == 2 ? 1 : 0);
     }
 }

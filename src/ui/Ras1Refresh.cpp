@@ -148,6 +148,9 @@ void TfRas::SetAllStatusBar() {
 void TfRas::ClearInfoLabels() {
     for (QLabel* l : {lGroup, lPredHour, lAllZan, lTime, lZanAud, lZanPrep})
         l->clear();
+    // The curriculum tree goes with the labels: left standing, it would show
+    // a group that is no longer current, or of a schedule no longer loaded.
+    tvUP->clear();
 }
 
 void TfRas::RefreshInfo() {

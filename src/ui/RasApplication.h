@@ -5,11 +5,18 @@
 
 #include <QApplication>
 
+class QTranslator;
 class TDialogs;
 
 class TRasApplication : public QApplication {
 public:
     TRasApplication(int& argc, char** argv);
+
+    // The names under which the settings file is kept (organization and
+    // application "tavrilo").
+    static void SetNames();
+    // Installs the toolkit's Russian texts; nothing when they are not installed.
+    static QTranslator* InstallRussian();
 
     // The dialogs object that shows the errors; the real message boxes until set.
     void SetDialogs(TDialogs* dialogs) { Dlg = dialogs; }

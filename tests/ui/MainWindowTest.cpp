@@ -8,16 +8,19 @@
 #include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
+#include "ui/RasApplication.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -163,6 +166,8 @@ TEST_F(UiTest, ToolBarButtonsInOrderWithHints) {
     for (const auto& b : buttons) {
         expected << b[0];
         EXPECT_EQ(A(b[0])->toolTip(), QString::fromUtf8(b[1])) << b[0];
+        // No status tip: it would replace the status bar's panels on hovering.
+        EXPECT_TRUE(A(b[0])->statusTip().isEmpty()) << b[0];
     }
     EXPECT_EQ(names, expected);
     auto* print = W<QToolButton>("ToolButton2");
@@ -205,6 +210,28 @@ TEST_F(UiTest, NewTypicalScheduleWithoutGroups) {
     EXPECT_TRUE(Label("sbRas2").startsWith("Изменен: "));
 }
 
+TEST_F(UiTest, ProgramNamesLeaveTheCaptionAsItIs) {
+    // A display name set by the program would be appended by the platform to
+    // every window title, the main window's caption included; unset, it
+    // follows the application name.
+    TRasApplication::SetNames();
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    TRasApplication::SetNames();
+    EXPECT_EQ(QCoreApplication::applicationName(), "tavrilo");
+    EXPECT_EQ(QCoreApplication::organizationName(), "tavrilo");
+}
+
+TEST_F(UiTest, TheToolkitsOwnButtonsSpeakRussian) {
+    QTranslator* t = TRasApplication::InstallRussian();
+    if (!t)
+        GTEST_SKIP() << "the toolkit's Russian texts are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
+    QCoreApplication::removeTranslator(t);
+    delete t;
+}
+
 TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
     NewWindow();
     TRaspisaniy& ras = Win->R1();
@@ -221,6 +248,28 @@ TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
     EXPECT_TRUE(A("btRezPrep")->isEnabled());
     EXPECT_FALSE(A("btRezGroup")->isEnabled()); // already the groups view
     EXPECT_TRUE(A("btRezAud")->isEnabled());
+}
+
+TEST_F(UiTest, StatusBarPanelsShowTheirWholeTexts) {
+    NewWindow();
+    TRaspisaniy& ras = Win->R1();
+    AddGroups(ras, {"ИС-11", "ИС-12", "ИС-13", "ИС-14", "ИС-15", "ИС-16", "ИС-17", "ИС-18", "ИС-19",
+                    "ИС-20", "ИС-21", "ИС-22"});
+    ras.PrepCount = 199;
+    ras.AudCount = 99;
+    ras.PosAudCount = 9999;
+    Win->setAll();
+    // Room enough for all three texts: no panel cuts its own, the date included.
+    Win->resize(1000, 524);
+    Win->show();
+    QApplication::processEvents();
+    EXPECT_EQ(W<QStatusBar>("sbRas")->font().pointSize(), 8);
+    for (const char* n : {"sbRas0", "sbRas1", "sbRas2"}) {
+        auto* l = W<QLabel>(n);
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << n;
+    }
+    EXPECT_GE(W<QLabel>("sbRas1")->width(), 570);
+    Win->hide();
 }
 
 TEST_F(UiTest, ErrorLevelItemsFormATail) {
@@ -367,6 +416,33 @@ TEST_F(UiTest, SequentialAndGlobalOptimizationRestoreTheCursor) {
     A("btOptimGlobal")->trigger();
     EXPECT_EQ(Win->BusyDepth(), 0);
     EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("|").toStdString();
+}
+
+TEST_F(UiTest, ProgressBarsLieAcrossTheTopOfTheGrid) {
+    NewWindow();
+    Win->resize(790, 524);
+    const int width = Win->Grid()->width() - 20;
+    // One run: its bar at 20. A group's run inside the sequential run: the
+    // group's bar at 20, the sequence's below it at 32.
+    Win->ProgressStart(3);
+    auto* outer = Win->Grid()->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->geometry(), QRect(0, 20, width, 10));
+    Win->ProgressStart(5);
+    auto* inner = Win->Grid()->findChild<QProgressBar*>("ProgressBar2");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->geometry(), QRect(0, 20, width, 10));
+    EXPECT_EQ(outer->geometry(), QRect(0, 32, width, 10));
+    EXPECT_EQ(inner->maximum(), 5);
+    Win->ProgressStep();
+    EXPECT_EQ(inner->value(), 1);
+    EXPECT_EQ(outer->value(), 0);
+    Win->ProgressFinish();
+    Win->ProgressStep();
+    EXPECT_EQ(outer->value(), 1);
+    EXPECT_EQ(outer->y(), 32);
+    Win->ProgressFinish();
+    EXPECT_EQ(Win->ProgressDepth(), 0);
 }
 
 TEST_F(UiTest, ClearBufferEmptiesItAndTheMemo) {
@@ -672,9 +748,17 @@ TEST_F(UiTest, InformationPanelIsEmptyOutsideTheGroupsView) {
     GenerateInstitution(Win->R1(), TinyInstance());
     Win->setAll();
     GridSetCurrent(Win->Grid(), 1, 1);
+    auto* tree = W<QTreeWidget>("tvUP");
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
     A("mViewPrep")->trigger();
     EXPECT_EQ(Label("lGroup"), "");
     EXPECT_EQ(Label("lAllZan"), "");
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
     A("mViewGroup")->trigger();
     EXPECT_NE(Label("lGroup"), "");
+    // A new schedule without groups: the whole panel is empty.
+    Win->R1().NewRas(true);
+    Win->setAll();
+    EXPECT_EQ(Label("lGroup"), "");
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
 }

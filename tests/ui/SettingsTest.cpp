@@ -3,9 +3,11 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QSettings>
 
@@ -15,19 +17,42 @@ TEST_F(UiTest, SettingsLiveInTheirOwnIniFile) {
     EXPECT_EQ(LoadLastFile(), "/x/y.rsp");
 }
 
+// The file is plain INI text in UTF-8: its sections and keys are the
+// program's own names, readable as they are.
+TEST_F(UiTest, SettingsFileHoldsItsNamesAsTheyAre) {
+    SaveLastFile("/x/Расписание.rsp");
+    sGrName().clear();
+    LoadLocale();
+    NewWindow();
+    A("mPlusPg")->setChecked(true);
+    DropWindow();
+    QFile f(QString::fromStdString(SettingsFilePath()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* line : {"[Последний файл]", "Последний файл=/x/Расписание.rsp",
+                             "[Переменные определяющие локализацию]", "sGrName=Класс", "[fRas]",
+                             "mPlusPg=1", "mPlusPgAuto=0"})
+        EXPECT_TRUE(text.split('\n').contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(text.contains("%U")) << text.toStdString();
+    // Read back as written.
+    EXPECT_EQ(LoadLastFile(), "/x/Расписание.rsp");
+    NewWindow();
+    EXPECT_TRUE(A("mPlusPg")->isChecked());
+}
+
 TEST_F(UiTest, LastFileIsEmptyWithoutSettings) {
     EXPECT_EQ(LoadLastFile(), "");
 }
 
 TEST_F(UiTest, LocaleIsKlassAtTheFirstCallWhateverTheFileHeld) {
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
         s.setValue(QStringLiteral("Переменные определяющие локализацию/sGrName"), "Группа");
     }
     sGrName().clear();
     LoadLocale();
     EXPECT_EQ(sGrName(), "Класс");
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
     EXPECT_EQ(s.value(QStringLiteral("Переменные определяющие локализацию/sGrName")).toString(),
               "Класс");
 }
@@ -51,7 +76,8 @@ TEST_F(UiTest, CheckMarksAndPlacementSurviveARestart) {
     A("mPlusPg")->setChecked(false);
     A("mPlusPgAuto")->setChecked(true);
     A("mNoOrder")->trigger();
-    Win->setGeometry(33, 44, 700, 500);
+    Win->move(33, 44);
+    Win->resize(700, 500);
     DropWindow(); // the window writes its settings when destroyed
 
     NewWindow();
@@ -61,7 +87,8 @@ TEST_F(UiTest, CheckMarksAndPlacementSurviveARestart) {
     EXPECT_FALSE(A("mNoPrep")->isChecked());
     for (const char* n : {"mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl"})
         EXPECT_TRUE(A(n)->isChecked()) << n;
-    EXPECT_EQ(Win->geometry(), QRect(33, 44, 700, 500));
+    EXPECT_EQ(Win->pos(), QPoint(33, 44));
+    EXPECT_EQ(Win->size(), QSize(700, 500));
     Win->setAll();
     EXPECT_EQ(Win->ErLevel, 4);
     EXPECT_FALSE(Win->R1().PlusPg);
@@ -73,9 +100,34 @@ TEST_F(UiTest, CheckMarksAreWrittenAsOneOrZeroUnderTheWindowsSection) {
     A("mPlusPg")->setChecked(true);
     A("mPlusPgAuto")->setChecked(false);
     DropWindow();
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tavrilo", "tavrilo");
+    QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
     EXPECT_EQ(s.value("fRas/mPlusPg").toString(), "1");
     EXPECT_EQ(s.value("fRas/mPlusPgAuto").toString(), "0");
+    // Every named menu item has its key: the menus of the menu bar, their
+    // submenus and the popup menus as well.
+    for (const char* n : {"mFile", "N16", "mHandEdit", "mPrn", "mErNoControl", "pm00_ViewGr",
+                          "pmGrZan_History", "pmGr0_Print"})
+        EXPECT_EQ(s.value(QString("fRas/") + n).toString(), "0") << n;
     EXPECT_TRUE(s.contains("fRas/Left"));
     EXPECT_TRUE(s.contains("fRas/Height"));
+}
+
+TEST_F(UiTest, AWindowWithoutAStoredPositionIsPlacedByThePlatform) {
+    NewWindow();
+    EXPECT_FALSE(Win->testAttribute(Qt::WA_Moved));
+    {
+        TfBeginWork d(*Win);
+        EXPECT_FALSE(d.testAttribute(Qt::WA_Moved)); // centred over the main window
+    }
+    // A stored position is taken back as the frame's position.
+    {
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+        s.setValue("fBeginWork/Left", 120);
+        s.setValue("fBeginWork/Top", 80);
+    }
+    TfBeginWork d(*Win);
+    EXPECT_TRUE(d.testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(d.pos(), QPoint(120, 80));
+    // A fixed dialog border: the size is not read.
+    EXPECT_EQ(d.size(), d.minimumSize());
 }

@@ -1,5 +1,7 @@
 #include "UiSupport.h"
 
+#include "ui/FenmarUnit.h"
+
 #include <QSettings>
 
 QApplication& TestApp() {
@@ -9,6 +11,8 @@ QApplication& TestApp() {
     static QApplication* app = [] {
         auto* a = new QApplication(argc, argv);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(SettingsDir()));
+        QSettings::setPath(SettingsFormat(), QSettings::UserScope,
                            QString::fromStdString(SettingsDir()));
         return a;
     }();

@@ -6,6 +6,11 @@
 #include "test_mouse_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+#include <memory>
 
 namespace {
 
@@ -154,6 +159,34 @@ TEST_F(MouseDrag, GridToBufferAndBackToAnEmptyCell) {
     EXPECT_EQ(Stored(A).Time, T(1, 5));
     EXPECT_TRUE(Ras->BufZan.Gr.Empty());
     EXPECT_EQ(Buf()->toPlainText(), "Буфер обмена пуст");
+}
+
+// The platform reports the moves of a drag only to a widget that let it in;
+// a drag from the memo enters the grid wherever the mouse crosses its edge.
+TEST_F(MouseDrag, ADragEnteringWhereItMayNotDropStillReachesACellThatTakesIt) {
+    Buffer(A);
+    QWidget* vp = Grid().viewport();
+    std::unique_ptr<QMimeData> data(LessonDragData(TfRas::TDragFrom::Buf));
+    const QPoint refused = At(2, Row(T(1, 5))); // another group's column
+    QDragEnterEvent enter(refused, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent over(refused, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &over);
+    EXPECT_FALSE(over.isAccepted());
+    const QPoint taken = At(1, Row(T(1, 5)));
+    QDragMoveEvent move(taken, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(taken), Qt::MoveAction, data.get(), Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &drop);
+    EXPECT_EQ(Stored(A).Time, T(1, 5));
+    // A drag of something else is not let in at all.
+    QMimeData text;
+    text.setText("ИС-11");
+    QDragEnterEvent foreign(taken, Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &foreign);
+    EXPECT_FALSE(foreign.isAccepted());
 }
 
 TEST_F(MouseDrag, BufferLessonOnAnOccupiedCellChangesNothing) {
