@@ -84,7 +84,7 @@ template <class M> auto& Slot(M& m, std::string_view key) {
         it = m.emplace(std::string(key), typename M::mapped_type{}).first;
     return it->second;
 }
-template <class M> const TZanIndex::TPositions* Lookup(const M& m, std::string_view key) {
+template <class M> const typename M::mapped_type* Lookup(const M& m, std::string_view key) {
     const auto it = m.find(key);
     return it == m.end() ? nullptr : &it->second;
 }
@@ -163,9 +163,25 @@ void TZanIndex::Add(int k, const TZanRec& z) {
             Clash[e].push_back(0);
         Clash[e].push_back(0);
     }
-    Insert(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    Insert(subject.All, k);
+    if (z.Pg == 1)
+        ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    Insert(Slot(Keys, LessonKey(z).View()), k);
+    TPositions& kb = Slot(Keys, LessonKey(z).View());
+    Insert(kb, k);
+    JoinSeries(subject, z, kb);
+}
+
+// Key buckets are never dropped before Clear, and map nodes do not move, so
+// the series may point at them.
+void TZanIndex::JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb) {
+    if (z.Pg < 0 || z.Pg > MaxSubgroups || z.Num < 1 || z.Num > MaxSeriesNum)
+        return;
+    std::vector<const TPositions*>& byNum = s.ByNum[z.Pg];
+    if (byNum.size() <= static_cast<size_t>(z.Num))
+        byNum.resize(static_cast<size_t>(z.Num) + 1, nullptr);
+    byNum[static_cast<size_t>(z.Num)] = &kb;
 }
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
@@ -197,9 +213,19 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             MarkDirty(TEntity(e), *to, now.Time);
         }
     }
-    if (!(was.Gr == now.Gr) || !(was.Pred == now.Pred)) {
-        Erase(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), k);
-        Insert(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), k);
+    const bool subjectMoved = !(was.Gr == now.Gr) || !(was.Pred == now.Pred);
+    if (subjectMoved || was.Pg != now.Pg) {
+        TSubjectLessons& from = Slot(Subjects, SubjectKey(was.Gr, was.Pred).View());
+        TSubjectLessons& to =
+            subjectMoved ? Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()) : from;
+        if (subjectMoved) {
+            Erase(from.All, k);
+            Insert(to.All, k);
+        }
+        if (was.Pg == 1)
+            --from.Pg1;
+        if (now.Pg == 1)
+            ++to.Pg1;
     }
     if (!(was.Potok == now.Potok) || was.Num != now.Num) {
         Erase(Slot(Streams, StreamKey(was.Potok, was.Num).View()), k);
@@ -207,7 +233,9 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     }
     if (!SameZanKey(was, now)) {
         Erase(Slot(Keys, LessonKey(was).View()), k);
-        Insert(Slot(Keys, LessonKey(now).View()), k);
+        TPositions& kb = Slot(Keys, LessonKey(now).View());
+        Insert(kb, k);
+        JoinSeries(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now, kb);
     }
 }
 
@@ -221,7 +249,9 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
             for (auto& v : b.Week)
                 fn(v);
         }
-    for (auto* m : {&Subjects, &Streams, &Keys})
+    for (auto& [key, s] : Subjects)
+        fn(s.All);
+    for (auto* m : {&Streams, &Keys})
         for (auto& [key, v] : *m)
             fn(v);
 }
@@ -234,7 +264,10 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
         }
         Clash[e].erase(Clash[e].begin() + k);
     }
-    Erase(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    Erase(subject.All, k);
+    if (z.Pg == 1)
+        --subject.Pg1;
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Erase(Slot(Keys, LessonKey(z).View()), k);
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
@@ -288,8 +321,12 @@ const TZanIndex::TPositions& TZanIndex::OfAud(std::string_view aud) const {
 
 const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
                                                   std::string_view pred) const {
-    const TPositions* p = Lookup(Subjects, SubjectKey(gr, pred).View());
-    return p ? *p : NoPositions;
+    const TSubjectLessons* s = Subject(gr, pred);
+    return s ? s->All : NoPositions;
+}
+const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
+                                                     std::string_view pred) const {
+    return Lookup(Subjects, SubjectKey(gr, pred).View());
 }
 const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num) const {
     const TPositions* p = Lookup(Streams, StreamKey(potok, num).View());

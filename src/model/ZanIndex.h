@@ -61,6 +61,20 @@ public:
     const TPositions& OfPrep(std::string_view prep) const;
     const TPositions& OfAud(std::string_view aud) const;
     const TPositions& OfSubject(std::string_view gr, std::string_view pred) const;
+
+    // The lessons of one subject of a group as the order check reads them.
+    static constexpr int MaxSeriesNum = 1000;
+    struct TSubjectLessons {
+        TPositions All; // every lesson with the group and subject
+        int Pg1 = 0;    // how many of them have subgroup 1
+        // [pg][num]: the bucket of the lesson key (group, subject, num, pg), so
+        // its first position is the first such lesson in list order; for
+        // subgroups 0..MaxSubgroups and numbers 1..MaxSeriesNum. Null (or past
+        // the end) where no lesson with that key was ever indexed.
+        std::vector<const TPositions*> ByNum[MaxSubgroups + 1];
+    };
+    // The subject's lessons; null when no lesson of it was ever indexed.
+    const TSubjectLessons* Subject(std::string_view gr, std::string_view pred) const;
     const TPositions& OfPotok(std::string_view potok, int num) const;
     const TPositions& OfKey(const TZanRec& key) const;
 
@@ -107,9 +121,12 @@ private:
     bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
 
     TMap<TTimeBuckets> Entities[EntCount];
-    TMap<TPositions> Subjects; // by group and subject
-    TMap<TPositions> Streams;  // by stream and lesson number
-    TMap<TPositions> Keys;     // by group, subject, number and subgroup
+    // The lesson key's bucket kb joins the series of its subject.
+    static void JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb);
+
+    TMap<TSubjectLessons> Subjects; // by group and subject
+    TMap<TPositions> Streams;       // by stream and lesson number
+    TMap<TPositions> Keys;          // by group, subject, number and subgroup
 
     const std::vector<TZanRec>* Items;
     struct TDirtySlot {
