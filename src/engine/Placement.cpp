@@ -180,6 +180,8 @@ void StoreStream(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const 
 int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
+    if (!ras.PlainScan && TZanIndex::Indexed(key) && ras.Zan.Index().GrWeekHours(key, pos.Ned, sum))
+        return sum;
     ZanOfGrWeek(ras, key, pos.Ned).ForEach(ras.Zan, [&](int, const TZanRec& z) {
         if (z.Time.Ned == pos.Ned && z.Gr == key)
             sum += z.Hours;
@@ -191,6 +193,9 @@ int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos)
 int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
+    if (!ras.PlainScan && TZanIndex::Indexed(key) &&
+        ras.Zan.Index().GrDayHours(key, pos.Ned, pos.Day, sum))
+        return sum;
     ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int, const TZanRec& z) {
         if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 && z.Gr == key)
             sum += z.Hours;

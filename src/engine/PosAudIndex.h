@@ -1,15 +1,19 @@
 #pragma once
 // An index of the possible-room list for the length of one optimization run:
-// the entries of each (owner, subject, number) and of each owner, as positions
-// in list order. The list is a plain array that many places write directly, so
-// the index is never kept up to date: a run builds it after its own deletions,
-// installs it on the document with TPosAudScope, and nothing else changes the
-// list until the scope ends. The room queries use it when it is installed and
-// the document does not ask for plain scans (UsePosAudIndex).
+// the entries of each owner, and of each (owner, subject, number), as
+// positions in list order. The list is a plain array that many places write
+// directly, so the index is never kept up to date: a run builds it after its
+// own deletions, installs it on the document with TPosAudScope, and nothing
+// else changes the list until the scope ends. The room queries use it when it
+// is installed and the document does not ask for plain scans.
+//
+// An owner's entries are gathered when it is first asked for, so a run that
+// treats one group pays only for the owners it meets.
 
 #include "model/Raspisaniy.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,14 +21,14 @@
 
 class TPosAudIndex {
 public:
-    using TPositions = std::vector<int>;
+    using TSpan = std::span<const int>;
 
     explicit TPosAudIndex(const TRaspisaniy& ras);
 
-    // Candidates (a superset, in list order) of the entries with that owner,
-    // subject and number, and of the entries with that owner.
-    const TPositions& OfKey(std::string_view owner, std::string_view pred, int num) const;
-    const TPositions& OfOwner(std::string_view owner) const;
+    // The entries with that owner, subject and number, and with that owner,
+    // in list order.
+    TSpan OfKey(std::string_view owner, std::string_view pred, int num) const;
+    TSpan OfOwner(std::string_view owner) const;
     // The list length when the index was built.
     int Count() const { return Built; }
 
@@ -35,15 +39,17 @@ private:
             return std::hash<std::string_view>{}(s);
         }
     };
-    using TMap = std::unordered_map<std::string, TPositions, THash, std::equal_to<>>;
+    struct TOwner {
+        std::vector<int> All;   // list order
+        std::vector<int> ByKey; // by subject, then number, then list order
+    };
 
-    TMap Keys;
-    TMap Owners;
+    const TOwner& Gather(std::string_view owner) const;
+
+    const TRaspisaniy& Ras;
     int Built = 0;
+    mutable std::unordered_map<std::string, TOwner, THash, std::equal_to<>> Owners;
 };
-
-// The installed index, when the room queries may use it; otherwise null.
-const TPosAudIndex* UsePosAudIndex(const TRaspisaniy& ras);
 
 // Builds the index of the document's possible-room list and installs it until
 // the scope ends (the previous one is put back then).
@@ -60,23 +66,26 @@ private:
     const TPosAudIndex* Prev;
 };
 
-// The candidates of the possible-room queries: the index's positions when it
-// may be used, else null, meaning every entry 1..PosAudCount.
-const TPosAudIndex::TPositions* PosAudOfKey(const TRaspisaniy& ras, std::string_view owner,
-                                            std::string_view pred, int num);
-const TPosAudIndex::TPositions* PosAudOfOwner(const TRaspisaniy& ras, std::string_view owner);
+// The candidates of a possible-room query: the index's positions, or, when
+// Scan is set, every entry 1..PosAudCount.
+struct TPosAudCands {
+    bool Scan = true;
+    TPosAudIndex::TSpan Positions;
+};
+TPosAudCands PosAudOfKey(const TRaspisaniy& ras, std::string_view owner, std::string_view pred,
+                         int num);
+TPosAudCands PosAudOfOwner(const TRaspisaniy& ras, std::string_view owner);
 
 // Calls fn(entry) for the candidates in list order until fn answers false.
 // Readers test every candidate fully, so both sources give the same answers.
-template <class Fn>
-void ForEachPosAud(const TRaspisaniy& ras, const TPosAudIndex::TPositions* cands, Fn fn) {
-    if (!cands) {
+template <class Fn> void ForEachPosAud(const TRaspisaniy& ras, const TPosAudCands& cands, Fn fn) {
+    if (cands.Scan) {
         for (int i = 1; i <= ras.PosAudCount; ++i)
             if (!fn(ras.PosAud[static_cast<size_t>(i)]))
                 return;
         return;
     }
-    for (const int i : *cands)
+    for (const int i : cands.Positions)
         if (!fn(ras.PosAud[static_cast<size_t>(i)]))
             return;
 }

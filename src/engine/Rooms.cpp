@@ -22,8 +22,8 @@ TStr<10> RandomAud(TRaspisaniy& ras) {
 // entries that own passes, else the first candidate; without candidates the
 // first free room of the list, else a random one. free tells the outcome.
 template <class Owns>
-TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudIndex::TPositions* cands, const TTimePos& t,
-                   Owns owns, bool& free) {
+TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudCands& cands, const TTimePos& t, Owns owns,
+                   bool& free) {
     const TPosAudRec* first = nullptr;
     const TPosAudRec* chosen = nullptr;
     ForEachPosAud(ras, cands, [&](const TPosAudRec& e) {

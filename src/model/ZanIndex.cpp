@@ -117,7 +117,8 @@ void TZanIndex::Clear() {
     Keys.clear();
 }
 
-void TZanIndex::AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
+    const TTimePos& t = z.Time;
     if (all)
         Insert(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
@@ -125,18 +126,24 @@ void TZanIndex::AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
     if (d < 0)
         Insert(b.Outside, k);
     else {
-        if (b.Day.empty())
+        if (b.Day.empty()) {
             b.Day.resize(WeekSlots * DaySlots);
+            b.DayHours.resize(WeekSlots * DaySlots, 0);
+        }
         Insert(b.Day[static_cast<size_t>(d)], k);
     }
     if (w >= 0) {
-        if (b.Week.empty())
+        if (b.Week.empty()) {
             b.Week.resize(WeekSlots);
+            b.WeekHours.resize(WeekSlots, 0);
+        }
         Insert(b.Week[static_cast<size_t>(w)], k);
     }
+    CountHours(b, z, 1u);
 }
 
-void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
+    const TTimePos& t = z.Time;
     if (all)
         Erase(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
@@ -147,6 +154,18 @@ void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) 
         Erase(b.Day[static_cast<size_t>(d)], k);
     if (w >= 0 && !b.Week.empty())
         Erase(b.Week[static_cast<size_t>(w)], k);
+    CountHours(b, z, ~0u);
+}
+
+// The sums wrap as the int sums of the readers would.
+void TZanIndex::CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign) {
+    const unsigned hours = static_cast<unsigned>(z.Hours) * sign;
+    const int d = DaySlot(z.Time.Ned, z.Time.Day);
+    const int w = WeekSlot(z.Time.Ned);
+    if (d >= 0 && z.Pg == 1 && !b.DayHours.empty())
+        b.DayHours[static_cast<size_t>(d)] += hours;
+    if (w >= 0 && !b.WeekHours.empty())
+        b.WeekHours[static_cast<size_t>(w)] += hours;
 }
 
 TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) {
@@ -156,7 +175,7 @@ TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) 
 void TZanIndex::Add(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
         if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
-            AddTo(*b, k, z.Time, true);
+            AddTo(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
         if (Clash[e].empty())
@@ -195,8 +214,11 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             if (!tb)
                 continue;
             if (timeMoved) {
-                RemoveFrom(*tb, k, was.Time, false);
-                AddTo(*tb, k, now.Time, false);
+                RemoveFrom(*tb, k, was, false);
+                AddTo(*tb, k, now, false);
+            } else if (was.Hours != now.Hours || was.Pg != now.Pg) {
+                CountHours(*tb, was, ~0u);
+                CountHours(*tb, now, 1u);
             }
             if (timeMoved || clashFields) {
                 MarkDirty(TEntity(e), *tb, was.Time);
@@ -205,11 +227,11 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             continue;
         }
         if (TTimeBuckets* from = BucketsOf(TEntity(e), a)) {
-            RemoveFrom(*from, k, was.Time, true);
+            RemoveFrom(*from, k, was, true);
             MarkDirty(TEntity(e), *from, was.Time);
         }
         if (TTimeBuckets* to = BucketsOf(TEntity(e), b)) {
-            AddTo(*to, k, now.Time, true);
+            AddTo(*to, k, now, true);
             MarkDirty(TEntity(e), *to, now.Time);
         }
     }
@@ -259,7 +281,7 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
 void TZanIndex::Remove(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
         if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
-            RemoveFrom(*b, k, z.Time, true);
+            RemoveFrom(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
         Clash[e].erase(Clash[e].begin() + k);
@@ -304,6 +326,26 @@ const TZanIndex::TPositions& TZanIndex::GrWeek(std::string_view gr, int ned) con
     if (w < 0)
         return b.Outside;
     return b.Week.empty() ? NoPositions : b.Week[static_cast<size_t>(w)];
+}
+
+bool TZanIndex::GrWeekHours(std::string_view gr, int ned, int& hours) const {
+    const int w = WeekSlot(ned);
+    if (w < 0)
+        return false;
+    const auto it = Entities[EntGr].find(gr);
+    const TTimeBuckets* b = it == Entities[EntGr].end() ? nullptr : &it->second;
+    hours = !b || b->WeekHours.empty() ? 0 : static_cast<int>(b->WeekHours[static_cast<size_t>(w)]);
+    return true;
+}
+
+bool TZanIndex::GrDayHours(std::string_view gr, int ned, int day, int& hours) const {
+    const int d = DaySlot(ned, day);
+    if (d < 0)
+        return false;
+    const auto it = Entities[EntGr].find(gr);
+    const TTimeBuckets* b = it == Entities[EntGr].end() ? nullptr : &it->second;
+    hours = !b || b->DayHours.empty() ? 0 : static_cast<int>(b->DayHours[static_cast<size_t>(d)]);
+    return true;
 }
 
 const TZanIndex::TPositions& TZanIndex::OfGr(std::string_view gr) const {

@@ -57,6 +57,12 @@ public:
     const TPositions& PrepDay(std::string_view prep, int ned, int day) const;
     const TPositions& AudDay(std::string_view aud, int ned, int day) const;
     const TPositions& GrWeek(std::string_view gr, int ned) const;
+    // The hours of a group's lessons in week ned, and of its subgroup-1
+    // lessons on day (ned, day). False when the week or day has no bucket of
+    // its own: the caller then walks the candidates. The name is not empty.
+    bool GrWeekHours(std::string_view gr, int ned, int& hours) const;
+    bool GrDayHours(std::string_view gr, int ned, int day, int& hours) const;
+
     const TPositions& OfGr(std::string_view gr) const;
     const TPositions& OfPrep(std::string_view prep) const;
     const TPositions& OfAud(std::string_view aud) const;
@@ -102,7 +108,11 @@ private:
         std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
         std::vector<TPositions> Week; // [ned]
         TPositions Outside;           // week or day outside the ranges above
-        std::vector<char> Dirty;      // [ned * 8 + day]: clash flags to recompute
+        // Hours of the lessons in Week[ned], and of the subgroup-1 lessons in
+        // Day[slot]; sized with them.
+        std::vector<unsigned> WeekHours;
+        std::vector<unsigned> DayHours;
+        std::vector<char> Dirty; // [ned * 8 + day]: clash flags to recompute
     };
     enum TEntity { EntGr, EntPrep, EntAud, EntCount };
 
@@ -110,8 +120,10 @@ private:
     static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
     // The buckets of a name, or null for a name that is not indexed.
     TTimeBuckets* BucketsOf(TEntity e, std::string_view name);
-    void AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all);
-    void RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all);
+    void AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    void RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    // Adds (sign 1) or takes away (sign ~0u) the hours of z in b's sums.
+    static void CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign);
     const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,
                             int day) const;
     template <class Fn> void ForEachList(Fn fn);
