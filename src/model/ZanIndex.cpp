@@ -109,6 +109,10 @@ bool TZanIndex::SameTimeBucket(const TTimePos& a, const TTimePos& b) {
 void TZanIndex::Clear() {
     for (auto& m : Entities)
         m.clear();
+    for (auto& c : EntityCache)
+        c.Reset();
+    SubjectCache.Reset();
+    StreamCache.Reset();
     DirtySlots.clear();
     for (auto& c : Clash)
         c.assign(1, 0);
@@ -295,45 +299,46 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
-const TZanIndex::TPositions& TZanIndex::DayOf(const TMap<TTimeBuckets>& m, std::string_view name,
-                                              int ned, int day) const {
-    const auto it = m.find(name);
-    if (it == m.end())
+const TZanIndex::TTimeBuckets* TZanIndex::Find(TEntity e, std::string_view name) const {
+    return EntityCache[e].Find(Entities[e], name);
+}
+
+const TZanIndex::TPositions& TZanIndex::DayOf(TEntity e, std::string_view name, int ned,
+                                              int day) const {
+    const TTimeBuckets* b = Find(e, name);
+    if (!b)
         return NoPositions;
-    const TTimeBuckets& b = it->second;
     const int d = DaySlot(ned, day);
     if (d < 0)
-        return b.Outside;
-    return b.Day.empty() ? NoPositions : b.Day[static_cast<size_t>(d)];
+        return b->Outside;
+    return b->Day.empty() ? NoPositions : b->Day[static_cast<size_t>(d)];
 }
 
 const TZanIndex::TPositions& TZanIndex::GrDay(std::string_view gr, int ned, int day) const {
-    return DayOf(Entities[EntGr], gr, ned, day);
+    return DayOf(EntGr, gr, ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::PrepDay(std::string_view prep, int ned, int day) const {
-    return DayOf(Entities[EntPrep], prep, ned, day);
+    return DayOf(EntPrep, prep, ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::AudDay(std::string_view aud, int ned, int day) const {
-    return DayOf(Entities[EntAud], aud, ned, day);
+    return DayOf(EntAud, aud, ned, day);
 }
 
 const TZanIndex::TPositions& TZanIndex::GrWeek(std::string_view gr, int ned) const {
-    const auto it = Entities[EntGr].find(gr);
-    if (it == Entities[EntGr].end())
+    const TTimeBuckets* b = Find(EntGr, gr);
+    if (!b)
         return NoPositions;
-    const TTimeBuckets& b = it->second;
     const int w = WeekSlot(ned);
     if (w < 0)
-        return b.Outside;
-    return b.Week.empty() ? NoPositions : b.Week[static_cast<size_t>(w)];
+        return b->Outside;
+    return b->Week.empty() ? NoPositions : b->Week[static_cast<size_t>(w)];
 }
 
 bool TZanIndex::GrWeekHours(std::string_view gr, int ned, int& hours) const {
     const int w = WeekSlot(ned);
     if (w < 0)
         return false;
-    const auto it = Entities[EntGr].find(gr);
-    const TTimeBuckets* b = it == Entities[EntGr].end() ? nullptr : &it->second;
+    const TTimeBuckets* b = Find(EntGr, gr);
     hours = !b || b->WeekHours.empty() ? 0 : static_cast<int>(b->WeekHours[static_cast<size_t>(w)]);
     return true;
 }
@@ -342,23 +347,22 @@ bool TZanIndex::GrDayHours(std::string_view gr, int ned, int day, int& hours) co
     const int d = DaySlot(ned, day);
     if (d < 0)
         return false;
-    const auto it = Entities[EntGr].find(gr);
-    const TTimeBuckets* b = it == Entities[EntGr].end() ? nullptr : &it->second;
+    const TTimeBuckets* b = Find(EntGr, gr);
     hours = !b || b->DayHours.empty() ? 0 : static_cast<int>(b->DayHours[static_cast<size_t>(d)]);
     return true;
 }
 
 const TZanIndex::TPositions& TZanIndex::OfGr(std::string_view gr) const {
-    const auto it = Entities[EntGr].find(gr);
-    return it == Entities[EntGr].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntGr, gr);
+    return b ? b->All : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfPrep(std::string_view prep) const {
-    const auto it = Entities[EntPrep].find(prep);
-    return it == Entities[EntPrep].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntPrep, prep);
+    return b ? b->All : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfAud(std::string_view aud) const {
-    const auto it = Entities[EntAud].find(aud);
-    return it == Entities[EntAud].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntAud, aud);
+    return b ? b->All : NoPositions;
 }
 
 const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
@@ -368,10 +372,10 @@ const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
 }
 const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
                                                      std::string_view pred) const {
-    return Lookup(Subjects, SubjectKey(gr, pred).View());
+    return SubjectCache.Find(Subjects, SubjectKey(gr, pred).View());
 }
 const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num) const {
-    const TPositions* p = Lookup(Streams, StreamKey(potok, num).View());
+    const TPositions* p = StreamCache.Find(Streams, StreamKey(potok, num).View());
     return p ? *p : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {

@@ -124,8 +124,40 @@ private:
     void RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all);
     // Adds (sign 1) or takes away (sign ~0u) the hours of z in b's sums.
     static void CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign);
-    const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,
-                            int day) const;
+    // The last few names looked up in a map, with their values: the queries
+    // of one placement check ask for the same group, teacher and rooms again
+    // and again, and comparing a short name is cheaper than hashing it. Map
+    // entries are never erased before Clear (which resets the caches) and map
+    // nodes do not move, so the cached keys and values stay valid.
+    template <class V> class TLookupCache {
+    public:
+        const V* Find(const TMap<V>& m, std::string_view key) const {
+            for (int i = 0; i < Size; ++i)
+                if (Values[i] && Names[i] == key)
+                    return Values[i];
+            const auto it = m.find(key);
+            if (it == m.end())
+                return nullptr;
+            Names[Next] = it->first;
+            Values[Next] = &it->second;
+            Next = (Next + 1) % Size;
+            return &it->second;
+        }
+        void Reset() {
+            for (auto& v : Values)
+                v = nullptr;
+            Next = 0;
+        }
+
+    private:
+        static constexpr int Size = 4;
+        mutable std::string_view Names[Size];
+        mutable const V* Values[Size] = {};
+        mutable int Next = 0;
+    };
+
+    const TTimeBuckets* Find(TEntity e, std::string_view name) const;
+    const TPositions& DayOf(TEntity e, std::string_view name, int ned, int day) const;
     template <class Fn> void ForEachList(Fn fn);
     // The clash flags of the lessons in bucket slot of b must be recomputed.
     void MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t);
@@ -139,6 +171,9 @@ private:
     TMap<TSubjectLessons> Subjects; // by group and subject
     TMap<TPositions> Streams;       // by stream and lesson number
     TMap<TPositions> Keys;          // by group, subject, number and subgroup
+    TLookupCache<TTimeBuckets> EntityCache[EntCount];
+    TLookupCache<TSubjectLessons> SubjectCache;
+    TLookupCache<TPositions> StreamCache;
 
     const std::vector<TZanRec>* Items;
     struct TDirtySlot {
