@@ -239,10 +239,21 @@ int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
     return HasNoFreeAud(ras, at) != 0 ? PcNoFreeAud : PcOk;
 }
 
+// Every lesson of PotokZanList(z) is checked, read in place instead of copied.
 int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    int code = PcUndefined;
-    for (const TZanRec& o : ras.PotokZanList(z))
-        code = std::max(code, CheckPlace(ras, o, pos));
+    if (z.Potok.Empty())
+        return PcUndefined;
+    int code = CheckPlace(ras, z, pos);
+    int listed = 1;
+    ZanOfPotok(ras, z.Potok, z.Num).ForEach(ras.Zan, [&](int, const TZanRec& o) {
+        if (listed >= MaxPotokZan)
+            return false;
+        if (o.Potok == z.Potok && o.Num == z.Num && !(o.Gr == z.Gr)) {
+            code = std::max(code, CheckPlace(ras, o, pos));
+            ++listed;
+        }
+        return listed < MaxPotokZan;
+    });
     return code;
 }
 

@@ -26,9 +26,18 @@ const TPosAudIndex* Installed(const TRaspisaniy& ras) {
 TPosAudIndex::TPosAudIndex(const TRaspisaniy& ras) : Ras(ras), Built(ras.PosAudCount) {}
 
 const TPosAudIndex::TOwner& TPosAudIndex::Gather(std::string_view owner) const {
-    if (const auto it = Owners.find(owner); it != Owners.end())
+    // The checks of one walk ask for the same owner again and again.
+    if (Last && LastName == owner)
+        return *Last;
+    if (const auto it = Owners.find(owner); it != Owners.end()) {
+        LastName = it->first;
+        Last = &it->second;
         return it->second;
-    TOwner& o = Owners[std::string(owner)];
+    }
+    const auto it = Owners.try_emplace(std::string(owner)).first;
+    TOwner& o = it->second;
+    LastName = it->first;
+    Last = &o;
     for (int i = 1; i <= Built; ++i)
         if (Ras.PosAud[static_cast<size_t>(i)].Owner.View() == owner)
             o.All.push_back(i);

@@ -49,6 +49,9 @@ private:
     const TRaspisaniy& Ras;
     int Built = 0;
     mutable std::unordered_map<std::string, TOwner, THash, std::equal_to<>> Owners;
+    // The owner asked for last (map nodes do not move).
+    mutable std::string_view LastName;
+    mutable const TOwner* Last = nullptr;
 };
 
 // Builds the index of the document's possible-room list and installs it until
