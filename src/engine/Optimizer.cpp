@@ -6,6 +6,7 @@
 
 #include "engine/Occupancy.h"
 #include "engine/OptimSearch.h"
+#include "engine/PosAudIndex.h"
 
 #include <string>
 
@@ -75,6 +76,9 @@ int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) 
 
     ClearRasGr(ras, group);
     const TOptimPlan plan = PlanGroupRun(ras, group);
+    // The plan's deletions are done: the possible-room list stays as it is now
+    // until the run ends.
+    const TPosAudScope rooms(ras);
     host.ProgressStart(plan.M);
     {
         TOnExit finish([&] { host.ProgressFinish(); });
@@ -106,6 +110,7 @@ void OptimRasGlobal(TRaspisaniy& ras, const TOptimOptions& opt) {
     const TOptimPlan plan = PlanGlobalRun(ras);
     if (plan.M <= 0)
         return;
+    const TPosAudScope rooms(ras);
     host.ProgressStart(plan.M);
     TOnExit finish([&] { host.ProgressFinish(); });
     TOptimRun run{ras, opt, plan};

@@ -2,6 +2,7 @@
 
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
+#include "engine/PosAudIndex.h"
 #include "engine/Rooms.h"
 #include "model/TimeUtil.h"
 
@@ -31,7 +32,7 @@ bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& 
 // The subject's lessons must keep their order: lesson i of z's subgroup starts
 // before z when i < Num, after it when i > Num, never at the same time. K, the
 // number of lesson numbers, is the count of the subject's subgroup-1 lessons.
-bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+bool BreaksOrderScan(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
     const TZanRange cands = ZanOfSubject(ras, z.Gr, z.Pred);
     int k = 0;
     cands.ForEach(ras.Zan, [&](int, const TZanRec& o) {
@@ -62,6 +63,51 @@ bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) 
     return false;
 }
 
+// -1, 0 or 1 as a starts before, at or after b; both are defined.
+int CompareDefined(const TTimePos& a, const TTimePos& b) {
+    if (a.Ned != b.Ned)
+        return a.Ned < b.Ned ? -1 : 1;
+    if (a.Day != b.Day)
+        return a.Day < b.Day ? -1 : 1;
+    if (a.Hour != b.Hour)
+        return a.Hour < b.Hour ? -1 : 1;
+    return 0;
+}
+
+// The same check from the store's subject index: K is kept there, and the
+// first lesson of each number is the first of its key's bucket. A start that
+// is not defined compares with the defined pos as neither before, after nor
+// equal, so it never breaks the order.
+bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons* s,
+                        const TZanRec& z, const TTimePos& pos) {
+    if (!s)
+        return false;
+    const std::vector<const TZanIndex::TPositions*>& byNum = s->ByNum[z.Pg];
+    const size_t last = std::min(static_cast<size_t>(s->Pg1) + 1, byNum.size());
+    for (size_t i = 1; i < last; ++i) {
+        const TZanIndex::TPositions* bucket = byNum[i];
+        if (!bucket || bucket->empty() || static_cast<int>(i) == z.Num)
+            continue;
+        const TTimePos& start = ras.Zan[bucket->front()].Time;
+        if (!start.Defined())
+            continue;
+        const int cmp = CompareDefined(start, pos);
+        if (cmp == 0 || (static_cast<int>(i) < z.Num) == (cmp == 1))
+            return true;
+    }
+    return false;
+}
+
+// pos is defined.
+bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+    if (ras.PlainScan || z.Pg < 0 || z.Pg > MaxSubgroups)
+        return BreaksOrderScan(ras, z, pos);
+    const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(z.Gr, z.Pred);
+    if (s && s->Pg1 > TZanIndex::MaxSeriesNum)
+        return BreaksOrderScan(ras, z, pos);
+    return BreaksOrderIndexed(ras, s, z, pos);
+}
+
 // A room is free for a stream lesson at t when no lesson in it starts at t,
 // apart from the lessons of the same stream with lesson number num.
 bool StreamRoomFree(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& t,
@@ -79,16 +125,16 @@ bool StreamRoomFree(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos&
 
 int NoFreeAudSingle(const TRaspisaniy& ras, const TZanRec& z) {
     bool any = false;
-    for (int i = 1; i <= ras.PosAudCount; ++i) {
-        const TPosAudRec& e = ras.PosAud[static_cast<size_t>(i)];
+    bool free = false;
+    ForEachPosAud(ras, PosAudOfKey(ras, z.Gr, z.Pred, z.Num), [&](const TPosAudRec& e) {
         if (e.Num != z.Num || e.Owner.View() != z.Gr.View() || !(e.Pred == z.Pred))
-            continue;
+            return true;
         any = true;
-        if (CellAudCount(ras, e.Aud, z.Time, 1) == 0)
-            return 0;
-    }
+        free = CellAudCount(ras, e.Aud, z.Time, 1) == 0;
+        return !free;
+    });
     if (any)
-        return 1;
+        return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
         if (CellAudCount(ras, ras.Aud[a].KodAud, z.Time, 1) == 0)
             return 0;
@@ -97,16 +143,16 @@ int NoFreeAudSingle(const TRaspisaniy& ras, const TZanRec& z) {
 
 int NoFreeAudStream(const TRaspisaniy& ras, const TZanRec& z) {
     bool any = false;
-    for (int i = 1; i <= ras.PosAudCount; ++i) {
-        const TPosAudRec& e = ras.PosAud[static_cast<size_t>(i)];
+    bool free = false;
+    ForEachPosAud(ras, PosAudOfOwner(ras, z.Potok), [&](const TPosAudRec& e) {
         if (!(e.Owner == z.Potok))
-            continue;
+            return true;
         any = true;
-        if (StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num))
-            return 0;
-    }
+        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num);
+        return !free;
+    });
     if (any)
-        return 1;
+        return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
         if (StreamRoomFree(ras, ras.Aud[a].KodAud, z.Time, z.Potok, z.Num))
             return 0;
@@ -134,6 +180,8 @@ void StoreStream(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const 
 int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
+    if (!ras.PlainScan && TZanIndex::Indexed(key) && ras.Zan.Index().GrWeekHours(key, pos.Ned, sum))
+        return sum;
     ZanOfGrWeek(ras, key, pos.Ned).ForEach(ras.Zan, [&](int, const TZanRec& z) {
         if (z.Time.Ned == pos.Ned && z.Gr == key)
             sum += z.Hours;
@@ -145,6 +193,9 @@ int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos)
 int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
+    if (!ras.PlainScan && TZanIndex::Indexed(key) &&
+        ras.Zan.Index().GrDayHours(key, pos.Ned, pos.Day, sum))
+        return sum;
     ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int, const TZanRec& z) {
         if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 && z.Gr == key)
             sum += z.Hours;
@@ -188,10 +239,21 @@ int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
     return HasNoFreeAud(ras, at) != 0 ? PcNoFreeAud : PcOk;
 }
 
+// Every lesson of PotokZanList(z) is checked, read in place instead of copied.
 int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    int code = PcUndefined;
-    for (const TZanRec& o : ras.PotokZanList(z))
-        code = std::max(code, CheckPlace(ras, o, pos));
+    if (z.Potok.Empty())
+        return PcUndefined;
+    int code = CheckPlace(ras, z, pos);
+    int listed = 1;
+    ZanOfPotok(ras, z.Potok, z.Num).ForEach(ras.Zan, [&](int, const TZanRec& o) {
+        if (listed >= MaxPotokZan)
+            return false;
+        if (o.Potok == z.Potok && o.Num == z.Num && !(o.Gr == z.Gr)) {
+            code = std::max(code, CheckPlace(ras, o, pos));
+            ++listed;
+        }
+        return listed < MaxPotokZan;
+    });
     return code;
 }
 

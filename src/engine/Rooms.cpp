@@ -2,6 +2,7 @@
 
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
+#include "engine/PosAudIndex.h"
 
 namespace {
 
@@ -21,22 +22,22 @@ TStr<10> RandomAud(TRaspisaniy& ras) {
 // entries that own passes, else the first candidate; without candidates the
 // first free room of the list, else a random one. free tells the outcome.
 template <class Owns>
-TStr<10> ChooseAud(TRaspisaniy& ras, const TTimePos& t, Owns owns, bool& free) {
+TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudCands& cands, const TTimePos& t, Owns owns,
+                   bool& free) {
     const TPosAudRec* first = nullptr;
-    for (int i = 1; i <= ras.PosAudCount; ++i) {
-        const TPosAudRec& e = ras.PosAud[static_cast<size_t>(i)];
+    const TPosAudRec* chosen = nullptr;
+    ForEachPosAud(ras, cands, [&](const TPosAudRec& e) {
         if (!owns(e))
-            continue;
+            return true;
         if (!first)
             first = &e;
-        if (AudFree(ras, e.Aud, t)) {
-            free = true;
-            return e.Aud;
-        }
-    }
-    free = false;
+        if (AudFree(ras, e.Aud, t))
+            chosen = &e;
+        return !chosen;
+    });
+    free = chosen != nullptr;
     if (first)
-        return first->Aud;
+        return chosen ? chosen->Aud : first->Aud;
     for (int a = 1; a <= ras.AudCount; ++a)
         if (AudFree(ras, ras.Aud[a].KodAud, t)) {
             free = true;
@@ -61,7 +62,7 @@ int AssignAud(TRaspisaniy& ras, const TZanRec& z) {
     bool free = false;
     TZanRec c = z;
     c.Aud = ChooseAud(
-        ras, z.Time,
+        ras, PosAudOfKey(ras, z.Gr, z.Pred, z.Num), z.Time,
         [&](const TPosAudRec& e) {
             return e.Num == z.Num && e.Owner.View() == z.Gr.View() && e.Pred == z.Pred;
         },
@@ -78,7 +79,8 @@ int AssignAudPotok(TRaspisaniy& ras, const TZanRec& z) {
     SetStreamAud(ras, lessons, TStr<10>());
     bool free = false;
     const TStr<10> aud = ChooseAud(
-        ras, z.Time, [&](const TPosAudRec& e) { return e.Owner == z.Potok; }, free);
+        ras, PosAudOfOwner(ras, z.Potok), z.Time,
+        [&](const TPosAudRec& e) { return e.Owner == z.Potok; }, free);
     SetStreamAud(ras, lessons, aud);
     return free ? 0 : 1;
 }

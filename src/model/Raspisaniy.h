@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+class TPosAudIndex;
+
 class TRaspisaniy {
 public:
     TRaspisaniy();
@@ -87,6 +89,11 @@ public:
     // The occupancy queries answer by scanning the whole lesson list instead of
     // the store's indexes (differential tests and benchmark baselines).
     bool PlainScan = false;
+    // The possible-room index of a running optimization (engine/PosAudIndex.h).
+    // The list itself is written directly in many places, so no index of it is
+    // kept up to date; a run installs one only while nothing else changes the
+    // list, and removes it when it ends. Null otherwise.
+    const TPosAudIndex* PosAudIdx = nullptr;
     // The pseudo-random source of the room choice; seed it for reproducible runs.
     std::mt19937 Rng{20010901u};
 

@@ -84,7 +84,7 @@ template <class M> auto& Slot(M& m, std::string_view key) {
         it = m.emplace(std::string(key), typename M::mapped_type{}).first;
     return it->second;
 }
-template <class M> const TZanIndex::TPositions* Lookup(const M& m, std::string_view key) {
+template <class M> const typename M::mapped_type* Lookup(const M& m, std::string_view key) {
     const auto it = m.find(key);
     return it == m.end() ? nullptr : &it->second;
 }
@@ -109,6 +109,10 @@ bool TZanIndex::SameTimeBucket(const TTimePos& a, const TTimePos& b) {
 void TZanIndex::Clear() {
     for (auto& m : Entities)
         m.clear();
+    for (auto& c : EntityCache)
+        c.Reset();
+    SubjectCache.Reset();
+    StreamCache.Reset();
     DirtySlots.clear();
     for (auto& c : Clash)
         c.assign(1, 0);
@@ -117,7 +121,8 @@ void TZanIndex::Clear() {
     Keys.clear();
 }
 
-void TZanIndex::AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
+    const TTimePos& t = z.Time;
     if (all)
         Insert(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
@@ -125,18 +130,24 @@ void TZanIndex::AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
     if (d < 0)
         Insert(b.Outside, k);
     else {
-        if (b.Day.empty())
+        if (b.Day.empty()) {
             b.Day.resize(WeekSlots * DaySlots);
+            b.DayHours.resize(WeekSlots * DaySlots, 0);
+        }
         Insert(b.Day[static_cast<size_t>(d)], k);
     }
     if (w >= 0) {
-        if (b.Week.empty())
+        if (b.Week.empty()) {
             b.Week.resize(WeekSlots);
+            b.WeekHours.resize(WeekSlots, 0);
+        }
         Insert(b.Week[static_cast<size_t>(w)], k);
     }
+    CountHours(b, z, 1u);
 }
 
-void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) {
+void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
+    const TTimePos& t = z.Time;
     if (all)
         Erase(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
@@ -147,6 +158,18 @@ void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all) 
         Erase(b.Day[static_cast<size_t>(d)], k);
     if (w >= 0 && !b.Week.empty())
         Erase(b.Week[static_cast<size_t>(w)], k);
+    CountHours(b, z, ~0u);
+}
+
+// The sums wrap as the int sums of the readers would.
+void TZanIndex::CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign) {
+    const unsigned hours = static_cast<unsigned>(z.Hours) * sign;
+    const int d = DaySlot(z.Time.Ned, z.Time.Day);
+    const int w = WeekSlot(z.Time.Ned);
+    if (d >= 0 && z.Pg == 1 && !b.DayHours.empty())
+        b.DayHours[static_cast<size_t>(d)] += hours;
+    if (w >= 0 && !b.WeekHours.empty())
+        b.WeekHours[static_cast<size_t>(w)] += hours;
 }
 
 TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) {
@@ -156,16 +179,32 @@ TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) 
 void TZanIndex::Add(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
         if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
-            AddTo(*b, k, z.Time, true);
+            AddTo(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
         if (Clash[e].empty())
             Clash[e].push_back(0);
         Clash[e].push_back(0);
     }
-    Insert(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    Insert(subject.All, k);
+    if (z.Pg == 1)
+        ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    Insert(Slot(Keys, LessonKey(z).View()), k);
+    TPositions& kb = Slot(Keys, LessonKey(z).View());
+    Insert(kb, k);
+    JoinSeries(subject, z, kb);
+}
+
+// Key buckets are never dropped before Clear, and map nodes do not move, so
+// the series may point at them.
+void TZanIndex::JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb) {
+    if (z.Pg < 0 || z.Pg > MaxSubgroups || z.Num < 1 || z.Num > MaxSeriesNum)
+        return;
+    std::vector<const TPositions*>& byNum = s.ByNum[z.Pg];
+    if (byNum.size() <= static_cast<size_t>(z.Num))
+        byNum.resize(static_cast<size_t>(z.Num) + 1, nullptr);
+    byNum[static_cast<size_t>(z.Num)] = &kb;
 }
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
@@ -179,8 +218,11 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             if (!tb)
                 continue;
             if (timeMoved) {
-                RemoveFrom(*tb, k, was.Time, false);
-                AddTo(*tb, k, now.Time, false);
+                RemoveFrom(*tb, k, was, false);
+                AddTo(*tb, k, now, false);
+            } else if (was.Hours != now.Hours || was.Pg != now.Pg) {
+                CountHours(*tb, was, ~0u);
+                CountHours(*tb, now, 1u);
             }
             if (timeMoved || clashFields) {
                 MarkDirty(TEntity(e), *tb, was.Time);
@@ -189,17 +231,27 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             continue;
         }
         if (TTimeBuckets* from = BucketsOf(TEntity(e), a)) {
-            RemoveFrom(*from, k, was.Time, true);
+            RemoveFrom(*from, k, was, true);
             MarkDirty(TEntity(e), *from, was.Time);
         }
         if (TTimeBuckets* to = BucketsOf(TEntity(e), b)) {
-            AddTo(*to, k, now.Time, true);
+            AddTo(*to, k, now, true);
             MarkDirty(TEntity(e), *to, now.Time);
         }
     }
-    if (!(was.Gr == now.Gr) || !(was.Pred == now.Pred)) {
-        Erase(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), k);
-        Insert(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), k);
+    const bool subjectMoved = !(was.Gr == now.Gr) || !(was.Pred == now.Pred);
+    if (subjectMoved || was.Pg != now.Pg) {
+        TSubjectLessons& from = Slot(Subjects, SubjectKey(was.Gr, was.Pred).View());
+        TSubjectLessons& to =
+            subjectMoved ? Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()) : from;
+        if (subjectMoved) {
+            Erase(from.All, k);
+            Insert(to.All, k);
+        }
+        if (was.Pg == 1)
+            --from.Pg1;
+        if (now.Pg == 1)
+            ++to.Pg1;
     }
     if (!(was.Potok == now.Potok) || was.Num != now.Num) {
         Erase(Slot(Streams, StreamKey(was.Potok, was.Num).View()), k);
@@ -207,7 +259,9 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     }
     if (!SameZanKey(was, now)) {
         Erase(Slot(Keys, LessonKey(was).View()), k);
-        Insert(Slot(Keys, LessonKey(now).View()), k);
+        TPositions& kb = Slot(Keys, LessonKey(now).View());
+        Insert(kb, k);
+        JoinSeries(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now, kb);
     }
 }
 
@@ -221,7 +275,9 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
             for (auto& v : b.Week)
                 fn(v);
         }
-    for (auto* m : {&Subjects, &Streams, &Keys})
+    for (auto& [key, s] : Subjects)
+        fn(s.All);
+    for (auto* m : {&Streams, &Keys})
         for (auto& [key, v] : *m)
             fn(v);
 }
@@ -229,70 +285,97 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
 void TZanIndex::Remove(int k, const TZanRec& z) {
     for (int e = 0; e < EntCount; ++e) {
         if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
-            RemoveFrom(*b, k, z.Time, true);
+            RemoveFrom(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
         Clash[e].erase(Clash[e].begin() + k);
     }
-    Erase(Slot(Subjects, SubjectKey(z.Gr, z.Pred).View()), k);
+    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    Erase(subject.All, k);
+    if (z.Pg == 1)
+        --subject.Pg1;
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Erase(Slot(Keys, LessonKey(z).View()), k);
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
-const TZanIndex::TPositions& TZanIndex::DayOf(const TMap<TTimeBuckets>& m, std::string_view name,
-                                              int ned, int day) const {
-    const auto it = m.find(name);
-    if (it == m.end())
+const TZanIndex::TTimeBuckets* TZanIndex::Find(TEntity e, std::string_view name) const {
+    return EntityCache[e].Find(Entities[e], name);
+}
+
+const TZanIndex::TPositions& TZanIndex::DayOf(TEntity e, std::string_view name, int ned,
+                                              int day) const {
+    const TTimeBuckets* b = Find(e, name);
+    if (!b)
         return NoPositions;
-    const TTimeBuckets& b = it->second;
     const int d = DaySlot(ned, day);
     if (d < 0)
-        return b.Outside;
-    return b.Day.empty() ? NoPositions : b.Day[static_cast<size_t>(d)];
+        return b->Outside;
+    return b->Day.empty() ? NoPositions : b->Day[static_cast<size_t>(d)];
 }
 
 const TZanIndex::TPositions& TZanIndex::GrDay(std::string_view gr, int ned, int day) const {
-    return DayOf(Entities[EntGr], gr, ned, day);
+    return DayOf(EntGr, gr, ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::PrepDay(std::string_view prep, int ned, int day) const {
-    return DayOf(Entities[EntPrep], prep, ned, day);
+    return DayOf(EntPrep, prep, ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::AudDay(std::string_view aud, int ned, int day) const {
-    return DayOf(Entities[EntAud], aud, ned, day);
+    return DayOf(EntAud, aud, ned, day);
 }
 
 const TZanIndex::TPositions& TZanIndex::GrWeek(std::string_view gr, int ned) const {
-    const auto it = Entities[EntGr].find(gr);
-    if (it == Entities[EntGr].end())
+    const TTimeBuckets* b = Find(EntGr, gr);
+    if (!b)
         return NoPositions;
-    const TTimeBuckets& b = it->second;
     const int w = WeekSlot(ned);
     if (w < 0)
-        return b.Outside;
-    return b.Week.empty() ? NoPositions : b.Week[static_cast<size_t>(w)];
+        return b->Outside;
+    return b->Week.empty() ? NoPositions : b->Week[static_cast<size_t>(w)];
+}
+
+bool TZanIndex::GrWeekHours(std::string_view gr, int ned, int& hours) const {
+    const int w = WeekSlot(ned);
+    if (w < 0)
+        return false;
+    const TTimeBuckets* b = Find(EntGr, gr);
+    hours = !b || b->WeekHours.empty() ? 0 : static_cast<int>(b->WeekHours[static_cast<size_t>(w)]);
+    return true;
+}
+
+bool TZanIndex::GrDayHours(std::string_view gr, int ned, int day, int& hours) const {
+    const int d = DaySlot(ned, day);
+    if (d < 0)
+        return false;
+    const TTimeBuckets* b = Find(EntGr, gr);
+    hours = !b || b->DayHours.empty() ? 0 : static_cast<int>(b->DayHours[static_cast<size_t>(d)]);
+    return true;
 }
 
 const TZanIndex::TPositions& TZanIndex::OfGr(std::string_view gr) const {
-    const auto it = Entities[EntGr].find(gr);
-    return it == Entities[EntGr].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntGr, gr);
+    return b ? b->All : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfPrep(std::string_view prep) const {
-    const auto it = Entities[EntPrep].find(prep);
-    return it == Entities[EntPrep].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntPrep, prep);
+    return b ? b->All : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfAud(std::string_view aud) const {
-    const auto it = Entities[EntAud].find(aud);
-    return it == Entities[EntAud].end() ? NoPositions : it->second.All;
+    const TTimeBuckets* b = Find(EntAud, aud);
+    return b ? b->All : NoPositions;
 }
 
 const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
                                                   std::string_view pred) const {
-    const TPositions* p = Lookup(Subjects, SubjectKey(gr, pred).View());
-    return p ? *p : NoPositions;
+    const TSubjectLessons* s = Subject(gr, pred);
+    return s ? s->All : NoPositions;
+}
+const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
+                                                     std::string_view pred) const {
+    return SubjectCache.Find(Subjects, SubjectKey(gr, pred).View());
 }
 const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num) const {
-    const TPositions* p = Lookup(Streams, StreamKey(potok, num).View());
+    const TPositions* p = StreamCache.Find(Streams, StreamKey(potok, num).View());
     return p ? *p : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {

@@ -57,10 +57,30 @@ public:
     const TPositions& PrepDay(std::string_view prep, int ned, int day) const;
     const TPositions& AudDay(std::string_view aud, int ned, int day) const;
     const TPositions& GrWeek(std::string_view gr, int ned) const;
+    // The hours of a group's lessons in week ned, and of its subgroup-1
+    // lessons on day (ned, day). False when the week or day has no bucket of
+    // its own: the caller then walks the candidates. The name is not empty.
+    bool GrWeekHours(std::string_view gr, int ned, int& hours) const;
+    bool GrDayHours(std::string_view gr, int ned, int day, int& hours) const;
+
     const TPositions& OfGr(std::string_view gr) const;
     const TPositions& OfPrep(std::string_view prep) const;
     const TPositions& OfAud(std::string_view aud) const;
     const TPositions& OfSubject(std::string_view gr, std::string_view pred) const;
+
+    // The lessons of one subject of a group as the order check reads them.
+    static constexpr int MaxSeriesNum = 1000;
+    struct TSubjectLessons {
+        TPositions All; // every lesson with the group and subject
+        int Pg1 = 0;    // how many of them have subgroup 1
+        // [pg][num]: the bucket of the lesson key (group, subject, num, pg), so
+        // its first position is the first such lesson in list order; for
+        // subgroups 0..MaxSubgroups and numbers 1..MaxSeriesNum. Null (or past
+        // the end) where no lesson with that key was ever indexed.
+        std::vector<const TPositions*> ByNum[MaxSubgroups + 1];
+    };
+    // The subject's lessons; null when no lesson of it was ever indexed.
+    const TSubjectLessons* Subject(std::string_view gr, std::string_view pred) const;
     const TPositions& OfPotok(std::string_view potok, int num) const;
     const TPositions& OfKey(const TZanRec& key) const;
 
@@ -88,7 +108,11 @@ private:
         std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
         std::vector<TPositions> Week; // [ned]
         TPositions Outside;           // week or day outside the ranges above
-        std::vector<char> Dirty;      // [ned * 8 + day]: clash flags to recompute
+        // Hours of the lessons in Week[ned], and of the subgroup-1 lessons in
+        // Day[slot]; sized with them.
+        std::vector<unsigned> WeekHours;
+        std::vector<unsigned> DayHours;
+        std::vector<char> Dirty; // [ned * 8 + day]: clash flags to recompute
     };
     enum TEntity { EntGr, EntPrep, EntAud, EntCount };
 
@@ -96,10 +120,44 @@ private:
     static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
     // The buckets of a name, or null for a name that is not indexed.
     TTimeBuckets* BucketsOf(TEntity e, std::string_view name);
-    void AddTo(TTimeBuckets& b, int k, const TTimePos& t, bool all);
-    void RemoveFrom(TTimeBuckets& b, int k, const TTimePos& t, bool all);
-    const TPositions& DayOf(const TMap<TTimeBuckets>& m, std::string_view name, int ned,
-                            int day) const;
+    void AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    void RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    // Adds (sign 1) or takes away (sign ~0u) the hours of z in b's sums.
+    static void CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign);
+    // The last few names looked up in a map, with their values: the queries
+    // of one placement check ask for the same group, teacher and rooms again
+    // and again, and comparing a short name is cheaper than hashing it. Map
+    // entries are never erased before Clear (which resets the caches) and map
+    // nodes do not move, so the cached keys and values stay valid.
+    template <class V> class TLookupCache {
+    public:
+        const V* Find(const TMap<V>& m, std::string_view key) const {
+            for (int i = 0; i < Size; ++i)
+                if (Values[i] && Names[i] == key)
+                    return Values[i];
+            const auto it = m.find(key);
+            if (it == m.end())
+                return nullptr;
+            Names[Next] = it->first;
+            Values[Next] = &it->second;
+            Next = (Next + 1) % Size;
+            return &it->second;
+        }
+        void Reset() {
+            for (auto& v : Values)
+                v = nullptr;
+            Next = 0;
+        }
+
+    private:
+        static constexpr int Size = 4;
+        mutable std::string_view Names[Size];
+        mutable const V* Values[Size] = {};
+        mutable int Next = 0;
+    };
+
+    const TTimeBuckets* Find(TEntity e, std::string_view name) const;
+    const TPositions& DayOf(TEntity e, std::string_view name, int ned, int day) const;
     template <class Fn> void ForEachList(Fn fn);
     // The clash flags of the lessons in bucket slot of b must be recomputed.
     void MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t);
@@ -107,9 +165,15 @@ private:
     bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
 
     TMap<TTimeBuckets> Entities[EntCount];
-    TMap<TPositions> Subjects; // by group and subject
-    TMap<TPositions> Streams;  // by stream and lesson number
-    TMap<TPositions> Keys;     // by group, subject, number and subgroup
+    // The lesson key's bucket kb joins the series of its subject.
+    static void JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb);
+
+    TMap<TSubjectLessons> Subjects; // by group and subject
+    TMap<TPositions> Streams;       // by stream and lesson number
+    TMap<TPositions> Keys;          // by group, subject, number and subgroup
+    TLookupCache<TTimeBuckets> EntityCache[EntCount];
+    TLookupCache<TSubjectLessons> SubjectCache;
+    TLookupCache<TPositions> StreamCache;
 
     const std::vector<TZanRec>* Items;
     struct TDirtySlot {

@@ -215,6 +215,8 @@ public:
             if (Pick(2) == 0)
                 z = Mutate(z);
             Expect("CheckPlace " + ctx, [&](TRaspisaniy& r) { return CheckPlace(r, z, t); });
+            // The order of the subject's lessons is reached and refuses.
+            Orders += CheckPlace(A(), z, t) == PcOrder ? 1 : 0;
             Expect("CheckPlacePotok " + ctx,
                    [&](TRaspisaniy& r) { return CheckPlacePotok(r, z, t); });
             Expect("PotokZanList " + ctx, [&](TRaspisaniy& r) { return r.PotokZanList(z); });
@@ -239,6 +241,8 @@ public:
             ASSERT_EQ(A().FindZan(A().Zan[k]), first) << LastEdit;
         }
     }
+
+    int OrderRefusals() const { return Orders; }
 
 private:
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
@@ -339,6 +343,7 @@ private:
     std::mt19937 Rng;
     std::vector<int> Results;
     std::string LastEdit;
+    int Orders = 0;
 };
 
 TGenOptions Crowded(uint32_t seed) {
@@ -367,6 +372,7 @@ void RunEdits(const TGenOptions& opt, uint32_t seed, int edits) {
         if (i % 50 == 0)
             d.CompareFind();
     }
+    EXPECT_GT(d.OrderRefusals(), 0);
 }
 
 } // namespace
