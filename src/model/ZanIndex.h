@@ -42,6 +42,8 @@ public:
     explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
 
     void Clear();
+    // Room for the keys of this many lessons, so a rebuild does not rehash.
+    void Reserve(size_t lessons) { Keys.reserve(lessons); }
     // Lesson z at position k: k is larger than every indexed position (append).
     void Add(int k, const TZanRec& z);
     // Lesson k changes from was to now.
