@@ -78,9 +78,9 @@ private:
         R.GrCount = std::clamp(O.Groups, 1, MaxGr);
         for (int i = 1; i <= R.GrCount; ++i) {
             TGrRec& g = R.Gr[i];
-            const int spec = (i - 1) % 5;
-            g.Name = Cp(std::string(GroupPrefixes[spec]) + "-" + std::to_string(10 + i));
-            g.SuzName = Cp(Specialities[spec]);
+            const int speciality = (i - 1) % 5;
+            g.Name = Cp(std::string(GroupPrefixes[speciality]) + "-" + std::to_string(10 + i));
+            g.SuzName = Cp(Specialities[speciality]);
             g.SuzKod = Cp("Спе") + std::to_string(10000000000LL + i);
             g.PeapCount = 20 + Pick(10);
         }
