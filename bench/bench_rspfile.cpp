@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -58,11 +59,15 @@ void BM_LoadRas(benchmark::State& st) {
     for (auto _ : st)
         ras->LoadRas(f.Path);
     st.counters["lessons"] = ras->ZanCount();
-    st.counters["doc_MiB"] =
-        (sizeof(TRaspisaniy) + (ras->Zan.Capacity() + ras->DopZan.Capacity()) * sizeof(TZanRec) +
-         ras->PosAud.size() * sizeof(TPosAudRec) +
-         (ras->UpZan.size() + ras->UpDop.size()) * sizeof(TUpRow)) /
-        1048576.0;
+    // The heap a loaded full-capacity document holds, its lesson indexes included.
+    const size_t before = mallinfo2().uordblks;
+    {
+        auto fresh = std::make_unique<TRaspisaniy>();
+        fresh->SetHost(&host);
+        fresh->LoadRas(f.Path);
+        st.counters["doc_MiB"] =
+            static_cast<double>(mallinfo2().uordblks - before) / 1048576.0;
+    }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
 }
 
