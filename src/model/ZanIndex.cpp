@@ -118,7 +118,8 @@ void TZanIndex::Clear() {
         c.assign(1, 0);
     Subjects.clear();
     Streams.clear();
-    Keys.clear();
+    KeyPool.clear();
+    OtherKeys.clear();
 }
 
 void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
@@ -191,20 +192,37 @@ void TZanIndex::Add(int k, const TZanRec& z) {
     if (z.Pg == 1)
         ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    TPositions& kb = Slot(Keys, LessonKey(z).View());
-    Insert(kb, k);
-    JoinSeries(subject, z, kb);
+    Insert(KeyBucket(subject, z), k);
 }
 
-// Key buckets are never dropped before Clear, and map nodes do not move, so
-// the series may point at them.
-void TZanIndex::JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb) {
-    if (z.Pg < 0 || z.Pg > MaxSubgroups || z.Num < 1 || z.Num > MaxSeriesNum)
-        return;
+bool TZanIndex::InSeries(const TZanRec& z) {
+    return z.Pg >= 0 && z.Pg <= MaxSubgroups && z.Num >= 1 && z.Num <= MaxSeriesNum;
+}
+
+// Key buckets are never dropped before Clear, and the pool does not move
+// them, so the series may point at them. The series hands them out read-only;
+// the pool owns them, hence the const_cast.
+TZanIndex::TPositions& TZanIndex::KeyBucket(TSubjectLessons& s, const TZanRec& z) {
+    if (!InSeries(z))
+        return Slot(OtherKeys, LessonKey(z).View());
     std::vector<const TPositions*>& byNum = s.ByNum[z.Pg];
-    if (byNum.size() <= static_cast<size_t>(z.Num))
-        byNum.resize(static_cast<size_t>(z.Num) + 1, nullptr);
-    byNum[static_cast<size_t>(z.Num)] = &kb;
+    const size_t num = static_cast<size_t>(z.Num);
+    if (byNum.size() <= num)
+        byNum.resize(num + 1, nullptr);
+    if (!byNum[num])
+        byNum[num] = &KeyPool.emplace_back();
+    return const_cast<TPositions&>(*byNum[num]);
+}
+
+const TZanIndex::TPositions* TZanIndex::FindKeyBucket(const TZanRec& key) const {
+    if (!InSeries(key))
+        return Lookup(OtherKeys, LessonKey(key).View());
+    const TSubjectLessons* s = Subject(key.Gr, key.Pred);
+    if (!s)
+        return nullptr;
+    const std::vector<const TPositions*>& byNum = s->ByNum[key.Pg];
+    const size_t num = static_cast<size_t>(key.Num);
+    return num < byNum.size() ? byNum[num] : nullptr;
 }
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
@@ -258,10 +276,8 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         Insert(Slot(Streams, StreamKey(now.Potok, now.Num).View()), k);
     }
     if (!SameZanKey(was, now)) {
-        Erase(Slot(Keys, LessonKey(was).View()), k);
-        TPositions& kb = Slot(Keys, LessonKey(now).View());
-        Insert(kb, k);
-        JoinSeries(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now, kb);
+        Erase(KeyBucket(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was), k);
+        Insert(KeyBucket(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now), k);
     }
 }
 
@@ -277,9 +293,11 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
         }
     for (auto& [key, s] : Subjects)
         fn(s.All);
-    for (auto* m : {&Streams, &Keys})
+    for (auto* m : {&Streams, &OtherKeys})
         for (auto& [key, v] : *m)
             fn(v);
+    for (auto& v : KeyPool)
+        fn(v);
 }
 
 void TZanIndex::Remove(int k, const TZanRec& z) {
@@ -295,7 +313,7 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
     if (z.Pg == 1)
         --subject.Pg1;
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    Erase(Slot(Keys, LessonKey(z).View()), k);
+    Erase(KeyBucket(subject, z), k);
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
@@ -379,7 +397,7 @@ const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num)
     return p ? *p : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {
-    const TPositions* p = Lookup(Keys, LessonKey(key).View());
+    const TPositions* p = FindKeyBucket(key);
     return p ? *p : NoPositions;
 }
 

@@ -18,6 +18,7 @@
 
 #include "model/Records.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,6 @@ public:
     explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
 
     void Clear();
-    // Room for the keys of this many lessons, so a rebuild does not rehash.
-    void Reserve(size_t lessons) { Keys.reserve(lessons); }
     // Lesson z at position k: k is larger than every indexed position (append).
     void Add(int k, const TZanRec& z);
     // Lesson k changes from was to now.
@@ -167,12 +166,22 @@ private:
     bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
 
     TMap<TTimeBuckets> Entities[EntCount];
-    // The lesson key's bucket kb joins the series of its subject.
-    static void JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb);
+    // Whether z's key has its place in the series of its subject (ByNum).
+    static bool InSeries(const TZanRec& z);
+    // The bucket of z's key, created when missing; s is z's subject.
+    TPositions& KeyBucket(TSubjectLessons& s, const TZanRec& z);
+    const TPositions* FindKeyBucket(const TZanRec& key) const;
 
     TMap<TSubjectLessons> Subjects; // by group and subject
     TMap<TPositions> Streams;       // by stream and lesson number
-    TMap<TPositions> Keys;          // by group, subject, number and subgroup
+    // The buckets of lesson keys. Nearly every key lies in the series of its
+    // subject, whose ByNum points at its bucket in KeyPool: one element of a
+    // deque, which never moves an element it holds, and no map entry of its
+    // own per key. The few keys outside the series (a number above
+    // MaxSeriesNum or below 1, a subgroup out of range) are in OtherKeys, by
+    // group, subject, number and subgroup.
+    std::deque<TPositions> KeyPool;
+    TMap<TPositions> OtherKeys;
     TLookupCache<TTimeBuckets> EntityCache[EntCount];
     TLookupCache<TSubjectLessons> SubjectCache;
     TLookupCache<TPositions> StreamCache;

@@ -56,7 +56,6 @@ void TZanList::Clear() {
 
 void TZanList::Reindex() {
     Idx.Clear();
-    Idx.Reserve(static_cast<size_t>(Count()));
     for (int k = 1; k <= Count(); ++k)
         Idx.Add(k, Items[static_cast<size_t>(k)]);
 }
