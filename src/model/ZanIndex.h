@@ -43,6 +43,9 @@ public:
     explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
 
     void Clear();
+    // Indexes the lessons 1..items.size()-1 of an empty index (after Clear):
+    // the same index as Add of each in turn, built in bulk (see Build).
+    void Build(const std::vector<TZanRec>& items);
     // Lesson z at position k: k is larger than every indexed position (append).
     void Add(int k, const TZanRec& z);
     // Lesson k changes from was to now.
@@ -122,6 +125,11 @@ private:
     // The buckets of a name, or null for a name that is not indexed.
     TTimeBuckets* BucketsOf(TEntity e, std::string_view name);
     void AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    // Build: the buckets of one name from all its lessons ks, ascending.
+    void FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRec>& items, const int* ks,
+                     size_t n);
+    void FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& items, const int* ks,
+                     size_t n);
     void RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all);
     // Adds (sign 1) or takes away (sign ~0u) the hours of z in b's sums.
     static void CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign);

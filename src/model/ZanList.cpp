@@ -56,8 +56,7 @@ void TZanList::Clear() {
 
 void TZanList::Reindex() {
     Idx.Clear();
-    for (int k = 1; k <= Count(); ++k)
-        Idx.Add(k, Items[static_cast<size_t>(k)]);
+    Idx.Build(Items);
 }
 
 int TZanList::Find(const TZanRec& key) const {
