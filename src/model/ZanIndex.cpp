@@ -89,6 +89,86 @@ template <class M> const typename M::mapped_type* Lookup(const M& m, std::string
     return it == m.end() ? nullptr : &it->second;
 }
 
+// The lessons of a rebuild grouped by a name (an entity name or a compound
+// key): Order lists the positions of group 0, then of group 1 and so on,
+// ascending within each group (a counting sort by group), and group g spans
+// Order[Start[g]] .. Order[Start[g + 1] - 1]. Grouping first lets the rebuild
+// look each name up once in the index's maps instead of once per lesson, and
+// fill one name's buckets at a time while they are in the cache.
+//
+// The names get dense ids from a small open-addressing table of their own:
+// a few thousand names, probed by hash, with no node per lesson to chase.
+class TNameGroups {
+public:
+    std::vector<std::string> Names; // [g]
+    std::vector<int> Start;         // [g], and one past the last group
+    std::vector<int> Order;
+
+    // nameOf(k) for k in 1..n gives a std::string_view (or a TKey) of the
+    // lesson's name; skip(name) leaves the lesson out of every group.
+    template <class NameOf, class Skip> void Group(int n, NameOf nameOf, Skip skip) {
+        std::vector<int> ids(static_cast<size_t>(n) + 1, -1);
+        int last = -1; // consecutive lessons often share the name
+        for (int k = 1; k <= n; ++k) {
+            const auto key = nameOf(k);
+            const std::string_view name = View(key);
+            if (skip(name))
+                continue;
+            if (last < 0 || Names[static_cast<size_t>(last)] != name)
+                last = Id(name);
+            ids[static_cast<size_t>(k)] = last;
+        }
+        Start.assign(Names.size() + 1, 0);
+        for (int k = 1; k <= n; ++k)
+            if (ids[static_cast<size_t>(k)] >= 0)
+                ++Start[static_cast<size_t>(ids[static_cast<size_t>(k)]) + 1];
+        for (size_t g = 1; g < Start.size(); ++g)
+            Start[g] += Start[g - 1];
+        Order.resize(static_cast<size_t>(Start.back()));
+        std::vector<int> next(Start.begin(), Start.end() - 1);
+        for (int k = 1; k <= n; ++k)
+            if (const int g = ids[static_cast<size_t>(k)]; g >= 0)
+                Order[static_cast<size_t>(next[static_cast<size_t>(g)]++)] = k;
+    }
+
+private:
+    static std::string_view View(std::string_view s) { return s; }
+    static std::string_view View(const TKey& k) { return k.View(); }
+
+    int Id(std::string_view name) {
+        if (Names.size() * 2 >= Table.size())
+            Grow();
+        const size_t mask = Table.size() - 1;
+        for (size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+            int& slot = Table[i];
+            if (slot < 0) {
+                slot = static_cast<int>(Names.size());
+                Names.emplace_back(name);
+                return slot;
+            }
+            if (Names[static_cast<size_t>(slot)] == name)
+                return slot;
+        }
+    }
+    void Grow() {
+        Table.assign(std::max<size_t>(64, Table.size() * 2), -1);
+        const size_t mask = Table.size() - 1;
+        for (size_t g = 0; g < Names.size(); ++g) {
+            size_t i = Hash(Names[g]) & mask;
+            while (Table[i] >= 0)
+                i = (i + 1) & mask;
+            Table[i] = static_cast<int>(g);
+        }
+    }
+    static size_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+    std::vector<int> Table; // ids, -1 where free; a power of two, at most half full
+};
+
+bool NeverSkip(std::string_view) {
+    return false;
+}
+
 } // namespace
 
 std::string_view TZanIndex::EntityName(TEntity e, const TZanRec& z) {
@@ -118,7 +198,108 @@ void TZanIndex::Clear() {
         c.assign(1, 0);
     Subjects.clear();
     Streams.clear();
-    Keys.clear();
+    KeyPool.clear();
+    OtherKeys.clear();
+}
+
+// The bulk rebuild. Add of each lesson in turn touches a dozen buckets of
+// different names per lesson, scattered over memory, and looks every name up
+// in the maps. Here the lessons are first grouped by each name, then the
+// buckets of one name are sized from its lessons and filled at once. The
+// result equals that of Add in list order: every bucket gets its positions
+// ascending, and the sums, counts and clash marks are the same.
+void TZanIndex::Build(const std::vector<TZanRec>& items) {
+    const int n = static_cast<int>(items.size()) - 1;
+    for (int e = 0; e < EntCount; ++e) {
+        const TEntity ent = TEntity(e);
+        TNameGroups groups;
+        groups.Group(
+            n, [&](int k) { return EntityName(ent, items[static_cast<size_t>(k)]); },
+            [](std::string_view name) { return !Indexed(name); });
+        for (size_t g = 0; g < groups.Names.size(); ++g)
+            FillBuckets(ent, Slot(Entities[e], groups.Names[g]), items,
+                        groups.Order.data() + groups.Start[g],
+                        static_cast<size_t>(groups.Start[g + 1] - groups.Start[g]));
+        Clash[e].assign(static_cast<size_t>(n) + 1, 0);
+    }
+    TNameGroups subjects;
+    subjects.Group(
+        n,
+        [&](int k) {
+            const TZanRec& z = items[static_cast<size_t>(k)];
+            return SubjectKey(z.Gr, z.Pred);
+        },
+        NeverSkip);
+    for (size_t g = 0; g < subjects.Names.size(); ++g)
+        FillSubject(Slot(Subjects, subjects.Names[g]), items,
+                    subjects.Order.data() + subjects.Start[g],
+                    static_cast<size_t>(subjects.Start[g + 1] - subjects.Start[g]));
+    TNameGroups streams;
+    streams.Group(
+        n,
+        [&](int k) {
+            const TZanRec& z = items[static_cast<size_t>(k)];
+            return StreamKey(z.Potok, z.Num);
+        },
+        NeverSkip);
+    for (size_t g = 0; g < streams.Names.size(); ++g) {
+        const int* ks = streams.Order.data() + streams.Start[g];
+        Slot(Streams, streams.Names[g]).assign(ks, ks + (streams.Start[g + 1] - streams.Start[g]));
+    }
+}
+
+// Counts the lessons of each bucket first, so that every bucket is allocated
+// once at its final size.
+void TZanIndex::FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRec>& items,
+                            const int* ks, size_t n) {
+    int days[WeekSlots * DaySlots] = {};
+    int weeks[WeekSlots] = {};
+    int outside = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const TTimePos& t = items[static_cast<size_t>(ks[i])].Time;
+        const int d = DaySlot(t.Ned, t.Day);
+        const int w = WeekSlot(t.Ned);
+        if (d < 0)
+            ++outside;
+        else
+            ++days[d];
+        if (w >= 0)
+            ++weeks[w];
+    }
+    b.All.reserve(b.All.size() + n);
+    b.Outside.reserve(b.Outside.size() + static_cast<size_t>(outside));
+    for (int d = 0; d < WeekSlots * DaySlots; ++d)
+        if (days[d] > 0) {
+            if (b.Day.empty()) {
+                b.Day.resize(WeekSlots * DaySlots);
+                b.DayHours.resize(WeekSlots * DaySlots, 0);
+            }
+            b.Day[static_cast<size_t>(d)].reserve(static_cast<size_t>(days[d]));
+        }
+    for (int w = 0; w < WeekSlots; ++w)
+        if (weeks[w] > 0) {
+            if (b.Week.empty()) {
+                b.Week.resize(WeekSlots);
+                b.WeekHours.resize(WeekSlots, 0);
+            }
+            b.Week[static_cast<size_t>(w)].reserve(static_cast<size_t>(weeks[w]));
+        }
+    for (size_t i = 0; i < n; ++i) {
+        const TZanRec& z = items[static_cast<size_t>(ks[i])];
+        AddTo(b, ks[i], z, true);
+        MarkDirty(e, b, z.Time);
+    }
+}
+
+void TZanIndex::FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& items, const int* ks,
+                            size_t n) {
+    s.All.assign(ks, ks + n);
+    for (size_t i = 0; i < n; ++i) {
+        const TZanRec& z = items[static_cast<size_t>(ks[i])];
+        if (z.Pg == 1)
+            ++s.Pg1;
+        Insert(KeyBucket(s, z), ks[i]);
+    }
 }
 
 void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
@@ -191,20 +372,37 @@ void TZanIndex::Add(int k, const TZanRec& z) {
     if (z.Pg == 1)
         ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    TPositions& kb = Slot(Keys, LessonKey(z).View());
-    Insert(kb, k);
-    JoinSeries(subject, z, kb);
+    Insert(KeyBucket(subject, z), k);
 }
 
-// Key buckets are never dropped before Clear, and map nodes do not move, so
-// the series may point at them.
-void TZanIndex::JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb) {
-    if (z.Pg < 0 || z.Pg > MaxSubgroups || z.Num < 1 || z.Num > MaxSeriesNum)
-        return;
+bool TZanIndex::InSeries(const TZanRec& z) {
+    return z.Pg >= 0 && z.Pg <= MaxSubgroups && z.Num >= 1 && z.Num <= MaxSeriesNum;
+}
+
+// Key buckets are never dropped before Clear, and the pool does not move
+// them, so the series may point at them. The series hands them out read-only;
+// the pool owns them, hence the const_cast.
+TZanIndex::TPositions& TZanIndex::KeyBucket(TSubjectLessons& s, const TZanRec& z) {
+    if (!InSeries(z))
+        return Slot(OtherKeys, LessonKey(z).View());
     std::vector<const TPositions*>& byNum = s.ByNum[z.Pg];
-    if (byNum.size() <= static_cast<size_t>(z.Num))
-        byNum.resize(static_cast<size_t>(z.Num) + 1, nullptr);
-    byNum[static_cast<size_t>(z.Num)] = &kb;
+    const size_t num = static_cast<size_t>(z.Num);
+    if (byNum.size() <= num)
+        byNum.resize(num + 1, nullptr);
+    if (!byNum[num])
+        byNum[num] = &KeyPool.emplace_back();
+    return const_cast<TPositions&>(*byNum[num]);
+}
+
+const TZanIndex::TPositions* TZanIndex::FindKeyBucket(const TZanRec& key) const {
+    if (!InSeries(key))
+        return Lookup(OtherKeys, LessonKey(key).View());
+    const TSubjectLessons* s = Subject(key.Gr, key.Pred);
+    if (!s)
+        return nullptr;
+    const std::vector<const TPositions*>& byNum = s->ByNum[key.Pg];
+    const size_t num = static_cast<size_t>(key.Num);
+    return num < byNum.size() ? byNum[num] : nullptr;
 }
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
@@ -258,10 +456,8 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         Insert(Slot(Streams, StreamKey(now.Potok, now.Num).View()), k);
     }
     if (!SameZanKey(was, now)) {
-        Erase(Slot(Keys, LessonKey(was).View()), k);
-        TPositions& kb = Slot(Keys, LessonKey(now).View());
-        Insert(kb, k);
-        JoinSeries(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now, kb);
+        Erase(KeyBucket(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was), k);
+        Insert(KeyBucket(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now), k);
     }
 }
 
@@ -277,9 +473,11 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
         }
     for (auto& [key, s] : Subjects)
         fn(s.All);
-    for (auto* m : {&Streams, &Keys})
+    for (auto* m : {&Streams, &OtherKeys})
         for (auto& [key, v] : *m)
             fn(v);
+    for (auto& v : KeyPool)
+        fn(v);
 }
 
 void TZanIndex::Remove(int k, const TZanRec& z) {
@@ -295,7 +493,7 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
     if (z.Pg == 1)
         --subject.Pg1;
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
-    Erase(Slot(Keys, LessonKey(z).View()), k);
+    Erase(KeyBucket(subject, z), k);
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
@@ -379,7 +577,7 @@ const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num)
     return p ? *p : NoPositions;
 }
 const TZanIndex::TPositions& TZanIndex::OfKey(const TZanRec& key) const {
-    const TPositions* p = Lookup(Keys, LessonKey(key).View());
+    const TPositions* p = FindKeyBucket(key);
     return p ? *p : NoPositions;
 }
 

@@ -18,6 +18,7 @@
 
 #include "model/Records.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,9 @@ public:
     explicit TZanIndex(const std::vector<TZanRec>* items) : Items(items) {}
 
     void Clear();
-    // Room for the keys of this many lessons, so a rebuild does not rehash.
-    void Reserve(size_t lessons) { Keys.reserve(lessons); }
+    // Indexes the lessons 1..items.size()-1 of an empty index (after Clear):
+    // the same index as Add of each in turn, built in bulk (see Build).
+    void Build(const std::vector<TZanRec>& items);
     // Lesson z at position k: k is larger than every indexed position (append).
     void Add(int k, const TZanRec& z);
     // Lesson k changes from was to now.
@@ -123,6 +125,11 @@ private:
     // The buckets of a name, or null for a name that is not indexed.
     TTimeBuckets* BucketsOf(TEntity e, std::string_view name);
     void AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all);
+    // Build: the buckets of one name from all its lessons ks, ascending.
+    void FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRec>& items, const int* ks,
+                     size_t n);
+    void FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& items, const int* ks,
+                     size_t n);
     void RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all);
     // Adds (sign 1) or takes away (sign ~0u) the hours of z in b's sums.
     static void CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign);
@@ -167,12 +174,22 @@ private:
     bool FieldsOfClash(const TZanRec& a, const TZanRec& b) const;
 
     TMap<TTimeBuckets> Entities[EntCount];
-    // The lesson key's bucket kb joins the series of its subject.
-    static void JoinSeries(TSubjectLessons& s, const TZanRec& z, const TPositions& kb);
+    // Whether z's key has its place in the series of its subject (ByNum).
+    static bool InSeries(const TZanRec& z);
+    // The bucket of z's key, created when missing; s is z's subject.
+    TPositions& KeyBucket(TSubjectLessons& s, const TZanRec& z);
+    const TPositions* FindKeyBucket(const TZanRec& key) const;
 
     TMap<TSubjectLessons> Subjects; // by group and subject
     TMap<TPositions> Streams;       // by stream and lesson number
-    TMap<TPositions> Keys;          // by group, subject, number and subgroup
+    // The buckets of lesson keys. Nearly every key lies in the series of its
+    // subject, whose ByNum points at its bucket in KeyPool: one element of a
+    // deque, which never moves an element it holds, and no map entry of its
+    // own per key. The few keys outside the series (a number above
+    // MaxSeriesNum or below 1, a subgroup out of range) are in OtherKeys, by
+    // group, subject, number and subgroup.
+    std::deque<TPositions> KeyPool;
+    TMap<TPositions> OtherKeys;
     TLookupCache<TTimeBuckets> EntityCache[EntCount];
     TLookupCache<TSubjectLessons> SubjectCache;
     TLookupCache<TPositions> StreamCache;

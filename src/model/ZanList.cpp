@@ -56,9 +56,7 @@ void TZanList::Clear() {
 
 void TZanList::Reindex() {
     Idx.Clear();
-    Idx.Reserve(static_cast<size_t>(Count()));
-    for (int k = 1; k <= Count(); ++k)
-        Idx.Add(k, Items[static_cast<size_t>(k)]);
+    Idx.Build(Items);
 }
 
 int TZanList::Find(const TZanRec& key) const {

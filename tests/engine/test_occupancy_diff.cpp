@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -295,6 +296,8 @@ private:
         const TPredRec& p = A().Pred[1 + Pick(A().PredCount)];
         z.Pred = Pick(4) == 0 ? p.Kod : A().Zan[1 + Pick(std::max(1, A().ZanCount()))].Pred;
         z.Num = 1 + Pick(12);
+        if (Pick(30) == 0) // a number outside the subject's series
+            z.Num = Pick(2) == 0 ? 0 : TZanIndex::MaxSeriesNum + 1;
         z.Pg = Pick(7);
         z.Hours = Pick(4);
         z.Prep = RandomPrep();
@@ -375,7 +378,103 @@ void RunEdits(const TGenOptions& opt, uint32_t seed, int edits) {
     EXPECT_GT(d.OrderRefusals(), 0);
 }
 
+// Every answer of two indexes over equal lists, one rebuilt at once (Assign),
+// one grown by Append: the names of the lessons, every week and day bucket
+// including those outside the ranges, every key and series, the clash flags.
+void ExpectSameIndex(const TZanList& a, const TZanList& b) {
+    const TZanIndex &x = a.Index(), &y = b.Index();
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int k = 1; k <= a.Count(); ++k) {
+        const TZanRec& z = a[k];
+        EXPECT_EQ(x.OfGr(z.Gr), y.OfGr(z.Gr)) << k;
+        EXPECT_EQ(x.OfPrep(z.Prep), y.OfPrep(z.Prep)) << k;
+        EXPECT_EQ(x.OfAud(z.Aud), y.OfAud(z.Aud)) << k;
+        EXPECT_EQ(x.OfSubject(z.Gr, z.Pred), y.OfSubject(z.Gr, z.Pred)) << k;
+        EXPECT_EQ(x.OfPotok(z.Potok, z.Num), y.OfPotok(z.Potok, z.Num)) << k;
+        EXPECT_EQ(x.OfKey(z), y.OfKey(z)) << k;
+        for (int ned = -1; ned <= MaxNed + 1; ++ned) {
+            EXPECT_EQ(x.GrWeek(z.Gr, ned), y.GrWeek(z.Gr, ned));
+            int hx = -1, hy = -1;
+            EXPECT_EQ(x.GrWeekHours(z.Gr, ned, hx), y.GrWeekHours(z.Gr, ned, hy));
+            EXPECT_EQ(hx, hy);
+            for (int day = -1; day <= 8; ++day) {
+                EXPECT_EQ(x.GrDay(z.Gr, ned, day), y.GrDay(z.Gr, ned, day));
+                EXPECT_EQ(x.PrepDay(z.Prep, ned, day), y.PrepDay(z.Prep, ned, day));
+                EXPECT_EQ(x.AudDay(z.Aud, ned, day), y.AudDay(z.Aud, ned, day));
+                EXPECT_EQ(x.GrDayHours(z.Gr, ned, day, hx), y.GrDayHours(z.Gr, ned, day, hy));
+                EXPECT_EQ(hx, hy);
+            }
+        }
+        const TZanIndex::TSubjectLessons *sx = x.Subject(z.Gr, z.Pred),
+                                         *sy = y.Subject(z.Gr, z.Pred);
+        ASSERT_TRUE(sx && sy);
+        EXPECT_EQ(sx->Pg1, sy->Pg1);
+        for (int pg = 0; pg <= MaxSubgroups; ++pg) {
+            ASSERT_EQ(sx->ByNum[pg].size(), sy->ByNum[pg].size());
+            for (size_t n = 0; n < sx->ByNum[pg].size(); ++n) {
+                const TZanIndex::TPositions *px = sx->ByNum[pg][n], *py = sy->ByNum[pg][n];
+                ASSERT_EQ(px == nullptr, py == nullptr) << k << " " << pg << " " << n;
+                if (px) {
+                    EXPECT_EQ(*px, *py);
+                }
+            }
+        }
+        if (TZanIndex::HasClashFlags(z.Time)) {
+            if (TZanIndex::Indexed(z.Prep)) {
+                EXPECT_EQ(x.PrepClash(k), y.PrepClash(k)) << k;
+            }
+            if (TZanIndex::Indexed(z.Aud)) {
+                EXPECT_EQ(x.AudClash(k), y.AudClash(k)) << k;
+            }
+        }
+    }
+}
+
 } // namespace
+
+TEST(OccupancyDiff, RebuildEqualsAppendingOneByOne) {
+    auto ras = std::make_unique<TRaspisaniy>();
+    GenerateInstitution(*ras, Crowded(9));
+    std::vector<TZanRec> lessons;
+    for (int k = 1; k <= ras->ZanCount(); ++k)
+        lessons.push_back(ras->Zan[k]);
+    // Duplicate keys, keys outside the series, empty names, times outside the
+    // week and day ranges.
+    std::mt19937 rng(3);
+    for (size_t i = 0, n = lessons.size(); i < n; i += 7) {
+        TZanRec z = lessons[rng() % n];
+        switch (i % 5) {
+        case 0:
+            z.Num = static_cast<int>(rng() % 2) * (TZanIndex::MaxSeriesNum + 1);
+            break;
+        case 1:
+            z.Pg = MaxSubgroups + 1;
+            break;
+        case 2:
+            z.Prep = "";
+            z.Aud = "";
+            break;
+        case 3:
+            z.Time = TTimePos{MaxNed + 1, 2, 1};
+            break;
+        default:
+            z.Time = TTimePos{1, 9, 1};
+        }
+        lessons.insert(lessons.begin() + static_cast<long>(rng() % lessons.size()), z);
+    }
+    TZanList rebuilt(static_cast<int>(lessons.size())), grown(static_cast<int>(lessons.size()));
+    rebuilt.Assign(lessons);
+    for (const TZanRec& z : lessons)
+        grown.Append(z);
+    ExpectSameIndex(rebuilt, grown);
+    // A second rebuild over the first one, as loading another file does.
+    std::reverse(lessons.begin(), lessons.end());
+    rebuilt.Assign(lessons);
+    grown.Clear();
+    for (const TZanRec& z : lessons)
+        grown.Append(z);
+    ExpectSameIndex(rebuilt, grown);
+}
 
 TEST(OccupancyDiff, CrowdedSmallSchedules) {
     for (uint32_t seed = 1; seed <= 3; ++seed)
