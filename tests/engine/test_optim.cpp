@@ -112,6 +112,26 @@ TEST(Optim, AnUnplacedPredecessorKeepsTheLaterLessonsUnplaced) {
     EXPECT_EQ(stats.Tries, 12);
 }
 
+TEST(Optim, TheLenientPassOfASubgroupLessonStartsAtTheFirstHour) {
+    // Lesson 1 fits no day and stays unplaced, so lesson 2 has no start for
+    // its strict pass. The lenient pass of a subgroup lesson starts at the
+    // first hour all the same; that of a whole-group lesson has no start.
+    struct TCase {
+        int pg;
+        TTimePos second;
+    } cases[] = {{1, UndefinedTime}, {2, At(1, 1, 1)}};
+    for (const auto& c : cases) {
+        auto ras = OneGroup();
+        ras->PlusPgAuto = false;
+        const TZanRec a1 = Put(*ras, G, "A", 1, c.pg, "T1", "", 4);
+        const TZanRec a2 = Put(*ras, G, "A", 2, c.pg, "T1");
+        OptimRasGr(*ras, Cp(G));
+        EXPECT_FALSE(Stored(*ras, a1).Time.Defined()) << c.pg;
+        EXPECT_EQ(Stored(*ras, a2).Time, c.second) << c.pg;
+        EXPECT_EQ(Stored(*ras, a2).Aud.Empty(), !c.second.Defined()) << c.pg;
+    }
+}
+
 TEST(Optim, WithoutAnyRoomTheLenientPassPlacesInOrder) {
     auto ras = OneGroup(0);
     const TZanRec a1 = Put(*ras, G, "A", 1, 1, "T1");

@@ -147,6 +147,43 @@ TEST(OptimStreams, ReleasingLeavesFixedCopiesAndOtherNumbersAlone) {
     EXPECT_EQ(host.X2[5], At(1, 1, 2));
 }
 
+TEST(OptimStreams, ALenientlyPlacedStreamGetsOneRoomInEveryGroup) {
+    // The stream's only possible room is taken at every hour by fixed lessons
+    // of a third group: the stream goes to the first hour without a free room,
+    // and the stream room rule gives that busy room to both copies.
+    auto ras = TwoGroupStream();
+    const std::string g3 = "ИС-13";
+    AddGr(*ras, g3);
+    AddPrep(*ras, "T3");
+    AddPosAud(*ras, S, "P", 1, "101");
+    ras->SetZan(X(1));
+    ras->SetZan(Y(1));
+    const TTimePos all[] = {At(1, 1, 1), At(1, 1, 2), At(1, 1, 3),
+                            At(1, 2, 1), At(1, 2, 2), At(1, 2, 3)};
+    for (int n = 1; n <= 6; ++n)
+        Put(*ras, g3, "F" + std::to_string(n), 1, 1, "T3", "", 1, all[n - 1], true, "101");
+    OptimRasGlobal(*ras);
+    for (const TZanRec& z : {X(1), Y(1)}) {
+        EXPECT_EQ(Stored(*ras, z).Time, At(1, 1, 1));
+        EXPECT_EQ(Stored(*ras, z).Aud, TStr<10>("101"));
+    }
+}
+
+TEST(OptimStreams, AFixedStreamLessonWithoutARoomGetsOneForItselfOnly) {
+    // A fixed lesson is given a room by the rule for one lesson, also when it
+    // belongs to a stream: its copy in the other group keeps having none.
+    auto ras = TwoGroupStream();
+    for (TZanRec z : {X(1), Y(1)}) {
+        z.Time = At(1, 2, 1);
+        z.Fix = true;
+        ras->SetZan(z);
+    }
+    OptimRasGr(*ras, Cp(G1));
+    EXPECT_EQ(Stored(*ras, X(1)).Aud, TStr<10>("101"));
+    EXPECT_EQ(Stored(*ras, X(1)).Time, At(1, 2, 1));
+    EXPECT_TRUE(Stored(*ras, Y(1)).Aud.Empty());
+}
+
 // Whether every stream lesson (stream, number) has one time in all its
 // groups; answers the share of consistent ones in percent.
 int ConsistentStreamShare(const TRaspisaniy& ras) {
