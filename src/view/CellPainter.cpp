@@ -425,7 +425,9 @@ TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& ti
     TDrawList out;
     TPaintStats ownStats;
     TPaintStats& st = stats ? *stats : ownStats;
-    const bool header = col == 0 || row == 0;
+    // The toolkit fills fixed cells in the fixed colour: row 0 always, column
+    // 0 only while there are entity columns beside it (it is not fixed then).
+    const bool header = row == 0 || (col == 0 && EntityCount(ras, ras.ViewMode) > 0);
     out.push_back(Fill(rect, header ? TGridColor::Fixed : TGridColor::Window));
     if (col == 0 && row == 0) {
         PaintCorner(ras, rect, st, out);

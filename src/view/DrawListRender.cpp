@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,37 @@ QRect ToQRect(const TCellRect& r) {
 }
 
 constexpr int MaxCachedTexts = 20000;
+
+// Narrowest squeeze of a one-line text that is too wide for its rectangle:
+// further down the letters would run together, so a longer text keeps this
+// squeeze and shows its beginning.
+constexpr double MinSqueeze = 0.72;
+
+bool HasBreak(const std::string& text) {
+    return text.find(' ') != std::string::npos;
+}
+
+// A one-line text wider than its rectangle, squeezed sideways to fit, and
+// clipped to its rectangle; when even the narrowest squeeze does not fit, it
+// starts at the left edge so that its beginning (a group or a teacher) shows.
+void DrawSqueezed(QPainter& p, const TDrawItem& it, const QStaticText& st, int lineWidth,
+                  int ascent, const QRect& clip, bool callerClips) {
+    const int width = it.Rect.R - it.Rect.L;
+    const double f = std::max(MinSqueeze, static_cast<double>(width) / lineWidth);
+    const double squeezed = lineWidth * f;
+    double x = it.Rect.L;
+    if (squeezed <= width)
+        x += it.Align == TTextAlign::Right ? width - squeezed : (width - squeezed) / 2;
+    p.save();
+    p.setClipRect(clip, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.translate(x, it.Rect.T);
+    p.scale(f, 1.0);
+    if (it.Underline || it.StrikeOut)
+        p.drawText(QPoint(0, ascent), st.text());
+    else
+        p.drawStaticText(QPointF(0, 0), st);
+    p.restore();
+}
 
 } // namespace
 
@@ -26,8 +58,8 @@ TGridFonts::TGridFonts(const QFont& base) {
     grid.setStretch(QFont::SemiCondensed);
     grid.setHintingPreference(QFont::PreferFullHinting);
     QFont small = grid;
-    small.setPixelSize(8);
-    small.setStretch(70);
+    small.setPixelSize(9);
+    small.setStretch(QFont::Condensed);
     for (int i = 0; i < 16; ++i) {
         QFont f = (i & 8) ? small : grid;
         f.setBold(i & 4);
@@ -105,7 +137,12 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
         // A text that fits on one line is laid out as one line and placed by
         // hand; only longer wrapping texts are broken into lines.
         const QStaticText* line = &cache.Get(it.Text, fi, font, -1, it.Align);
-        const bool breaks = it.Wrap && line->size().width() > width;
+        const int lineWidth = static_cast<int>(std::ceil(line->size().width()));
+        // Only a text with a blank in it can break into lines, and only where
+        // its rectangle has room for two lines; otherwise the text is squeezed
+        // onto one line rather than spilling over the line below it.
+        const bool breaks = it.Wrap && lineWidth > width && HasBreak(it.Text) &&
+                            it.Rect.B - it.Rect.T >= 2 * line->size().height();
         if (breaks && (it.Underline || it.StrikeOut)) {
             // Laid-out static texts misplace the decorations of centred lines.
             p.save();
@@ -121,23 +158,6 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
         }
         const QStaticText& st = breaks ? cache.Get(it.Text, fi, font, width, it.Align) : *line;
         const QSizeF size = st.size();
-        // Whole pixels, so that the same text looks the same wherever it is drawn.
-        int x = it.Rect.L;
-        if (!breaks) {
-            const int textWidth = static_cast<int>(std::ceil(size.width()));
-            x += it.Align == TTextAlign::Right ? width - textWidth : (width - textWidth) / 2;
-        }
-        // Clip a text that leaves its cell, or its own width; a line reaching
-        // a few pixels below its rectangle stays (the cells' rectangles overlap
-        // by design).
-        const QRectF drawn(x, it.Rect.T, size.width(), size.height());
-        const bool clip = !QRectF(cellRect).contains(drawn) || x < it.Rect.L ||
-                          x + size.width() > it.Rect.R + 0.5;
-        if (clip) {
-            if (callerClips)
-                p.save();
-            p.setClipRect(r, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
-        }
         // Changing the painter's font and pen costs more than drawing a short
         // text: set them only when they change.
         if (fi != shownFont) {
@@ -148,7 +168,24 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TCellRect& cell,
             p.setPen(GridColor(it.Color, pal));
             shownColor = it.Color;
         }
-
+        if (!breaks && lineWidth > width) {
+            DrawSqueezed(p, it, st, lineWidth, fonts.Ascent(fi), r, callerClips);
+            continue;
+        }
+        // Whole pixels, so that the same text looks the same wherever it is drawn.
+        int x = it.Rect.L;
+        if (!breaks)
+            x += it.Align == TTextAlign::Right ? width - lineWidth : (width - lineWidth) / 2;
+        // Clip a text that leaves its cell; a line reaching a few pixels below
+        // its rectangle stays (the cells' rectangles overlap by design).
+        const QRectF drawn(x, it.Rect.T, size.width(), size.height());
+        const bool clip = !QRectF(cellRect).contains(drawn) || x < it.Rect.L ||
+                          x + size.width() > it.Rect.R + 0.5;
+        if (clip) {
+            if (callerClips)
+                p.save();
+            p.setClipRect(r, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
+        }
         if (it.Underline || it.StrikeOut)
             // Static texts place decorations a pixel off on some devices.
             p.drawText(QPoint(x, it.Rect.T + fonts.Ascent(fi)), st.text());

@@ -18,7 +18,8 @@ class QPainter;
 class TGridFonts {
 public:
     // The grid font: the family of `base` at 11 pixels (8 points on a 96 dpi
-    // screen); the small font of details and subgroups at 8 pixels (6 points).
+    // screen); the small font of details and subgroups at 9 pixels, a pixel
+    // above 6 points: smaller vector glyphs are not legible on screen.
     explicit TGridFonts(const QFont& base = QFont());
 
     static int Index(TGridFont f, bool bold, bool underline, bool strikeOut) {

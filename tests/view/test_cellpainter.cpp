@@ -120,6 +120,36 @@ TEST(CellPainter, CornerReadsZeroOfZeroWithoutPercentage) {
     EXPECT_EQ(line2->Color, TGridColor::Black);
 }
 
+// Fixed cells get the fixed colour: row 0, and column 0 while it is fixed,
+// that is while the view has entity columns.
+TEST(CellPainter, BackgroundIsTheFixedColourOnlyInFixedCells) {
+    TPaintDoc d;
+    TViewDoc empty;
+    struct TCase {
+        const TRaspisaniy* Ras;
+        int Col, Row;
+        TTimePos T;
+        TCellRect R;
+        TGridColor First;
+    } cases[] = {
+        {d.Ras.get(), 0, 0, UndefinedTime, Corner, TGridColor::Fixed},
+        {d.Ras.get(), 0, 2, {1, 1, 1}, RowHead, TGridColor::Fixed},
+        {d.Ras.get(), 1, 0, UndefinedTime, Header, TGridColor::Fixed},
+        {d.Ras.get(), 1, 2, {1, 1, 1}, Cell, TGridColor::Window},
+        {empty.Ras.get(), 0, 0, UndefinedTime, Corner, TGridColor::Fixed},
+        {empty.Ras.get(), 0, 2, {1, 1, 1}, RowHead, TGridColor::Window},
+        {empty.Ras.get(), 0, 1, {1, 1, 0}, SepHead, TGridColor::Window},
+    };
+    for (const TCase& c : cases) {
+        const TDrawList l = PaintCell(*c.Ras, c.Col, c.Row, c.T, c.R);
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0].Kind, TKind::Fill);
+        EXPECT_EQ(l[0].Color, c.First) << c.Col << "," << c.Row;
+    }
+    // The row header is drawn in both cases.
+    EXPECT_NE(FindText(PaintCell(*empty.Ras, 0, 2, {1, 1, 1}, RowHead), "1"), nullptr);
+}
+
 // ---- row headers -----------------------------------------------------------------
 
 TEST(CellPainter, SeparatorRowsAreSilverOrMaroonByTheDaysHours) {
