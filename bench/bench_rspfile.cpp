@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
@@ -65,8 +65,7 @@ void BM_LoadRas(benchmark::State& st) {
         auto fresh = std::make_unique<TRaspisaniy>();
         fresh->SetHost(&host);
         fresh->LoadRas(f.Path);
-        st.counters["doc_MiB"] =
-            static_cast<double>(mallinfo2().uordblks - before) / 1048576.0;
+        st.counters["doc_MiB"] = static_cast<double>(mallinfo2().uordblks - before) / 1048576.0;
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * f.Bytes.size()));
 }
