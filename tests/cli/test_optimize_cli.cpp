@@ -7,25 +7,14 @@
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
 #include "model/Cp1251.h"
+#include "support/CliRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 
 namespace {
-
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-TRun Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class OptimizeCli : public ::testing::Test {
 protected:
@@ -47,7 +36,7 @@ protected:
 };
 
 TEST_F(OptimizeCli, GlobalRunWritesTheSameDocumentAsTheEngine) {
-    const TRun r = Cli({"optimize", In, "-o", Out, "--global"});
+    const TCliRun r = RunTool({"optimize", In, "-o", Out, "--global"});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
     auto expected = Load(In);
     OptimRasGlobal(*expected);
@@ -72,9 +61,10 @@ TEST_F(OptimizeCli, GlobalRunWritesTheSameDocumentAsTheEngine) {
 }
 
 TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
-    ASSERT_EQ(Cli({"optimize", In, "-o", Out, "--all", "--no-glue"}).Code, ExitOk);
+    ASSERT_EQ(RunTool({"optimize", In, "-o", Out, "--all", "--no-glue"}).Code, ExitOk);
     const std::string plainOut = Dir.File("plain.rsp");
-    ASSERT_EQ(Cli({"optimize", In, "-o", plainOut, "--all", "--no-glue", "--plain"}).Code, ExitOk);
+    ASSERT_EQ(RunTool({"optimize", In, "-o", plainOut, "--all", "--no-glue", "--plain"}).Code,
+              ExitOk);
     auto a = Load(Out), b = Load(plainOut);
     auto expected = Load(In);
     expected->PlusPgAuto = false;
@@ -86,7 +76,7 @@ TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
 
     auto in = Load(In);
     const std::string group = U8(in->Gr[2].Name);
-    ASSERT_EQ(Cli({"optimize", In, "-o", Out, "--group", group}).Code, ExitOk);
+    ASSERT_EQ(RunTool({"optimize", In, "-o", Out, "--group", group}).Code, ExitOk);
     auto one = Load(Out);
     OptimRasGr(*in, in->Gr[2].Name);
     for (int k = 1; k <= one->ZanCount(); ++k)
@@ -94,10 +84,10 @@ TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
 }
 
 TEST_F(OptimizeCli, BadArgumentsAreRefused) {
-    EXPECT_EQ(Cli({"optimize", In, "-o", Out}).Code, ExitError);
-    EXPECT_EQ(Cli({"optimize", In, "-o", Out, "--all", "--global"}).Code, ExitError);
-    EXPECT_EQ(Cli({"optimize", In, "--all"}).Code, ExitError);
-    const TRun r = Cli({"optimize", In, "-o", Out, "--group", "НЕТ-99"});
+    EXPECT_EQ(RunTool({"optimize", In, "-o", Out}).Code, ExitError);
+    EXPECT_EQ(RunTool({"optimize", In, "-o", Out, "--all", "--global"}).Code, ExitError);
+    EXPECT_EQ(RunTool({"optimize", In, "--all"}).Code, ExitError);
+    const TCliRun r = RunTool({"optimize", In, "-o", Out, "--group", "НЕТ-99"});
     EXPECT_EQ(r.Code, ExitError);
     EXPECT_NE(r.Err.find("НЕТ-99"), std::string::npos);
 }
