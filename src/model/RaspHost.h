@@ -28,6 +28,13 @@ public:
     virtual void RebuildGrid() {}
     // The settings file records the last schedule file (UTF-8 path).
     virtual void SaveLastFile(const std::string& /*path*/) {}
+
+    // A warning that is no error: the operation went through, but the user
+    // must know (for example a schedule file that ended early).
+    virtual void Warn(const std::string& /*text*/) {}
+    // Asked by long runs between two steps (the optimizer between two
+    // lessons); true ends the run there, leaving a consistent schedule.
+    virtual bool StopRequested() { return false; }
 };
 
 // Shows the busy cursor for the lifetime of the guard, also when an error leaves.
