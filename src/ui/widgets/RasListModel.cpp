@@ -47,6 +47,8 @@ TListTable::TListTable(const QString& name, TRasListModel* model, const std::vec
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
+    // Some lists hide a column in a width of a few pixels.
+    horizontalHeader()->setMinimumSectionSize(0);
     for (size_t c = 0; c < widths.size(); ++c)
         setColumnWidth(static_cast<int>(c), widths[c]);
     horizontalHeader()->setStretchLastSection(true);
