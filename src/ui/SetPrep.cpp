@@ -43,7 +43,10 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         },
         this);
     sgPrep = new TListTable("sgPrep", Preps, {120, 44, 33, 2, 120}, this);
-    sgPrep->setMinimumSize(120 + 44 + 33 + 2 + 160, 300);
+    int listWidth = 180;
+    for (int column = 0; column < 4; ++column)
+        listWidth += sgPrep->columnWidth(column);
+    sgPrep->setMinimumSize(listWidth, 380);
     connect(sgPrep, &QAbstractItemView::doubleClicked, this,
             [this] { Run([this] { EditSelected(); }); });
 

@@ -104,6 +104,8 @@ QWidget* TfSetSetka::BuildWeekPanel() {
     dtP1->setCalendarPopup(true);
     dtP1->setLocale(Russian());
     dtP1->setDisplayFormat(Russian().dateFormat(QLocale::LongFormat));
+    dtP1->setMinimumWidth(
+        dtP1->fontMetrics().horizontalAdvance("воскресенье, 30 сентября 2026 г.") + 40);
     Label3 = NewLabel("Label3", "Распределение часов по неделям", panel);
 
     Weeks = new TRasListModel(
@@ -123,7 +125,10 @@ QWidget* TfSetSetka::BuildWeekPanel() {
         },
         this);
     sg = new TListTable("sg", Weeks, {30, 48, 44, 60}, panel);
-    sg->setMinimumWidth(30 + 48 + 44 + 80);
+    int listWidth = 4;
+    for (int column = 0; column < 4; ++column)
+        listWidth += sg->columnWidth(column);
+    sg->setMinimumWidth(listWidth);
     connect(sg, &QAbstractItemView::doubleClicked, this, [this] { Run([this] { EditWeek(); }); });
 
     sbNew = Button("sbNew", "Новая", panel);

@@ -46,15 +46,15 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     CB->setInsertPolicy(QComboBox::NoInsert);
     CB->lineEdit()->setMaxLength(3);
     CB->setMaxVisibleItems(20);
+    CB->setMinimumWidth(80);
     auto* main = new QHBoxLayout;
     main->addWidget(new QLabel("Основной тип занятия:", this));
     main->addWidget(CB);
     main->addStretch();
 
     sg = new TEnterGrid("sg", {"Тип занятия", "Кратко"}, this);
-    sg->setColumnWidth(0, 123);
-    sg->setColumnWidth(1, 40);
-    sg->setMinimumSize(123 + 40 + 30, 320);
+    sg->SetDesignWidths({123, 40});
+    sg->setMinimumSize(sg->columnWidth(0) + sg->columnWidth(1) + 24, 340);
     QList<QStringList> rows;
     for (int k = 1; k <= Ras.TZCount; ++k)
         rows << QStringList{FromCp(Ras.TypeZan[k].Name), FromCp(Ras.TypeZan[k].Alias)};
