@@ -5,6 +5,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/TwoListChooser.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -110,8 +111,8 @@ TfSetAud::TfSetAud(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     };
     Chooser->Guard = [this](const std::function<void()>& move) { Run(move); };
     connect(Chooser, &TTwoListChooser::Changed, this, [this] { SetButtons(); });
-    connect(SrcList, &QListWidget::itemDoubleClicked, this,
-            [this] { Run([this] { EditRoom(); }); });
+    // A double click anywhere on the schedule list, also on an empty one.
+    SrcList->viewport()->installEventFilter(this);
 
     auto* srcButtons = new QHBoxLayout;
     sbNew = new QPushButton("Новая", pSpisok);
@@ -149,6 +150,12 @@ TfSetAud::TfSetAud(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     EmptyFields();
     CurMode = Browsing;
     SetButtons();
+}
+
+bool TfSetAud::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SrcList->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        Run([this] { EditRoom(); });
+    return TRasDialog::eventFilter(watched, event);
 }
 
 QGroupBox* TfSetAud::BuildEditPanel() {

@@ -66,6 +66,8 @@ public:
     QPushButton* sbCancel = nullptr;
     QPushButton* sbOk = nullptr;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Set by an import of the institution's rooms, cleared by "Очистить".
     bool Imported() const { return WasImported; }
 

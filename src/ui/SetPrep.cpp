@@ -7,6 +7,7 @@
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/RasListModel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,8 +48,8 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     for (int column = 0; column < 4; ++column)
         listWidth += sgPrep->columnWidth(column);
     sgPrep->setMinimumSize(listWidth, 380);
-    connect(sgPrep, &QAbstractItemView::doubleClicked, this,
-            [this] { Run([this] { EditSelected(); }); });
+    // A double click anywhere on the list, also on an empty one, is "Данные".
+    sgPrep->viewport()->installEventFilter(this);
 
     auto* buttons = new TButtonRow(this, Qt::Vertical);
     sbNew = buttons->Add("sbNew", "Новый");
@@ -72,6 +73,12 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     OnClick(sbClear, [this] { ClearAll(); });
 
     setAll();
+}
+
+bool TfSetPrep::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sgPrep->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        Run([this] { EditSelected(); });
+    return TRasDialog::eventFilter(watched, event);
 }
 
 void TfSetPrep::setAll() {

@@ -28,6 +28,8 @@ public:
     QPushButton* sbImport = nullptr;
     QPushButton* sbOk = nullptr;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void NewPrep();
     void EditSelected();

@@ -102,6 +102,8 @@ QWidget* TfSetSetka::BuildWeekPanel() {
     dtP1 = new QDateEdit(panel);
     dtP1->setObjectName("dtP1");
     dtP1->setCalendarPopup(true);
+    // A typed date counts once it is complete, not at every keystroke.
+    dtP1->setKeyboardTracking(false);
     dtP1->setLocale(Russian());
     dtP1->setDisplayFormat(Russian().dateFormat(QLocale::LongFormat));
     dtP1->setMinimumWidth(
@@ -129,7 +131,6 @@ QWidget* TfSetSetka::BuildWeekPanel() {
     for (int column = 0; column < 4; ++column)
         listWidth += sg->columnWidth(column);
     sg->setMinimumWidth(listWidth);
-    connect(sg, &QAbstractItemView::doubleClicked, this, [this] { Run([this] { EditWeek(); }); });
 
     sbNew = Button("sbNew", "Новая", panel);
     sbEdit = Button("sbEdit", "Параметры", panel);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -36,6 +37,14 @@ QStringList Codes(const TRaspisaniy& ras) {
     for (int k = 1; k <= ras.AudCount; ++k)
         out << QString::fromStdString(U8(ras.Aud[k].KodAud.View()));
     return out;
+}
+
+void DoubleClick(QListWidget* list, int row = -1) {
+    const QPoint at = row < 0 ? QPoint(5, 5) : list->visualItemRect(list->item(row)).center();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at),
+                    QPointF(list->viewport()->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &dbl);
 }
 
 void Select(QListWidget* list, std::initializer_list<int> rows) {
@@ -164,9 +173,20 @@ TEST_F(SetAudTest, ParametersOnAnEmptyListEnterANewRoom) {
     for (const char* k : {"101", "201", "301"})
         Ras().DelAud(Cp(k));
     auto d = Open();
-    d->sbEdit->setEnabled(true); // the double click reaches it even so
-    d->sbEdit->click();
+    EXPECT_FALSE(d->sbEdit->isEnabled());
+    DoubleClick(d->SrcList);
     EXPECT_EQ(d->Mode(), TfSetAud::Entering);
+    EXPECT_EQ(d->eKodAud->text(), "название");
+}
+
+TEST_F(SetAudTest, ADoubleClickOnARoomOpensItForEditing) {
+    auto d = Open();
+    d->show();
+    Select(d->SrcList, {2});
+    DoubleClick(d->SrcList, 2);
+    EXPECT_EQ(d->Mode(), TfSetAud::Editing);
+    EXPECT_EQ(d->eKodAud->text(), "301");
+    EXPECT_EQ(d->eV->value(), 100);
 }
 
 TEST_F(SetAudTest, CancelWritesNothing) {

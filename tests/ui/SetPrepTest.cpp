@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -158,7 +159,10 @@ TEST_F(SetPrepTest, DoubleClickOnAnEmptyListOpensANewTeacher) {
     EXPECT_FALSE(d.sbEdit->isEnabled());
     bool isNew = false;
     NextTeacher([&isNew](TfEditPrep& e) { isNew = e.IsNew(); });
-    emit d.sgPrep->doubleClicked(QModelIndex());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                    QPointF(d.sgPrep->viewport()->mapToGlobal(QPoint(5, 5))), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.sgPrep->viewport(), &dbl);
     EXPECT_TRUE(isNew);
     EXPECT_EQ(Dlg->Executed, QStringList({"fEditPrep"}));
 }
