@@ -68,6 +68,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
+    WireSourceEditors();
 
     Ras->SetHost(this);
     RebuildGrid();

@@ -24,18 +24,11 @@ namespace {
 
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
-const char* const PendingCommands[] = {"mSetPreps",         "mSetAud",         "mSetGroups",
-                                       "mSetPotoks",        "mSetSetka",       "mSetTZ",
-                                       "mSetKat",           "mEditNagr",       "btSetPreps",
-                                       "btSetAud",          "btSetGroups",     "btSetPotoks",
-                                       "btSetSetka",        "btSetTZ",         "btSetKat",
-                                       "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
-                                       "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
-                                       "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
-                                       "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
-                                       "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
-                                       "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
-                                       "pmSetka_Edit"};
+const char* const PendingCommands[] = {
+    "mSetGroups", "mSetPotoks",     "mEditNagr",        "btSetGroups", "btSetPotoks",
+    "btEditNagr", "btRaspNagr",     "mPrnRasPrepAll",   "mPrnRasPrep", "mPrnRasGrAll",
+    "mPrnGr",     "mPrnRasAud",     "mPrnRasAudAll",    "mNagrPrep",   "mNagPrep",
+    "mNagrGr",    "pmBeginData_Gr", "pmBeginData_Potok"};
 
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {

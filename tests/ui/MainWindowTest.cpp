@@ -326,15 +326,15 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mSetPreps", "btSetPreps", "mEditNagr", "btRaspNagr", "mPrnGr",
-                          "pmSetka_Edit", "pmBeginData_Gr"})
+    for (const char* n : {"mSetPotoks", "btSetPotoks", "mEditNagr", "btRaspNagr", "mPrnGr",
+                          "pmBeginData_Potok", "pmBeginData_Gr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
     EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
-    Win->WireCommand({"mSetPreps", "btSetPreps"}, [&] { ++runs; });
-    EXPECT_TRUE(A("mSetPreps")->isEnabled());
-    A("btSetPreps")->trigger();
-    A("mSetPreps")->trigger();
+    Win->WireCommand({"mSetPotoks", "btSetPotoks"}, [&] { ++runs; });
+    EXPECT_TRUE(A("mSetPotoks")->isEnabled());
+    A("btSetPotoks")->trigger();
+    A("mSetPotoks")->trigger();
     EXPECT_EQ(runs, 2);
     Win->WireCommand({"mPrnGr"}, [] {});
     Win->setAll();
@@ -344,8 +344,8 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
 
 TEST_F(UiTest, AnErrorOfACommandShowsItsMessageAndTheWindowCarriesOn) {
     NewWindow();
-    Win->WireCommand({"mSetKat"}, [] { throw ERasError("Не бывает группы БЕЗ ИМЕНИ!"); });
-    A("mSetKat")->trigger();
+    Win->WireCommand({"mSetPotoks"}, [] { throw ERasError("Не бывает группы БЕЗ ИМЕНИ!"); });
+    A("mSetPotoks")->trigger();
     EXPECT_EQ(Dlg->Errors, QStringList({"Не бывает группы БЕЗ ИМЕНИ!"}));
     EXPECT_EQ(Win->BusyDepth(), 0);
 }
