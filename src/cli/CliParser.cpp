@@ -60,7 +60,9 @@ void Walk(const CLI::App& app, std::vector<const CLI::App*>& all) {
 // CLI11 keeps unknown words aside (allow_extras) and takes the last of
 // repeated options (TakeLast); both are refused here with a Russian message.
 void RefuseExtras(const CLI::App& app) {
-    const std::vector<std::string> extras = app.remaining(true);
+    std::vector<std::string> extras = app.remaining(true);
+    // "--" only ends the options (a file name may follow that starts with '-').
+    extras.erase(std::remove(extras.begin(), extras.end(), "--"), extras.end());
     if (!extras.empty()) {
         const std::string& w = extras.front();
         throw ECliArgs(

@@ -88,6 +88,13 @@ TEST_F(CliArgs, WrongArgumentsAreRefusedWithTheUsage) {
     EXPECT_FALSE(std::filesystem::exists(Out));
 }
 
+TEST_F(CliArgs, DoubleDashEndsTheOptions) {
+    const TCliRun r = RunTool({"info", "--", File});
+    EXPECT_EQ(r.Code, ExitOk) << r.Err;
+    EXPECT_NE(r.Out.find("Версия заголовка: 16"), std::string::npos);
+    EXPECT_EQ(RunTool({"info", "--", File, "x"}).Code, ExitError);
+}
+
 TEST_F(CliArgs, UnknownCommandOrToolOption) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"frobnicate", File}, std::vector<std::string>{"--bogus"}}) {
