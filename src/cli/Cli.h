@@ -32,6 +32,11 @@
 //   kind->add_option("--prep", Prep, "преподаватель");
 //   kind->require_option(1);
 // and options that cannot go together are marked with ->excludes(other).
+// A command with actions of its own ("db tables") adds them in Declare with
+// AddCliSubcommand(cmd, "tables", "...") (CliParser.h, for the Russian help)
+// and asks cmd.got_subcommand("tables") in Run, keeping a pointer to cmd.
+// Values that need the document (names, positions in the grid) are checked
+// in Run, with ERasError.
 // Run may raise ERasError (exit 2, the message on stderr).
 
 #include "CliHost.h"

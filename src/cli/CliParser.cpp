@@ -173,6 +173,7 @@ std::shared_ptr<TCliFormatter> PrepareCliApp(CLI::App& app) {
 
 CLI::App* AddCliSubcommand(CLI::App& app, const std::string& name, const std::string& description) {
     CLI::App* sub = app.add_subcommand(name, description);
+    sub->group("Команды"); // the heading of the subcommands in the help
     // The subcommand makes its help flag before it takes the parent's defaults.
     if (CLI::Option* help = sub->get_help_ptr())
         help->group(app.option_defaults()->get_group());
