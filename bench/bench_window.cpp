@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -69,11 +70,16 @@ double WindowRun() {
     return s;
 }
 
+// Each side three times, the fastest run of each counted: the machine is
+// shared, and a single run of either may be slowed by others.
 void BM_FullSequentialWindowVsCommandLine(benchmark::State& st) {
     double cli = 0, window = 0;
     for (auto _ : st) {
-        cli = CommandLineRun();
-        window = WindowRun();
+        cli = window = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            cli = std::min(cli, CommandLineRun());
+            window = std::min(window, WindowRun());
+        }
         st.SetIterationTime(window);
     }
     st.counters["cli_s"] = cli;

@@ -83,8 +83,8 @@ void TLongRun::PumpNow() {
         if (w)
             w->setUpdatesEnabled(false);
     // A slow picture (a large grid) comes less often, so that painting takes
-    // at most a fifth of the run.
-    Interval = std::max(MinInterval, 4 * took.elapsed());
+    // at most a tenth of the run.
+    Interval = std::max(MinInterval, 9 * took.elapsed());
     Since.start();
 }
 

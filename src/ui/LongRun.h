@@ -24,7 +24,7 @@ public:
 
     // Handles what is pending (paints, a click of "Стоп"), but only when the
     // last time lies far enough back: every 100 ms, and never spending more
-    // than a fifth of the run's time on it.
+    // than a tenth of the run's time on it.
     void Pump();
     // The same at once: the first picture of the run (the closed menu gone).
     void PumpNow();
