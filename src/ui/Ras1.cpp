@@ -92,6 +92,9 @@ TfRas::~TfRas() {
 // ---- activation and closing ------------------------------------------------------
 
 void TfRas::Activate() {
+    // Under a long run the window only shows the run; it refreshes after it.
+    if (Run)
+        return;
     Guarded(Dialogs(), [&] { setAll(); });
     if (FirstActivate) {
         FirstActivate = false;
