@@ -265,8 +265,28 @@ TEST_F(UiTest, ProgressBarsPaintOnlyWithTheRunsPictures) {
 
 // ---- folders of new schedules and of the file dialogs --------------------------------
 
+namespace {
+
+// The user's home in a folder of the test, for the length of a test.
+class THomeIn {
+public:
+    explicit THomeIn(const std::string& dir) : Old(qgetenv("HOME")) {
+        qputenv("HOME", QByteArray::fromStdString(dir));
+    }
+    ~THomeIn() { qputenv("HOME", Old); }
+
+private:
+    QByteArray Old;
+};
+
+} // namespace
+
 TEST_F(UiTest, NewSchedulesGoToTheProgramsFolderOnlyWhenItCanBeWritten) {
+    const std::string home = Tmp.File("home");
+    std::filesystem::create_directories(home);
+    THomeIn in(home);
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(docs.startsWith(QString::fromStdString(home))) << docs.toStdString();
     const QString tmp = QString::fromStdString(Tmp.Path);
     EXPECT_EQ(NewScheduleFolder(tmp), QDir::cleanPath(tmp));
     // A folder that cannot take a file: missing, or a file in its place.
@@ -281,6 +301,8 @@ TEST_F(UiTest, NewSchedulesGoToTheProgramsFolderOnlyWhenItCanBeWritten) {
     EXPECT_EQ(NewScheduleFolder(file), QDir::cleanPath(docs));
     // The probe leaves nothing behind.
     EXPECT_EQ(QDir(tmp).entryList(QDir::Files), QStringList({"a-file"}));
+    // The documents folder is made when it is missing.
+    EXPECT_TRUE(QFileInfo(docs).isDir());
 }
 
 TEST_F(UiTest, NewSchedulesAndFileDialogsStartInTheRightFolder) {
