@@ -223,6 +223,7 @@ TEST_F(UiTest, ProgramNamesLeaveTheCaptionAsItIs) {
 }
 
 TEST_F(UiTest, TheToolkitsOwnButtonsSpeakRussian) {
+    const QLocale before;
     const QList<QTranslator*> installed = TRasApplication::InstallRussian();
     if (installed.isEmpty())
         GTEST_SKIP() << "the toolkit's Russian texts are not installed";
@@ -232,6 +233,7 @@ TEST_F(UiTest, TheToolkitsOwnButtonsSpeakRussian) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+    QLocale::setDefault(before);
 }
 
 TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {

@@ -333,6 +333,7 @@ TEST_F(UiTest, NewSchedulesAndFileDialogsStartInTheRightFolder) {
 // ---- the toolkit's Russian texts ----------------------------------------------------
 
 TEST_F(UiTest, TheFileDialogSpeaksRussian) {
+    const QLocale before;
     const QList<QTranslator*> installed = TRasApplication::InstallRussian();
     if (installed.isEmpty())
         GTEST_SKIP() << "the toolkit's Russian texts are not installed";
@@ -347,6 +348,7 @@ TEST_F(UiTest, TheFileDialogSpeaksRussian) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+    QLocale::setDefault(before);
 }
 
 // ---- warnings of the core ------------------------------------------------------------
