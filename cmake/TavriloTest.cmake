@@ -9,6 +9,7 @@ function(tavrilo_test name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE
         TAVRILO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        TAVRILO_DEMO_DATA="${PROJECT_SOURCE_DIR}/data"
         TAVRILO_BUILD_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

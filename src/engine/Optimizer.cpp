@@ -41,14 +41,20 @@ void ClearLesson(TRaspisaniy& ras, int k) {
 
 // The rounds 1..M; the lessons of each round in list order. The host's bar
 // advances once per round, before (global run) or after (group run) it.
+// Before each lesson the host may ask to stop: the run ends there, between two
+// lessons, each lesson treated so far in place and the others released.
 template <class Step> void RunRounds(TOptimRun& run, Step step, bool stepFirst) {
+    TRaspHost& host = run.Ras.GetHost();
     const auto& order = run.Plan.Order;
     size_t next = 0;
     for (int i = 1; i <= run.Plan.M; ++i) {
         if (stepFirst)
             step();
-        for (; next < order.size() && order[next].first == i; ++next)
+        for (; next < order.size() && order[next].first == i; ++next) {
+            if (host.StopRequested())
+                return;
             TreatLesson(run, order[next].second);
+        }
         if (!stepFirst)
             step();
     }
@@ -96,6 +102,10 @@ void OptimRasAll(TRaspisaniy& ras, const TOptimOptions& opt) {
     host.ProgressStart(ras.GrCount);
     TOnExit finish([&] { host.ProgressFinish(); });
     for (int g = 1; g <= ras.GrCount; ++g) {
+        // A stopped run leaves the later groups as they were: their lessons
+        // are not even released.
+        if (host.StopRequested())
+            break;
         OptimRasGr(ras, ras.Gr[g].Name.Str(), opt);
         host.ProgressStep();
     }

@@ -1,5 +1,6 @@
 #include "ui/BeginWork.h"
 
+#include "model/ERasError.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
 #include "ui/Ras1.h"
@@ -9,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfBeginWork::TfBeginWork(TfRas& owner) : QDialog(&owner), fRas(owner) {
+TfBeginWork::TfBeginWork(TfRas& owner, bool atStart)
+    : QDialog(&owner), fRas(owner), AtStart(atStart) {
     setObjectName("fBeginWork");
     setWindowTitle("Расписание - начать новую работу");
     setModal(true);
@@ -56,16 +58,23 @@ void TfBeginWork::WorkClicked() {
 }
 
 void TfBeginWork::Ok() {
-    // An error (an unreadable last file, say) leaves the dialog open as it was.
+    // An error (an unreadable or missing last file, say) leaves the dialog
+    // open as it was.
     Guarded(fRas.Dialogs(), [&] {
         switch (rgWork->ItemIndex()) {
         case 0:
-            fRas.R1().NewRas(rgTypeRas->ItemIndex() == 1);
-            fRas.setAll();
+            // A schedule with lessons is offered for saving first, as
+            // loading does; Cancel keeps it.
+            if (fRas.OfferSave())
+                fRas.NewSchedule(rgTypeRas->ItemIndex() == 1);
             break;
         case 1:
-            if (!LastFile.isEmpty() && QFileInfo(LastFile).isFile())
-                fRas.R1().LoadRas(LastFile.toStdString());
+            if (LastFile.isEmpty())
+                throw ERasError("Файл последнего расписания не известен: расписание ещё не "
+                                "сохранялось");
+            if (!QFileInfo(LastFile).isFile())
+                throw ERasError("Не найден файл последнего расписания - " + LastFile.toStdString());
+            fRas.R1().LoadRas(LastFile.toStdString());
             break;
         case 2:
             fRas.OpenCommand();
@@ -80,5 +89,6 @@ void TfBeginWork::Ok() {
 
 void TfBeginWork::Cancel() {
     reject();
-    fRas.Terminate();
+    if (AtStart)
+        fRas.Terminate();
 }

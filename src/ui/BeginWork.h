@@ -12,7 +12,9 @@ class QPushButton;
 class TfBeginWork : public QDialog {
     Q_OBJECT
 public:
-    explicit TfBeginWork(TfRas& owner);
+    // At start-up nothing is open yet, and "Отмена" ends the program; later
+    // (the New command) it returns to the open schedule.
+    explicit TfBeginWork(TfRas& owner, bool atStart = false);
 
     TRadioGroup* rgWork = nullptr;
     TRadioGroup* rgTypeRas = nullptr;
@@ -27,4 +29,5 @@ private:
     void WorkClicked();
 
     TfRas& fRas;
+    bool AtStart = false;
 };

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -16,6 +20,30 @@ QWidget* ActiveParent() {
 }
 
 const QString BoxTitle = QStringLiteral("ТАВРИЛО");
+
+// The file list of a file dialog with its dates in the program's locale (Russian
+// month names and order); the toolkit writes them in the locale the program
+// was started in.
+class TLocalDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3) {
+            const QString path =
+                QIdentityProxyModel::data(index, QFileSystemModel::FilePathRole).toString();
+            if (!path.isEmpty())
+                return QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The toolkit's own dialog, which speaks the program's language.
+void Prepare(QFileDialog& d) {
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setProxyModel(new TLocalDates(&d));
+    d.setDefaultSuffix("rsp");
+}
 
 } // namespace
 
@@ -33,6 +61,10 @@ void ShowError(TDialogs& dialogs, std::exception_ptr error) {
 
 void TQtDialogs::Error(const QString& text) {
     QMessageBox::critical(ActiveParent(), BoxTitle, text);
+}
+
+void TQtDialogs::Warning(const QString& text) {
+    QMessageBox::warning(ActiveParent(), BoxTitle, text);
 }
 
 bool TQtDialogs::ConfirmOkCancel(const QString& text) {
@@ -54,10 +86,11 @@ TAnswer TQtDialogs::AskYesNoCancel(const QString& text) {
 
 std::optional<QString> TQtDialogs::OpenFileName(const QString& title, const QString& filter,
                                                 const QString& preset) {
-    QFileDialog d(ActiveParent(), title, preset, filter);
+    // Opens in the folder of the preset file, with its name selected.
+    QFileDialog d(ActiveParent(), title, QFileInfo(preset).absolutePath(), filter);
+    Prepare(d);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
-    d.setDefaultSuffix("rsp");
     if (!preset.isEmpty())
         d.selectFile(preset);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -67,9 +100,9 @@ std::optional<QString> TQtDialogs::OpenFileName(const QString& title, const QStr
 
 std::optional<QString> TQtDialogs::SaveFileName(const QString& title, const QString& filter,
                                                 const QString& preset) {
-    QFileDialog d(ActiveParent(), title, preset, filter);
+    QFileDialog d(ActiveParent(), title, QFileInfo(preset).absolutePath(), filter);
+    Prepare(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("rsp");
     d.selectFile(preset.isEmpty() ? QStringLiteral("Неизвестный") : preset);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;

@@ -17,6 +17,9 @@ public:
 
     // An error box with the message of a refused operation.
     virtual void Error(const QString& text) = 0;
+    // A warning box: the operation went through, but the user must know
+    // (a schedule file that ended early). Without its own box, an error box.
+    virtual void Warning(const QString& text) { Error(text); }
     virtual bool ConfirmOkCancel(const QString& text) = 0;
     virtual TAnswer AskYesNoCancel(const QString& text) = 0;
     // A file chosen in an open or save dialog; nothing when the user cancels.
@@ -32,6 +35,7 @@ public:
 class TQtDialogs : public TDialogs {
 public:
     void Error(const QString& text) override;
+    void Warning(const QString& text) override;
     bool ConfirmOkCancel(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;
     std::optional<QString> OpenFileName(const QString& title, const QString& filter,

@@ -69,11 +69,13 @@ bool PrepBusy(const TRaspisaniy& ras, const TStr<14>& kod) {
     return CellPrepCount(ras, kod, ras.CurZan.Time, 1 + own) - own >= 1;
 }
 
-// The teacher lists the subject: by its full name or by its key.
-bool TeachesSubject(const TRaspisaniy& ras, const TPrepRec& p) {
-    const std::string name = ras.PredName(ras.CurZan.Gr, ras.CurZan.Pred);
+// The teacher lists the cell's subject: by its full name or by its key. The
+// subject is the cell's, not CurZan's: on a later hour of a lesson CurZan is
+// an empty record, and the menu still offers the lesson's lists.
+bool TeachesSubject(const TCellGr& c, const TPrepRec& p) {
+    const std::string name = c.PredName.Str();
     return (!name.empty() && InTextList(p.Preds, name, ",")) ||
-           (!ras.CurZan.Pred.Empty() && InTextList(p.Preds, ras.CurZan.Pred, ","));
+           (!c.Pred.Empty() && InTextList(p.Preds, c.Pred, ","));
 }
 
 } // namespace
@@ -187,7 +189,7 @@ void TfRas::FillPopupGrZan() {
         for (int p = 1; p <= ras.PrepCount; ++p) {
             const TPrepRec& t = ras.Prep[static_cast<size_t>(p)];
             prepItem(prepAll, t);
-            if (TeachesSubject(ras, t))
+            if (TeachesSubject(c, t))
                 prepItem(prepPos, t);
         }
     }

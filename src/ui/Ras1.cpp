@@ -4,13 +4,16 @@
 #include "ui/BeginWork.h"
 #include "ui/CoreLink.h"
 #include "ui/FenmarUnit.h"
+#include "ui/FileFolders.h"
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
+#include "ui/LongRun.h"
 #include "ui/QuSetHistory.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -76,6 +79,10 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
     FirstActivate = true;
     LoadFormPos(this);
+    // The restored check mark of "Подробности" is the view option itself:
+    // the refresh shows the option, so it must hold the stored state.
+    Ras->ShowDetails = Action("mViewDetail")->isChecked();
+    PlaceNewFile();
 }
 
 TfRas::~TfRas() {
@@ -86,10 +93,13 @@ TfRas::~TfRas() {
 // ---- activation and closing ------------------------------------------------------
 
 void TfRas::Activate() {
+    // Under a long run the window only shows the run; it refreshes after it.
+    if (Run)
+        return;
     Guarded(Dialogs(), [&] { setAll(); });
     if (FirstActivate) {
         FirstActivate = false;
-        ShowBeginWork();
+        ShowBeginWork(true);
     }
 }
 
@@ -118,18 +128,7 @@ void TfRas::closeEvent(QCloseEvent* event) {
         return;
     }
     bool stay = false;
-    const bool done = Guarded(Dialogs(), [&] {
-        if (Ras->ZanCount() > 0) {
-            const TAnswer a = Dialogs().AskYesNoCancel(
-                Q("Предлагаю сохранить расписание в файле -" + Ras->FileName + "? Согласны?"));
-            if (a == TAnswer::Cancel) {
-                stay = true;
-                return;
-            }
-            if (a == TAnswer::Yes)
-                Ras->SaveRas();
-        }
-    });
+    const bool done = Guarded(Dialogs(), [&] { stay = !OfferSave(); });
     // A failed save keeps the window open: closing would lose the schedule.
     if (stay || !done) {
         event->ignore();
@@ -137,6 +136,32 @@ void TfRas::closeEvent(QCloseEvent* event) {
     }
     ::SaveLastFile(Q(Ras->FileName));
     event->accept();
+}
+
+bool TfRas::OfferSave() {
+    if (Ras->ZanCount() == 0)
+        return true;
+    const TAnswer a = Dialogs().AskYesNoCancel(
+        Q("Предлагаю сохранить расписание в файле -" + Ras->FileName + "? Согласны?"));
+    if (a == TAnswer::Cancel)
+        return false;
+    if (a == TAnswer::Yes)
+        Ras->SaveRas();
+    return true;
+}
+
+void TfRas::NewSchedule(bool typical) {
+    // "Подробности" is the window's view option, not a property of one
+    // schedule: a new schedule keeps it.
+    const bool details = Ras->ShowDetails;
+    Ras->NewRas(typical);
+    Ras->ShowDetails = details;
+    PlaceNewFile();
+}
+
+void TfRas::PlaceNewFile() {
+    const QString name = QFileInfo(Q(Ras->FileName)).fileName();
+    Ras->FileName = S(QDir(NewScheduleFolder()).filePath(name));
 }
 
 void TfRas::Terminate() {
@@ -147,18 +172,18 @@ void TfRas::Terminate() {
 
 // ---- file commands -----------------------------------------------------------------
 
-void TfRas::ShowBeginWork() {
-    TfBeginWork dlg(*this);
+void TfRas::ShowBeginWork(bool atStart) {
+    TfBeginWork dlg(*this, atStart);
     Dialogs().Exec(dlg);
 }
 
 void TfRas::NewCommand() {
-    ShowBeginWork();
+    ShowBeginWork(false);
     setAll();
 }
 
 bool TfRas::OpenCommand() {
-    const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, Q(Ras->FileName));
+    const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, DialogStart(Q(Ras->FileName)));
     if (!file || !QFileInfo(*file).isFile())
         return false;
     Ras->LoadRas(S(*file));
@@ -171,7 +196,7 @@ void TfRas::SaveCommand() {
 }
 
 void TfRas::SaveAsCommand() {
-    const auto file = Dialogs().SaveFileName(SaveTitle, SaveFilter, Q(Ras->FileName));
+    const auto file = Dialogs().SaveFileName(SaveTitle, SaveFilter, DialogStart(Q(Ras->FileName)));
     if (!file)
         return;
     const std::string old = Ras->FileName;
@@ -228,14 +253,31 @@ void TfRas::SetUpGroupCommand(const QString& group) {
     setAll();
 }
 
+// Neither run is followed by setAll; the grid rebuilds itself, and the
+// information panel shows the figures of the schedule it left, also when a
+// stop or an error ended it.
 void TfRas::OptimizeAllCommand() {
-    TBusyGuard busy(*this);
-    CoreLink::OptimizeAll(*Ras);
+    RunKeepingInfo([this] {
+        TBusyGuard busy(*this);
+        CoreLink::OptimizeAll(*Ras);
+    });
 }
 
 void TfRas::OptimizeGlobalCommand() {
-    TBusyGuard busy(*this);
-    CoreLink::OptimizeGlobal(*Ras);
+    RunKeepingInfo([this] {
+        TBusyGuard busy(*this);
+        CoreLink::OptimizeGlobal(*Ras);
+    });
+}
+
+void TfRas::RunKeepingInfo(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (...) {
+        RefreshInfo();
+        throw;
+    }
+    RefreshInfo();
 }
 
 void TfRas::ClearBufCommand() {
@@ -296,8 +338,14 @@ void TfRas::ProgressStart(int max) {
     bar->setValue(0);
     bar->setGeometry(0, 20, qMax(20, GridWidget->width() - 20), 10);
     bar->show();
-    bar->repaint();
     ProgressBars.push_back(bar);
+    // The outermost run brings the "Стоп" button and the window's first
+    // picture of the run: the menu that started it is gone from the grid.
+    if (!Run)
+        Run = std::make_unique<TLongRun>(*this, *GridWidget);
+    Run->PaintOnlyWhenPumped(bar);
+    if (ProgressBars.size() == 1)
+        Run->PumpNow();
 }
 
 void TfRas::ProgressStep() {
@@ -305,7 +353,10 @@ void TfRas::ProgressStep() {
         return;
     QProgressBar* bar = ProgressBars.back();
     bar->setValue(qMin(bar->maximum(), bar->value() + 1));
-    bar->repaint();
+    // Painted with the rest of the window at the run's bounded rate, not at
+    // every step.
+    if (Run)
+        Run->Pump();
 }
 
 void TfRas::ProgressFinish() {
@@ -313,6 +364,26 @@ void TfRas::ProgressFinish() {
         return;
     delete ProgressBars.back();
     ProgressBars.pop_back();
+    if (ProgressBars.empty())
+        Run.reset();
+}
+
+bool TfRas::StopRequested() {
+    if (!Run)
+        return false;
+    Run->Pump();
+    return Run->StopAsked();
+}
+
+void TfRas::Warn(const std::string& text) {
+    // Shown when the operation is done (by the refresh after it), not in the
+    // middle of it: a half-read schedule is not painted under a message box.
+    PendingWarnings << Q(text);
+}
+
+void TfRas::ShowWarnings() {
+    while (!PendingWarnings.isEmpty())
+        Dialogs().Warning(PendingWarnings.takeFirst());
 }
 
 void TfRas::RebuildGrid() {

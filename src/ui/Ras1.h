@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class TDragRouter;
+class TLongRun;
 
 class TfRas : public QMainWindow, public TRaspHost {
     Q_OBJECT
@@ -66,6 +68,12 @@ public:
 
     // File commands; OpenCommand answers whether a file was loaded.
     void NewCommand();
+    // Offers to save a schedule that has lessons (Yes, No, Cancel; Yes saves);
+    // false on Cancel.
+    bool OfferSave();
+    // An empty schedule of the type, in the folder of new schedules, with the
+    // view options of the window kept.
+    void NewSchedule(bool typical);
     bool OpenCommand();
     void SaveCommand();
     void SaveAsCommand();
@@ -96,7 +104,11 @@ public:
     void ProgressFinish() override;
     void RebuildGrid() override;
     void SaveLastFile(const std::string& path) override;
+    void Warn(const std::string& text) override;
+    bool StopRequested() override;
     int BusyDepth() const { return Busy; }
+    // The long run under way (its "Стоп" button), null between runs.
+    TLongRun* LongRun() const { return Run.get(); }
     int ProgressDepth() const { return static_cast<int>(ProgressBars.size()); }
 
     // ---- mouse work on the grid R1 and the buffer memo mBuf ----------------------
@@ -156,7 +168,9 @@ private:
     void OnCommand(QAction* action, std::function<void()> command);
     void Enable(const QString& name, bool state);
 
-    void ShowBeginWork();
+    void ShowBeginWork(bool atStart);
+    // The file name of a new schedule moved into the folder of new schedules.
+    void PlaceNewFile();
     void SetViewCommand(int mode);
     void ToggleVisible(QWidget* w);
     void ErrorLevelClicked(int index);
@@ -165,11 +179,16 @@ private:
     void OptimizeGroupCommand(const QString& group);
     void AssignRoomsGroupCommand(const QString& group);
     void SetUpGroupCommand(const QString& group);
+    // Runs an optimization, then refreshes the information panel (also after
+    // an error), since the runs are not followed by setAll.
+    void RunKeepingInfo(const std::function<void()>& run);
     void OptimizeAllCommand();
     void OptimizeGlobalCommand();
     void ClearBufCommand();
     void SetHistoryCommand();
 
+    // The warnings of the core's last operation, each in a warning box.
+    void ShowWarnings();
     void SetAllStatusBar();
     void ClearInfoLabels();
     void FillCurriculumTree(const std::string& gr);
@@ -201,6 +220,8 @@ private:
     QSet<QString> Wired;
     QSet<QString> Unwired;
     std::vector<QProgressBar*> ProgressBars;
+    std::unique_ptr<TLongRun> Run;
+    QStringList PendingWarnings;
     int Busy = 0;
     bool TerminateAsked = false;
     bool FirstShown = false;

@@ -123,6 +123,10 @@ void TfRas::setAll() {
     mBuf->clear();
     RebuildGrid();
     RefreshInfo();
+
+    // What the command's operations had to say, now that the window shows
+    // their outcome.
+    ShowWarnings();
 }
 
 void TfRas::SetAllStatusBar() {

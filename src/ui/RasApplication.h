@@ -4,6 +4,7 @@
 // its message appears in an error box and the program carries on.
 
 #include <QApplication>
+#include <QList>
 
 class QTranslator;
 class TDialogs;
@@ -15,8 +16,11 @@ public:
     // The names under which the settings file is kept (organization and
     // application "tavrilo").
     static void SetNames();
-    // Installs the toolkit's Russian texts; nothing when they are not installed.
-    static QTranslator* InstallRussian();
+    // Installs the toolkit's Russian texts that the program's dialogs use, the
+    // few the toolkit's catalogues lack, and the Russian locale for dates and
+    // numbers; answers the translators installed (none when the toolkit's
+    // catalogues are not installed).
+    static QList<QTranslator*> InstallRussian();
 
     // The dialogs object that shows the errors; the real message boxes until set.
     void SetDialogs(TDialogs* dialogs) { Dlg = dialogs; }

@@ -223,13 +223,17 @@ TEST_F(UiTest, ProgramNamesLeaveTheCaptionAsItIs) {
 }
 
 TEST_F(UiTest, TheToolkitsOwnButtonsSpeakRussian) {
-    QTranslator* t = TRasApplication::InstallRussian();
-    if (!t)
+    const QLocale before;
+    const QList<QTranslator*> installed = TRasApplication::InstallRussian();
+    if (installed.isEmpty())
         GTEST_SKIP() << "the toolkit's Russian texts are not installed";
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
-    QCoreApplication::removeTranslator(t);
-    delete t;
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
@@ -618,14 +622,36 @@ TEST_F(UiTest, FirstActivationShowsTheStartDialogOnce) {
     EXPECT_TRUE(Win->windowTitle().endsWith(" (Сквозное)"));
 }
 
-TEST_F(UiTest, StartDialogNewScheduleDiscardsLessonsWithoutAsking) {
+TEST_F(UiTest, StartDialogNewScheduleOffersToSaveTheLessonsFirst) {
+    struct TCase {
+        TAnswer Answer;
+        bool New;
+        bool Saved;
+    } cases[] = {
+        {TAnswer::Cancel, false, false}, {TAnswer::No, true, false}, {TAnswer::Yes, true, true}};
+    int n = 0;
+    for (const TCase& c : cases) {
+        NewWindow();
+        GenerateInstitution(Win->R1(), TinyInstance());
+        const std::string file = Tmp.File("new" + std::to_string(++n) + ".rsp");
+        Win->R1().FileName = file;
+        Win->R1().Typical = false;
+        Dlg->YesNoCancel = {c.Answer};
+        Dlg->Scripts = {BeginWork(0, 1)};
+        A("mNew")->trigger();
+        EXPECT_EQ(Dlg->Questions,
+                  QStringList({QString::fromStdString("Предлагаю сохранить расписание в файле -" +
+                                                      file + "? Согласны?")}));
+        EXPECT_EQ(Win->R1().ZanCount() == 0, c.New);
+        EXPECT_EQ(Win->R1().Typical, c.New);
+        EXPECT_EQ(std::filesystem::exists(file), c.Saved);
+    }
+    // Without lessons there is nothing to save and nothing to ask.
     NewWindow();
-    GenerateInstitution(Win->R1(), TinyInstance());
-    Dlg->Scripts = {BeginWork(0, 1)};
+    Dlg->Scripts = {BeginWork(0, 0)};
     A("mNew")->trigger();
-    EXPECT_EQ(Win->R1().ZanCount(), 0);
-    EXPECT_TRUE(Win->R1().Typical);
     EXPECT_TRUE(Dlg->Questions.isEmpty());
+    EXPECT_FALSE(Win->R1().Typical);
 }
 
 TEST_F(UiTest, StartDialogOpensTheLastFile) {
@@ -638,14 +664,29 @@ TEST_F(UiTest, StartDialogOpensTheLastFile) {
     EXPECT_GT(Win->R1().ZanCount(), 0);
 }
 
-TEST_F(UiTest, StartDialogWithAMissingLastFileKeepsTheSchedule) {
-    SaveLastFile(QString::fromStdString(Tmp.File("gone.rsp")));
+TEST_F(UiTest, StartDialogWithAMissingLastFileSaysSoAndStaysOpen) {
+    const std::string gone = Tmp.File("gone.rsp");
+    SaveLastFile(QString::fromStdString(gone));
     NewWindow();
     const std::string before = Win->R1().FileName;
-    Dlg->Scripts = {BeginWork(1, -1)};
+    bool open = false;
+    Dlg->Scripts = {[&](QDialog& d) {
+        BeginWork(1, -1)(d);
+        open = d.result() != QDialog::Accepted;
+    }};
     A("mNew")->trigger();
     EXPECT_EQ(Win->R1().FileName, before);
-    EXPECT_TRUE(Dlg->Errors.isEmpty());
+    EXPECT_EQ(
+        Dlg->Errors,
+        QStringList({QString::fromStdString("Не найден файл последнего расписания - " + gone)}));
+    EXPECT_TRUE(open);
+    // No last file recorded at all: said too.
+    SaveLastFile(QString());
+    Dlg->Errors.clear();
+    Dlg->Scripts = {BeginWork(1, -1)};
+    A("mNew")->trigger();
+    ASSERT_EQ(Dlg->Errors.size(), 1);
+    EXPECT_TRUE(Dlg->Errors[0].startsWith("Файл последнего расписания не известен"));
 }
 
 TEST_F(UiTest, StartDialogChoosesAFile) {
@@ -658,14 +699,28 @@ TEST_F(UiTest, StartDialogChoosesAFile) {
     EXPECT_EQ(Win->R1().FileName, file);
 }
 
-TEST_F(UiTest, StartDialogCancelEndsTheProgramWithoutQuestions) {
+TEST_F(UiTest, StartDialogCancelAtStartUpEndsTheProgramWithoutQuestions) {
     NewWindow();
-    GenerateInstitution(Win->R1(), TinyInstance());
+    Win->FirstActivate = true;
     Dlg->Scripts = {BeginWork(0, 1, false)};
-    A("mNew")->trigger();
+    Win->Activate();
     EXPECT_TRUE(Win->Terminating());
     EXPECT_TRUE(Dlg->Questions.isEmpty());
-    EXPECT_GT(Win->R1().ZanCount(), 0);
+}
+
+TEST_F(UiTest, StartDialogCancelFromTheNewCommandReturnsToTheSchedule) {
+    NewWindow();
+    GenerateInstitution(Win->R1(), TinyInstance());
+    const int n = Win->R1().ZanCount();
+    Dlg->Scripts = {BeginWork(0, 1, false)};
+    A("mNew")->trigger();
+    EXPECT_FALSE(Win->Terminating());
+    EXPECT_TRUE(Dlg->Questions.isEmpty());
+    EXPECT_EQ(Win->R1().ZanCount(), n);
+    // The window still closes the usual way, asking to save.
+    Dlg->YesNoCancel = {TAnswer::Cancel};
+    EXPECT_FALSE(Win->close());
+    EXPECT_EQ(Dlg->Questions.size(), 1);
 }
 
 TEST_F(UiTest, StartDialogClosedByItsFrameChangesNothing) {

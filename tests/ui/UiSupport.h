@@ -34,11 +34,13 @@ public:
     std::deque<std::function<void(QDialog&)>> Scripts;
 
     QStringList Errors;
+    QStringList Warnings;
     QStringList Questions;
     std::vector<TFileAnswer> FileDialogs;
     QStringList Executed; // objectNames of the dialogs run
 
     void Error(const QString& text) override { Errors << text; }
+    void Warning(const QString& text) override { Warnings << text; }
     bool ConfirmOkCancel(const QString& text) override {
         Questions << text;
         if (OkCancel.empty())
