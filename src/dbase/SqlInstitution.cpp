@@ -13,18 +13,8 @@
 
 namespace {
 
-// An archived row carries 'A'; an empty or missing mark is not archived.
-const QString NotArchived = QStringLiteral(" WHERE COALESCE(\"Arhiv\", '') <> 'A'");
-
 QString Quoted(const QString& name) {
     return '"' + name + '"';
-}
-
-QString Fields(const QStringList& names) {
-    QStringList quoted;
-    for (const QString& n : names)
-        quoted << Quoted(n);
-    return quoted.join(", ");
 }
 
 QString TableMessage(TDbTableId table, const QString& detail) {
@@ -65,54 +55,78 @@ bool TSqlInstitution::IsConnected() const {
     return QSqlDatabase::contains(Connection) && QSqlDatabase::database(Connection, false).isOpen();
 }
 
-void TSqlInstitution::Run(QSqlQuery& query, TDbTableId table, const QVariantList& values) {
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (query.exec())
-        return;
-    const QString error = query.lastError().text();
-    // Tell a missing table from one that is there but cannot be read.
+QStringList TSqlInstitution::TableFields(TDbTableId table) {
+    if (!IsConnected())
+        throw ERasError("Нет связи с базой данных учебного заведения");
+    // SQLite takes a double-quoted name that is no column for a text, so the
+    // fields a table really has are asked for before it is read.
     QSqlQuery probe(QSqlDatabase::database(Connection, false));
-    if (!probe.exec("SELECT 1 FROM " + Quoted(DbTableName(table)) + " WHERE 1 = 0"))
+    if (!probe.exec("SELECT * FROM " + Quoted(DbTableName(table)) + " WHERE 1 = 0"))
         throw ERasError("Таблицы \"" + std::string(DbTableName(table)) + "\" нет в базе данных");
-    throw ERasError(TableMessage(table, error).toStdString());
+    QStringList names;
+    const QSqlRecord record = probe.record();
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
 }
 
-QString TSqlInstitution::OrderBy(const std::vector<TOrderKey>& orderKeys) const {
+QSqlQuery TSqlInstitution::Select(const TSelect& s) {
+    const QStringList present = TableFields(s.Table);
+    // The archive mark may be missing altogether: then no row is archived.
+    QStringList columns;
+    for (const QString& f : s.Fields) {
+        if (present.contains(f))
+            columns << Quoted(f);
+        else if (f == "Arhiv")
+            columns << "NULL";
+        else
+            throw ERasError("В таблице \"" + std::string(DbTableName(s.Table)) + "\" нет поля \"" +
+                            f.toStdString() + "\"");
+    }
+    const bool postgres = QSqlDatabase::database(Connection, false).driverName() == "QPSQL";
+
+    QStringList where;
+    // An archived row carries 'A'; an empty or missing mark is not archived.
+    if (s.Archived && present.contains("Arhiv"))
+        where << "COALESCE(\"Arhiv\", '') <> 'A'";
+    for (const QString& k : s.Link)
+        where << Quoted(k) + " = ?";
     // NULLs sort first on one engine and last on the other, and PostgreSQL
     // sorts text by its locale: so every key is given a value and text keys a
-    // byte order, and both engines list the rows alike.
-    const bool postgres = QSqlDatabase::database(Connection, false).driverName() == "QPSQL";
-    QStringList keys;
-    for (const TOrderKey& k : orderKeys) {
+    // byte order, and both engines list the rows alike. An order field that
+    // the table lacks is left out.
+    QStringList order;
+    for (const TOrderKey& k : s.Order) {
+        if (!present.contains(k.Name))
+            continue;
         if (k.Text)
-            keys << "COALESCE(" + Quoted(k.Name) + ", '')" + (postgres ? " COLLATE \"C\"" : "");
+            order << "COALESCE(" + Quoted(k.Name) + ", '')" + (postgres ? " COLLATE \"C\"" : "");
         else
-            keys << "COALESCE(" + Quoted(k.Name) + ", 0)";
+            order << "COALESCE(" + Quoted(k.Name) + ", 0)";
     }
-    return " ORDER BY " + keys.join(", ");
-}
+    const QString sql = "SELECT " + (s.Count ? QStringLiteral("COUNT(*)") : columns.join(", ")) +
+                        " FROM " + Quoted(DbTableName(s.Table)) +
+                        (where.isEmpty() ? QString() : " WHERE " + where.join(" AND ")) +
+                        (order.isEmpty() || s.Count ? QString() : " ORDER BY " + order.join(", "));
 
-namespace {
-
-// One prepared statement over the connection, refused when not connected.
-QSqlQuery Prepare(const QString& connection, bool connected, const QString& sql) {
-    if (!connected)
-        throw ERasError("Нет связи с базой данных учебного заведения");
-    QSqlQuery query(QSqlDatabase::database(connection, false));
+    QSqlQuery query(QSqlDatabase::database(Connection, false));
     query.setForwardOnly(true);
-    query.prepare(sql);
+    if (!query.prepare(sql))
+        throw ERasError(TableMessage(s.Table, query.lastError().text()).toStdString());
+    for (const QVariant& v : s.Values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw ERasError(TableMessage(s.Table, query.lastError().text()).toStdString());
     return query;
 }
 
-} // namespace
-
 std::vector<TDbPrep> TSqlInstitution::Prep() {
-    QSqlQuery q = Prepare(
-        Connection, IsConnected(),
-        "SELECT " + Fields({"KodL", "F", "I", "O", "Kategory", "Arhiv", "Predmet"}) +
-            " FROM \"Kadry.DB\"" + NotArchived + OrderBy({{"KodOtd", false}, {"KodL", true}}));
-    Run(q, TDbTableId::Prep, {});
+    QSqlQuery q = Select({TDbTableId::Prep,
+                          {"KodL", "F", "I", "O", "Kategory", "Arhiv", "Predmet"},
+                          true,
+                          {},
+                          {},
+                          {{"KodOtd", false}, {"KodL", true}}});
     std::vector<TDbPrep> rows;
     while (q.next()) {
         TDbPrep r;
@@ -129,10 +143,12 @@ std::vector<TDbPrep> TSqlInstitution::Prep() {
 }
 
 std::vector<TDbSuz> TSqlInstitution::Suz() {
-    QSqlQuery q = Prepare(Connection, IsConnected(),
-                          "SELECT " + Fields({"KodSuz", "NameSuz", "GrCount", "Arhiv"}) +
-                              " FROM \"Suz.DB\"" + NotArchived + OrderBy({{"KodSuz", true}}));
-    Run(q, TDbTableId::Suz, {});
+    QSqlQuery q = Select({TDbTableId::Suz,
+                          {"KodSuz", "NameSuz", "GrCount", "Arhiv"},
+                          true,
+                          {},
+                          {},
+                          {{"KodSuz", true}}});
     std::vector<TDbSuz> rows;
     while (q.next()) {
         TDbSuz r;
@@ -146,12 +162,12 @@ std::vector<TDbSuz> TSqlInstitution::Suz() {
 }
 
 std::vector<TDbBudPer> TSqlInstitution::BudPer(std::string_view kodSuz) {
-    QSqlQuery q =
-        Prepare(Connection, IsConnected(),
-                "SELECT " + Fields({"KodSuz", "YearNum", "PerNum", "UcNedMax", "PredHour"}) +
-                    " FROM \"Budper.DB\" WHERE \"KodSuz\" = ?" +
-                    OrderBy({{"YearNum", false}, {"PerNum", false}}));
-    Run(q, TDbTableId::BudPer, {Key(kodSuz)});
+    QSqlQuery q = Select({TDbTableId::BudPer,
+                          {"KodSuz", "YearNum", "PerNum", "UcNedMax", "PredHour"},
+                          false,
+                          {"KodSuz"},
+                          {Key(kodSuz)},
+                          {{"YearNum", false}, {"PerNum", false}}});
     std::vector<TDbBudPer> rows;
     while (q.next()) {
         TDbBudPer r;
@@ -166,11 +182,12 @@ std::vector<TDbBudPer> TSqlInstitution::BudPer(std::string_view kodSuz) {
 }
 
 std::vector<TDbGroup> TSqlInstitution::Groups(std::string_view kodSuz) {
-    QSqlQuery q = Prepare(Connection, IsConnected(),
-                          "SELECT " + Fields({"KodSuz", "KodGr", "PeapCount", "Arhiv"}) +
-                              " FROM \"Grups.DB\"" + NotArchived + " AND \"KodSuz\" = ?" +
-                              OrderBy({{"KodGr", true}}));
-    Run(q, TDbTableId::Group, {Key(kodSuz)});
+    QSqlQuery q = Select({TDbTableId::Group,
+                          {"KodSuz", "KodGr", "PeapCount", "Arhiv"},
+                          true,
+                          {"KodSuz"},
+                          {Key(kodSuz)},
+                          {{"KodGr", true}}});
     std::vector<TDbGroup> rows;
     while (q.next()) {
         TDbGroup r;
@@ -184,12 +201,12 @@ std::vector<TDbGroup> TSqlInstitution::Groups(std::string_view kodSuz) {
 }
 
 std::vector<TDbPredPer> TSqlInstitution::PredPer(std::string_view kodSp, int yearNum, int perNum) {
-    QSqlQuery q = Prepare(
-        Connection, IsConnected(),
-        "SELECT " + Fields({"KodSp", "YearNum", "PerNum", "KodPred", "NamePred", "Hour"}) +
-            " FROM \"PredPer.DB\" WHERE \"KodSp\" = ? AND \"YearNum\" = ? AND \"PerNum\" = ?" +
-            OrderBy({{"KodPred", true}}));
-    Run(q, TDbTableId::PredPer, {Key(kodSp), yearNum, perNum});
+    QSqlQuery q = Select({TDbTableId::PredPer,
+                          {"KodSp", "YearNum", "PerNum", "KodPred", "NamePred", "Hour"},
+                          false,
+                          {"KodSp", "YearNum", "PerNum"},
+                          {Key(kodSp), yearNum, perNum},
+                          {{"KodPred", true}}});
     std::vector<TDbPredPer> rows;
     while (q.next()) {
         TDbPredPer r;
@@ -205,12 +222,13 @@ std::vector<TDbPredPer> TSqlInstitution::PredPer(std::string_view kodSp, int yea
 }
 
 std::vector<TDbPlanZan> TSqlInstitution::PlanZan(std::string_view kodSp, std::string_view kodPred) {
-    QSqlQuery q = Prepare(
-        Connection, IsConnected(),
-        "SELECT " + Fields({"KodSp", "KodPred", "KodZan", "Hour", "YearNum", "PerNum", "NedNum"}) +
-            " FROM \"PlanZan.DB\" WHERE \"KodSp\" = ? AND \"KodPred\" = ?" +
-            OrderBy({{"KodZan", false}, {"YearNum", false}, {"PerNum", false}, {"NedNum", false}}));
-    Run(q, TDbTableId::PlanZan, {Key(kodSp), Key(kodPred)});
+    QSqlQuery q =
+        Select({TDbTableId::PlanZan,
+                {"KodSp", "KodPred", "KodZan", "Hour", "YearNum", "PerNum", "NedNum"},
+                false,
+                {"KodSp", "KodPred"},
+                {Key(kodSp), Key(kodPred)},
+                {{"KodZan", false}, {"YearNum", false}, {"PerNum", false}, {"NedNum", false}}});
     std::vector<TDbPlanZan> rows;
     while (q.next()) {
         TDbPlanZan r;
@@ -227,10 +245,7 @@ std::vector<TDbPlanZan> TSqlInstitution::PlanZan(std::string_view kodSp, std::st
 }
 
 std::vector<TDbRoom> TSqlInstitution::Rooms() {
-    QSqlQuery q = Prepare(Connection, IsConnected(),
-                          "SELECT " + Fields({"No", "Name", "V"}) + " FROM \"Room.db\"" +
-                              OrderBy({{"No", true}}));
-    Run(q, TDbTableId::Aud, {});
+    QSqlQuery q = Select({TDbTableId::Aud, {"No", "Name", "V"}, false, {}, {}, {{"No", true}}});
     std::vector<TDbRoom> rows;
     while (q.next()) {
         TDbRoom r;
@@ -243,9 +258,7 @@ std::vector<TDbRoom> TSqlInstitution::Rooms() {
 }
 
 TPasport TSqlInstitution::Pasport() {
-    QSqlQuery q = Prepare(Connection, IsConnected(),
-                          "SELECT " + Fields({"City", "NameSS"}) + " FROM \"Pasport.DB\"");
-    Run(q, TDbTableId::Pasport, {});
+    QSqlQuery q = Select({TDbTableId::Pasport, {"City", "NameSS"}, false, {}, {}, {}});
     TPasport p;
     if (q.next()) {
         p.City = FieldStr<30>(q.value(0));
@@ -257,9 +270,8 @@ TPasport TSqlInstitution::Pasport() {
 int TSqlInstitution::CountRows(TDbTableId table) {
     const bool filtered =
         table == TDbTableId::Prep || table == TDbTableId::Suz || table == TDbTableId::Group;
-    QSqlQuery q = Prepare(Connection, IsConnected(),
-                          "SELECT COUNT(*) FROM " + Quoted(DbTableName(table)) +
-                              (filtered ? NotArchived : QString()));
-    Run(q, table, {});
+    TSelect s{table, {}, filtered, {}, {}, {}};
+    s.Count = true;
+    QSqlQuery q = Select(s);
     return q.next() ? FieldInt(q.value(0)) : 0;
 }

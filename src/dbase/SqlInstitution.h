@@ -5,9 +5,12 @@
 
 #include "dbase/InstitutionDb.h"
 
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
-class QSqlQuery;
+#include <vector>
 
 class TSqlInstitution : public TInstitutionDb {
 public:
@@ -27,15 +30,27 @@ public:
     int CountRows(TDbTableId table) override;
 
 private:
-    // Runs the statement with its bound values; raises the table's message
-    // when it fails.
-    void Run(QSqlQuery& query, TDbTableId table, const QVariantList& values);
-    // ORDER BY text of the keys (text keys compared byte by byte on every engine).
     struct TOrderKey {
         QString Name;
-        bool Text;
+        bool Text; // a text key, compared byte by byte on every engine
     };
-    QString OrderBy(const std::vector<TOrderKey>& keys) const;
+    // One SELECT of the named fields of a table: without archived rows
+    // (Archived), restricted to the master's values of the link fields, in
+    // the order of the keys; or the number of such rows (Count).
+    struct TSelect {
+        TDbTableId Table;
+        QStringList Fields;
+        bool Archived = false;
+        QStringList Link;
+        QVariantList Values;
+        std::vector<TOrderKey> Order;
+        bool Count = false;
+    };
+    // The names of the table's fields; raises the message of a missing table.
+    QStringList TableFields(TDbTableId table);
+    // Runs the SELECT, parameterised; raises the table's message when the
+    // table, one of its fields, or the reading fails.
+    QSqlQuery Select(const TSelect& select);
 
     QString Connection;
 };
