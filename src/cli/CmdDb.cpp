@@ -4,20 +4,26 @@
 #include "Cli.h"
 #include "DbTool.h"
 
-#include "model/ERasError.h"
-
 namespace {
 
-int RunDb(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"--db", "--service"});
-    if (!args.Positional().empty())
-        throw ERasError("Использование: tavrilo-cli db [--db ФАЙЛ | --service ИМЯ] [--json]");
-    return DbCommand({args.Value("--db"), args.Value("--service")}, args.Has("--json"), ctx.Out);
-}
+struct TDb : TCliCommand {
+    TDbSource Source;
+    bool Json = false;
 
-TCliRegistrar reg("db",
-                  "db [--db ФАЙЛ | --service ИМЯ] [--json]   подключение к базе данных "
-                  "учебного заведения и её таблицы",
-                  RunDb);
+    void Declare(CLI::App& cmd) override {
+        auto* db =
+            cmd.add_option("--db", Source.DbFile, "файл базы данных SQLite")->type_name("ФАЙЛ");
+        cmd.add_option("--service", Source.Service, "служба PostgreSQL (libpq)")
+            ->type_name("ИМЯ")
+            ->excludes(db);
+        cmd.add_flag("--json", Json, "вывод в формате JSON");
+    }
+
+    int Run(TCliContext& ctx) override { return DbCommand(Source, Json, ctx.Out); }
+};
+
+const TCliRegistrar reg("db", "[--db ФАЙЛ | --service ИМЯ] [--json]",
+                        "подключение к базе данных учебного заведения и её таблицы",
+                        CliCommand<TDb>);
 
 } // namespace

@@ -5,56 +5,53 @@
 #include "Cli.h"
 #include "DbTool.h"
 
-#include "model/ERasError.h"
-
-#include <cctype>
-
 namespace {
 
-const char* Usage = "Использование: tavrilo-cli import ВХОД.rsp -o ВЫХОД.rsp [--db ФАЙЛ | "
-                    "--service ИМЯ] (--teachers | --rooms | --group --suz КОД --year N "
-                    "--per N [--gr ГРУППА])";
+struct TImport : TCliCommand {
+    TImportRequest Request;
+    bool Teachers = false, Rooms = false, Group = false;
+    std::string KodGr;
+    CLI::Option* GrGiven = nullptr;
 
-int Number(const TCliArgs& args, const std::string& option) {
-    const std::string text = args.Value(option);
-    bool digits = !text.empty() && text.size() <= 4;
-    for (char c : text)
-        digits = digits && std::isdigit(static_cast<unsigned char>(c));
-    if (!digits)
-        throw ERasError("Параметр " + option + " требует целого числа");
-    return std::stoi(text);
-}
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ВХОД", Request.In, "файл расписания")->required();
+        cmd.add_option("-o", Request.Out, "куда записать расписание с импортом")
+            ->type_name("ВЫХОД.rsp")
+            ->required();
+        auto* db = cmd.add_option("--db", Request.Source.DbFile, "файл базы данных SQLite")
+                       ->type_name("ФАЙЛ");
+        cmd.add_option("--service", Request.Source.Service, "служба PostgreSQL (libpq)")
+            ->type_name("ИМЯ")
+            ->excludes(db);
 
-int RunImport(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"-o", "--db", "--service", "--suz", "--year", "--per", "--gr"});
-    const int kinds = args.Has("--teachers") + args.Has("--rooms") + args.Has("--group");
-    if (args.Positional().size() != 1 || !args.Has("-o") || kinds != 1)
-        throw ERasError(Usage);
-    TImportRequest r;
-    r.In = args.Positional()[0];
-    r.Out = args.Value("-o");
-    r.Source = {args.Value("--db"), args.Value("--service")};
-    if (args.Has("--teachers")) {
-        r.Kind = TImportKind::Teachers;
-    } else if (args.Has("--rooms")) {
-        r.Kind = TImportKind::Rooms;
-    } else {
-        r.Kind = TImportKind::Group;
-        if (!args.Has("--suz") || !args.Has("--year") || !args.Has("--per"))
-            throw ERasError(Usage);
-        r.KodSuz = args.Value("--suz");
-        r.YearNum = Number(args, "--year");
-        r.PerNum = Number(args, "--per");
-        if (args.Has("--gr"))
-            r.KodGr = args.Value("--gr");
+        CLI::App* kind = cmd.add_option_group("Что импортировать");
+        kind->add_flag("--teachers", Teachers, "все преподаватели (как «Добавить все»)");
+        kind->add_flag("--rooms", Rooms, "все аудитории: в буфер и из буфера в расписание");
+        auto* group = kind->add_flag("--group", Group, "группы специальности с учебным планом");
+        kind->require_option(1);
+
+        auto* suz = cmd.add_option("--suz", Request.KodSuz, "код специальности")->type_name("КОД");
+        auto* year = cmd.add_option("--year", Request.YearNum, "год обучения")->type_name("N");
+        auto* per = cmd.add_option("--per", Request.PerNum, "период обучения")->type_name("N");
+        GrGiven = cmd.add_option("--gr", KodGr, "одна группа (без него: все группы специальности)")
+                      ->type_name("ГРУППА");
+        group->needs(suz)->needs(year)->needs(per);
+        for (CLI::Option* o : {suz, year, per, GrGiven})
+            o->needs(group);
     }
-    return ImportCommand(r, ctx.Out);
-}
 
-TCliRegistrar reg("import",
-                  "import ВХОД.rsp -o ВЫХОД.rsp [--db ФАЙЛ | --service ИМЯ] (--teachers | "
-                  "--rooms | --group --suz КОД --year N --per N [--gr ГРУППА])   импорт из базы "
-                  "данных учебного заведения",
-                  RunImport);
+    int Run(TCliContext& ctx) override {
+        Request.Kind =
+            Teachers ? TImportKind::Teachers : (Rooms ? TImportKind::Rooms : TImportKind::Group);
+        if (GrGiven->count() > 0)
+            Request.KodGr = KodGr;
+        return ImportCommand(Request, ctx.Host, ctx.Out);
+    }
+};
+
+const TCliRegistrar reg("import",
+                        "ВХОД.rsp -o ВЫХОД.rsp [--db ФАЙЛ | --service ИМЯ] (--teachers | "
+                        "--rooms | --group --suz КОД --year N --per N [--gr ГРУППА])",
+                        "импорт из базы данных учебного заведения", CliCommand<TImport>);
 
 } // namespace

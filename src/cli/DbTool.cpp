@@ -1,6 +1,7 @@
 #include "DbTool.h"
 
 #include "Cli.h"
+#include "EngineArgs.h"
 #include "Json.h"
 
 #include "dbase/DbConnection.h"
@@ -129,10 +130,9 @@ int ImportGroups(TRaspisaniy& ras, TInstitutionDb& db, const TImportRequest& r) 
 
 } // namespace
 
-int ImportCommand(const TImportRequest& request, std::ostream& out) {
+int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& out) {
     const TDbConfig config = ConfigOf(request.Source);
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(request.In);
+    auto ras = LoadSchedule(request.In, host);
     Tdm_Ras dm;
     ConnectOrThrow(dm, config);
     TInstitutionDb& db = dm.Db();

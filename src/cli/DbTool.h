@@ -3,6 +3,8 @@
 // that the command registrations call: `db` (the connection and the tables)
 // and `import` (teachers, rooms or groups with curricula into a schedule).
 
+#include "model/RaspHost.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -34,4 +36,5 @@ struct TImportRequest {
 };
 
 // Runs the import; every refusal raises an ERasError and nothing is written.
-int ImportCommand(const TImportRequest& request, std::ostream& out);
+// host: the host of the schedule read (warnings).
+int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& out);

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "support/JsonRead.h"
 #include "support/TempDir.h"
 
 #include "model/Cp1251.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -167,6 +169,118 @@ TEST_F(EngineCli, ConflictsListsProblemsAndSetsExitCode) {
                      "дважды 2"),
               std::string::npos)
         << s;
+}
+
+// The grid of the fixture: one week, Monday to Saturday with 8 hours, Sunday
+// without hours.
+TEST_F(EngineCli, CellOutsideTheGridIsRefused) {
+    Lesson("ИС-11", "Мат", 1, TTimePos{1, 6, 8}, "П1", "101");
+    struct {
+        const char* At;
+        const char* Reason;
+    } outside[] = {{"2,1,1", "недели нумеруются от 1 до 1"},
+                   {"0,1,1", "недели нумеруются от 1 до 1"},
+                   {"41,1,1", "недели нумеруются от 1 до 1"},
+                   {"-1,1,1", "недели нумеруются от 1 до 1"},
+                   {"1,0,1", "дни нумеруются от 1 до 7"},
+                   {"1,8,1", "дни нумеруются от 1 до 7"},
+                   {"1,1,9", "в этот день часы нумеруются от 1 до 8"},
+                   {"1,1,0", "в этот день часы нумеруются от 1 до 8"},
+                   {"1,7,1", "в этот день нет часов"},
+                   {"1,1,2147483647", "в этот день часы нумеруются от 1 до 8"}};
+    for (const auto& c : outside)
+        for (const char* kind : {"--group", "--prep", "--aud"}) {
+            const char* name = kind[2] == 'g' ? "ИС-11" : kind[2] == 'p' ? "П1" : "101";
+            EXPECT_EQ(Run({"cell", kind, name, "--at", c.At, "--json"}), ExitError) << c.At;
+            EXPECT_EQ(Out.str(), "");
+            EXPECT_EQ(Err.str(),
+                      std::string("Позиция ") + c.At + " вне сетки расписания: " + c.Reason + "\n")
+                << c.At;
+        }
+    // The last hour of the grid is inside.
+    EXPECT_EQ(Run({"cell", "--group", "ИС-11", "--at", "1,6,8"}), ExitOk) << Err.str();
+    EXPECT_EQ(TJson::Parse(Out.str())["num"].Int(), 1);
+}
+
+TEST_F(EngineCli, ConflictsAsJson) {
+    Lesson("ИС-11", "Мат", 1, TTimePos{1, 1, 1}, "П1", "101");
+    ASSERT_EQ(Run({"conflicts", "--json"}), ExitOk) << Err.str();
+    TJson j = TJson::Parse(Out.str());
+    EXPECT_TRUE(j["unplaced"].Items.empty());
+    EXPECT_TRUE(j["prepTwice"].Items.empty());
+    EXPECT_TRUE(j["audTwice"].Items.empty());
+    EXPECT_EQ(j["total"]["unplaced"].Int(), 0);
+
+    Lesson("ИС-12", "Физ", 4, TTimePos{1, 1, 1}, "П1", "101");
+    Lesson("ИС-12", "Физ", 5, UndefinedTime, "П2", "");
+    ASSERT_EQ(Run({"conflicts", "--json"}), ExitFound) << Err.str();
+    j = TJson::Parse(Out.str());
+    ASSERT_EQ(j["unplaced"].Items.size(), 1u) << Out.str();
+    const TJson& u = j["unplaced"][0];
+    EXPECT_EQ(u["group"].Str(), "ИС-12");
+    EXPECT_EQ(u["subject"].Str(), "Физ");
+    EXPECT_EQ(u["num"].Int(), 5);
+    EXPECT_EQ(u["pg"].Int(), 1);
+    EXPECT_FALSE(u.Has("week"));
+    ASSERT_EQ(j["prepTwice"].Items.size(), 2u);
+    const TJson& p = j["prepTwice"][1];
+    EXPECT_EQ(p["prep"].Str(), "П1");
+    EXPECT_EQ(p["prepName"].Str(), "ИвановИ.И.");
+    EXPECT_EQ(p["group"].Str(), "ИС-12");
+    EXPECT_EQ(p["num"].Int(), 4);
+    EXPECT_EQ(p["week"].Int(), 1);
+    EXPECT_EQ(p["day"].Int(), 1);
+    EXPECT_EQ(p["hour"].Int(), 1);
+    ASSERT_EQ(j["audTwice"].Items.size(), 2u);
+    EXPECT_EQ(j["audTwice"][0]["aud"].Str(), "101");
+    EXPECT_EQ(j["audTwice"][0]["group"].Str(), "ИС-11");
+    EXPECT_EQ(j["total"]["unplaced"].Int(), 1);
+    EXPECT_EQ(j["total"]["prepTwice"].Int(), 2);
+    EXPECT_EQ(j["total"]["audTwice"].Int(), 2);
+}
+
+// Splits CSV lines ended by CR LF into fields (no quoting in this fixture).
+std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            return {}; // a line without its CR LF
+        std::vector<std::string> fields(1);
+        for (const char c : text.substr(at, end - at)) {
+            if (c == ';')
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        lines.push_back(fields);
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST_F(EngineCli, StatsAsCsvForSpreadsheets) {
+    Lesson("ИС-11", "Мат", 1, TTimePos{1, 1, 1}, "П1", "101");
+    Lesson("ИС-11", "Мат", 2, UndefinedTime, "П1", "");
+    ASSERT_EQ(Run({"stats", "--csv"}), ExitOk) << Err.str();
+    const std::string csv = Out.str();
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+    const auto lines = CsvLines(csv.substr(3));
+    using L = std::vector<std::string>;
+    ASSERT_EQ(lines.size(), 7u) << csv; // header, 2 groups, 2 teachers, 2 rooms
+    EXPECT_EQ(lines[0],
+              (L{"Вид", "Код", "Название", "Занятий", "Без времени", "С ошибкой аудитории",
+                 "С ошибкой преподавателя", "Готовность, %", "Часов", "Ошибок"}));
+    EXPECT_EQ(lines[1], (L{"Группа", "ИС-11", "", "2", "1", "1", "1", "50", "", ""}));
+    EXPECT_EQ(lines[2], (L{"Группа", "ИС-12", "", "0", "0", "0", "0", "0", "", ""}));
+    EXPECT_EQ(lines[3], (L{"Преподаватель", "П1", "ИвановИ.И.", "2", "", "", "", "", "2", "1"}));
+    EXPECT_EQ(lines[5], (L{"Аудитория", "101", "", "1", "", "", "", "", "1", "0"}));
+    // The same figures as the JSON output.
+    ASSERT_EQ(Run({"stats", "--json"}), ExitOk);
+    const TJson j = TJson::Parse(Out.str());
+    EXPECT_EQ(std::to_string(j["groups"][0]["ready"].Int()), lines[1][7]);
+    EXPECT_EQ(std::to_string(j["teachers"][0]["hours"].Int()), lines[3][8]);
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "engine/Optimizer.h"
 #include "model/Cp1251.h"
 #include "support/CliRun.h"
+#include "support/JsonRead.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -90,6 +92,46 @@ TEST_F(OptimizeCli, BadArgumentsAreRefused) {
     const TCliRun r = RunTool({"optimize", In, "-o", Out, "--group", "НЕТ-99"});
     EXPECT_EQ(r.Code, ExitError);
     EXPECT_NE(r.Err.find("НЕТ-99"), std::string::npos);
+}
+
+TEST_F(OptimizeCli, JsonReportsTheCountsAndEveryGroupsReadiness) {
+    const TCliRun r = RunTool({"optimize", In, "-o", Out, "--all", "--json"});
+    ASSERT_EQ(r.Code, ExitOk) << r.Err;
+    const TJson j = TJson::Parse(r.Out); // stdout is the JSON object alone
+    auto expected = Load(In);
+    TOptimStats stats;
+    TOptimOptions opt;
+    opt.Stats = &stats;
+    OptimRasAll(*expected, opt);
+    int placed = 0;
+    for (int k = 1; k <= expected->ZanCount(); ++k)
+        placed += expected->Zan[k].Time.Defined() ? 1 : 0;
+    EXPECT_EQ(j["total"].Int(), expected->ZanCount());
+    EXPECT_EQ(j["placed"].Int(), placed);
+    EXPECT_EQ(j["unplaced"].Int(), expected->ZanCount() - placed);
+    EXPECT_EQ(j["lenient"].Int(), stats.Lenient);
+    EXPECT_EQ(j["tries"].Number, static_cast<double>(stats.Tries));
+    EXPECT_GT(stats.Tries, 0);
+    EXPECT_EQ(j["file"].Str(), Out);
+    ASSERT_EQ(j["groups"].Items.size(), static_cast<size_t>(expected->GrCount));
+    for (int g = 1; g <= expected->GrCount; ++g) {
+        const TGrStat s = GrStat(*expected, expected->Gr[g].Name);
+        const TJson& jg = j["groups"][g - 1];
+        EXPECT_EQ(jg["name"].Str(), U8(expected->Gr[g].Name));
+        EXPECT_EQ(jg["ready"].Int(), s.Ready);
+        EXPECT_EQ(jg["total"].Int(), s.Total);
+        EXPECT_EQ(jg["timeErr"].Int(), s.TimeErr);
+        EXPECT_EQ(jg["audErr"].Int(), s.AudErr);
+        EXPECT_EQ(jg["prepErr"].Int(), s.PrepErr);
+    }
+    EXPECT_TRUE(std::filesystem::exists(Out));
+}
+
+TEST_F(OptimizeCli, MisspelledOptionRunsNothing) {
+    const TCliRun r = RunTool({"optimize", In, "-o", Out, "--all", "--no-glu"});
+    EXPECT_EQ(r.Code, ExitError);
+    EXPECT_NE(r.Err.find("Неизвестный параметр: --no-glu"), std::string::npos) << r.Err;
+    EXPECT_FALSE(std::filesystem::exists(Out));
 }
 
 } // namespace
