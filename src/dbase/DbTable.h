@@ -65,28 +65,47 @@ public:
         const bool moved = target != Cur;
         Cur = target;
         if (moved)
-            Changed();
+            Changed(false);
     }
 
-    // Called after the current row or the rows changed (details follow, panels repaint).
-    void OnChange(std::function<void()> listener) { Listeners.push_back(std::move(listener)); }
+    // Called after the current row moved or the rows were read again
+    // (details follow, panels repaint); rowsChanged tells which. Answers an id
+    // for RemoveListener.
+    int OnChange(std::function<void()> listener) {
+        return Listen([l = std::move(listener)](bool) { l(); });
+    }
+    int Listen(std::function<void(bool rowsChanged)> listener) {
+        Listeners.push_back({++LastId, std::move(listener)});
+        return LastId;
+    }
+    void RemoveListener(int id) {
+        std::erase_if(Listeners, [id](const TListener& l) { return l.Id == id; });
+    }
 
 private:
     void SetRows(std::vector<TRec> rows) {
         Rows = std::move(rows);
         Cur = 0;
         AtEof = Rows.empty();
-        Changed();
+        Changed(true);
     }
-    void Changed() {
-        for (auto& l : Listeners)
-            l();
+    void Changed(bool rowsChanged) {
+        // A copy: a listener may remove itself.
+        const std::vector<TListener> listeners = Listeners;
+        for (const auto& l : listeners)
+            l.Call(rowsChanged);
     }
+
+    struct TListener {
+        int Id;
+        std::function<void(bool)> Call;
+    };
 
     TLoader Loader;
     bool IsOpen = false;
     std::vector<TRec> Rows;
     int Cur = 0;
     bool AtEof = true;
-    std::vector<std::function<void()>> Listeners;
+    std::vector<TListener> Listeners;
+    int LastId = 0;
 };

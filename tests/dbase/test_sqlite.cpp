@@ -4,6 +4,7 @@
 
 #include "DbFixture.h"
 
+#include "dbase/DbSource.h"
 #include "dbase/ImportAud.h"
 #include "dbase/ImportGroup.h"
 #include "dbase/ImportPrep.h"
@@ -295,4 +296,38 @@ TEST(SqliteDemo, DemoInstitutionIsRealistic) {
                 planned += !db.PlanZan(subject.KodSp, subject.KodPred).empty();
         }
     EXPECT_GT(planned, 0);
+}
+
+TEST_F(SqliteDb, DataSourcesShowThePanelsColumnsAndFollowTheirTables) {
+    auto dsPredPer = MakeDsPredPer(dm);
+    auto dsBudPer = MakeDsBudPer(dm);
+    EXPECT_EQ(dsPredPer->objectName(), "dsPredPer");
+    EXPECT_EQ(dsPredPer->rowCount(), 0);
+    ASSERT_EQ(dsBudPer->columnCount(), 4);
+    EXPECT_EQ(dsBudPer->headerData(2, Qt::Horizontal).toString(), "Сумма часов");
+    int resets = 0;
+    QObject::connect(dsPredPer.get(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    dm.OpenGroupTables();
+    ASSERT_EQ(dsPredPer->rowCount(), 2);
+    EXPECT_EQ(dsPredPer->data(dsPredPer->index(0, 0)).toString(), "Математика");
+    EXPECT_EQ(dsPredPer->data(dsPredPer->index(0, 1)).toInt(), 36);
+    EXPECT_EQ(dsBudPer->data(dsBudPer->index(1, 3)).toInt(), 34);
+    const int before = resets;
+    dm.tbPredPer.Next(); // the current row moves: the rows stay
+    EXPECT_EQ(resets, before);
+    dm.tbBudPer.Next(); // the master moves: new rows
+    EXPECT_GT(resets, before);
+    EXPECT_EQ(dsPredPer->rowCount(), 1);
+    EXPECT_EQ(dsPredPer->data(dsPredPer->index(0, 0)).toString(), "Химия");
+
+    // A panel closing before the data module leaves the tables working.
+    dsPredPer.reset();
+    dm.tbBudPer.First();
+    EXPECT_EQ(dm.tbPredPer.RecordCount(), 2);
+    auto dsPrep = MakeDsPrep(dm);
+    dm.tbPrep.Open();
+    EXPECT_EQ(dsPrep->rowCount(), 3);
+    EXPECT_EQ(dsPrep->headerData(3, Qt::Horizontal).toString(), "Предмет");
+    EXPECT_EQ(dsPrep->data(dsPrep->index(1, 1)).toString(), "");
 }
