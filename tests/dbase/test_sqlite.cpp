@@ -118,6 +118,11 @@ TEST_F(SqliteDb, DetailsFollowTheirMasterAtOnce) {
     EXPECT_TRUE(dm.tbSuz.Eof());
     EXPECT_EQ(U8(dm.tbSuz.Current()->KodSuz), "S4");
 
+    // Opening an open table changes nothing: the current rows stay.
+    dm.OpenGroupTables();
+    EXPECT_EQ(dm.tbSuz.RecNo(), 3);
+    EXPECT_EQ(U8(dm.tbSuz.Current()->KodSuz), "S4");
+
     dm.CloseGroupTables();
     EXPECT_FALSE(dm.GroupTablesOpen());
     EXPECT_EQ(dm.tbBudPer.RecordCount(), 0);
