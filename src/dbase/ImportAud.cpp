@@ -1,5 +1,6 @@
 #include "dbase/ImportAud.h"
 
+#include "dbase/InstitutionDb.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
@@ -30,6 +31,10 @@ void ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& b
             [](const TAudRec& x, const TAudRec& y) { return CompareRu(x.KodAud, y.KodAud) < 0; });
         buffer.insert(at, room);
     }
+}
+
+void ImportAudFromDb(TInstitutionDb& db, std::vector<TAudRec>& buffer) {
+    ImportAudToBuffer(db.Rooms(), buffer);
 }
 
 void MoveAllAudToRas(TRaspisaniy& ras, std::vector<TAudRec>& buffer) {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class TInstitutionDb;
 class TRaspisaniy;
 
 // The refusal for a rooms table without rows.
@@ -21,6 +22,9 @@ TAudRec ImportAudRec(const TDbRoom& row);
 // Adds the rooms of the rows, in table order, to the buffer (kept in name
 // order), each name once. Refuses an empty table with NoRoomsMessage.
 void ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& buffer);
+// The same straight from the database's rooms table ("Импорт.." of the rooms
+// editor): a table that cannot be read raises its message, the buffer unchanged.
+void ImportAudFromDb(TInstitutionDb& db, std::vector<TAudRec>& buffer);
 // Adds every buffer room to the schedule, first to last, then empties the
 // buffer; one undo step. A refused room (a name already in the schedule, the
 // room capacity) stops the move with its message: the rooms before it are in

@@ -1,5 +1,6 @@
 #include "dbase/ImportPrep.h"
 
+#include "dbase/dmRas.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
@@ -18,6 +19,11 @@ TPrepRec ImportPrepRec(const TDbPrep& row) {
 void ImportPrep(TRaspisaniy& ras, const TDbPrep& row) {
     TRasEdit step(ras, "импорт преподавателей");
     ras.SetPrepRec(ImportPrepRec(row));
+}
+
+void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm) {
+    if (const TDbPrep* row = dm.tbPrep.Current())
+        ImportPrep(ras, *row);
 }
 
 void ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {

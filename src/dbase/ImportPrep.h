@@ -10,10 +10,14 @@
 #include <vector>
 
 class TRaspisaniy;
+class Tdm_Ras;
 
 // The teacher record of one personnel row.
 TPrepRec ImportPrepRec(const TDbPrep& row);
 void ImportPrep(TRaspisaniy& ras, const TDbPrep& row);
+// "Добавить" and a double click: the current row of the data module's
+// personnel table; nothing when it has none (closed or empty).
+void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm);
 // Every row in table order; at a refusal (the teacher capacity) the import
 // stops at that row with its message, the rows before it imported.
 void ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows);

@@ -169,6 +169,40 @@ TEST_F(SqliteDb, BadRowsAreReadWithoutFault) {
     EXPECT_EQ(U8(p.NameSS), "Колледж");
 }
 
+TEST_F(SqliteDb, PanelImportsTakeTheCurrentRows) {
+    auto ras = std::make_unique<TRaspisaniy>();
+    ras->NewRas(false);
+    ras->NedCount = 10;
+    ImportCurrentPrep(*ras, dm); // closed: nothing
+    ImportCurrentGroup(*ras, dm);
+    EXPECT_EQ(ras->PrepCount, 0);
+    EXPECT_EQ(ras->GrCount, 0);
+
+    dm.tbPrep.Open();
+    dm.tbPrep.Last();
+    ImportCurrentPrep(*ras, dm);
+    ASSERT_EQ(ras->PrepCount, 1);
+    EXPECT_EQ(U8(ras->Prep[1].Kod), "K1");
+
+    dm.OpenGroupTables();
+    dm.tbGroup.Next(); // Э-12, no student count
+    ImportCurrentGroup(*ras, dm);
+    ASSERT_EQ(ras->GrCount, 1);
+    EXPECT_EQ(U8(ras->Gr[1].Name), "Э-12");
+    EXPECT_EQ(ras->Gr[1].PeapCount, 0);
+    EXPECT_EQ(ras->PredCount, 2);
+    // P1 has one planned lesson, P2 two: the bricks of a through schedule.
+    EXPECT_EQ(ras->ZanCount(), 3);
+
+    dm.tbSuz.Next(); // S2: no groups
+    ImportCurrentGroup(*ras, dm);
+    EXPECT_EQ(ras->FindGr("0000"), 1);
+
+    std::vector<TAudRec> buffer;
+    ImportAudFromDb(dm.Db(), buffer);
+    EXPECT_EQ(buffer.size(), 3u);
+}
+
 TEST_F(SqliteDb, BadRowsImportIntoASchedule) {
     auto ras = std::make_unique<TRaspisaniy>();
     ras->NewRas(false);
