@@ -33,6 +33,7 @@ class QToolBar;
 class QTreeWidget;
 class TDragRouter;
 class TLongRun;
+class Tdm_Ras;
 
 class TfRas : public QMainWindow, public TRaspHost {
     Q_OBJECT
@@ -45,6 +46,14 @@ public:
     TRaspisaniy& R1() { return *Ras; }
     QWidget* Grid() const { return GridWidget; }
     TDialogs& Dialogs() { return *Dlg; }
+
+    // The institution database's data module (created by the program right
+    // after the window); null where no database is used, which counts as not
+    // connected. The dialogs reach the import tables through it.
+    Tdm_Ras* DataModule() const { return dm_Ras; }
+    void SetDataModule(Tdm_Ras* dm) { dm_Ras = dm; }
+    // Whether the institution database is connected: every "Импорт.." needs it.
+    bool DbConnected() const;
 
     // Print request handed to the print dialogs.
     int PrnObj = 0;
@@ -197,6 +206,7 @@ private:
 
     std::unique_ptr<TDialogs> Dlg;
     std::unique_ptr<TRaspisaniy> Ras;
+    Tdm_Ras* dm_Ras = nullptr;
     QWidget* GridWidget = nullptr;
 
     QToolBar* tbTools = nullptr;

@@ -1,0 +1,40 @@
+#pragma once
+// The institution database commands of the command-line tool, as functions
+// that the command registrations call: `db` (the connection and the tables)
+// and `import` (teachers, rooms or groups with curricula into a schedule).
+
+#include "model/RaspHost.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// Where the database is: an SQLite file, a libpq service, or (both empty) the
+// settings file's section "bdEducation", failing that the demo database.
+struct TDbSource {
+    std::string DbFile;  // UTF-8 path
+    std::string Service; // libpq service name
+};
+
+// Prints the connection and every table with its row count after its filter.
+// Exit code 2 when the database cannot be reached.
+int DbCommand(const TDbSource& source, bool json, std::ostream& out);
+
+enum class TImportKind { Teachers, Rooms, Group };
+
+struct TImportRequest {
+    std::string In;  // schedule read
+    std::string Out; // schedule written, only when everything went through
+    TDbSource Source;
+    TImportKind Kind = TImportKind::Teachers;
+    // --group: the speciality code, the study year and period, and the group
+    // (none: every group of the speciality, "0000" when it has none).
+    std::string KodSuz;
+    int YearNum = 0;
+    int PerNum = 0;
+    std::optional<std::string> KodGr;
+};
+
+// Runs the import; every refusal raises an ERasError and nothing is written.
+// host: the host of the schedule read (warnings).
+int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& out);

@@ -1,0 +1,26 @@
+// The main window's link to the institution database: the connection at
+// start and the connected state the import buttons ask for.
+
+#include "ui/Ras1Db.h"
+
+#include "dbase/dmRas.h"
+#include "ui/FenmarUnit.h"
+
+#include <QSettings>
+
+bool TfRas::DbConnected() const {
+    return dm_Ras && dm_Ras->IsConnected();
+}
+
+TDbConfig UserDbConfig() {
+    QSettings settings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+    return ReadDbConfig(settings);
+}
+
+bool StartDataModule(TfRas& window, Tdm_Ras& dm, const TDbConfig& config) {
+    window.SetDataModule(&dm);
+    if (dm.Connect(config).isEmpty())
+        return true;
+    window.Dialogs().Error(QString::fromUtf8(Tdm_Ras::NoServerMessage));
+    return false;
+}

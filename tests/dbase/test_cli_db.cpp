@@ -1,0 +1,191 @@
+// The command-line tool's database commands: db and import, over the demo
+// database, the settings file's section and a missing file.
+
+#include "DbFixture.h"
+
+#include "model/Cp1251.h"
+#include "model/Raspisaniy.h"
+#include "support/CliRun.h"
+
+#include <QSettings>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+std::string NewSchedule(const TTempDir& dir, bool typical, const std::string& name = "in.rsp") {
+    auto ras = std::make_unique<TRaspisaniy>();
+    ras->NewRas(typical);
+    ras->FileName = dir.File(name);
+    ras->SaveRas();
+    return ras->FileName;
+}
+
+std::unique_ptr<TRaspisaniy> Load(const std::string& path) {
+    auto ras = std::make_unique<TRaspisaniy>();
+    ras->LoadRas(path);
+    return ras;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CliDb, ListsTheConnectionAndEveryTable) {
+    auto r = RunTool({"db", "--db", BuiltDemoDb()});
+    ASSERT_EQ(r.Code, ExitOk) << r.Err;
+    EXPECT_TRUE(Contains(r.Out, "Подключение: есть")) << r.Out;
+    for (const char* t : {"Kadry.DB: 39", "Suz.DB: 5", "Budper.DB:", "Grups.DB: 8",
+                          "PredPer.DB:", "PlanZan.DB:", "Room.db: 18", "Pasport.DB: 1"})
+        EXPECT_TRUE(Contains(r.Out, t)) << t << "\n" << r.Out;
+
+    auto j = RunTool({"db", "--db", BuiltDemoDb(), "--json"});
+    ASSERT_EQ(j.Code, ExitOk);
+    EXPECT_TRUE(Contains(j.Out, "\"connected\":true"));
+    EXPECT_TRUE(Contains(j.Out, "{\"name\":\"Kadry.DB\",\"rows\":39}")) << j.Out;
+}
+
+TEST(CliDb, MissingDatabaseExitsTwoAndCreatesNothing) {
+    TTempDir tmp;
+    const std::string file = tmp.File("none.sqlite");
+    auto r = RunTool({"db", "--db", file});
+    EXPECT_EQ(r.Code, ExitError);
+    EXPECT_TRUE(Contains(r.Err, "К серверу не подключиться")) << r.Err;
+    auto j = RunTool({"db", "--db", file, "--json"});
+    EXPECT_EQ(j.Code, ExitError);
+    EXPECT_TRUE(Contains(j.Out, "\"connected\":false")) << j.Out;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(RunTool({"db", "--db", file, "--service", "x"}).Code, ExitError);
+}
+
+TEST(CliDb, MissingTableIsReportedInItsLine) {
+    TTempDir tmp;
+    const std::string file = MakeSqlite(
+        tmp, "part.sqlite", R"(CREATE TABLE "Room.db" ("No" text, "Name" text, "V" integer);)");
+    auto r = RunTool({"db", "--db", file});
+    ASSERT_EQ(r.Code, ExitOk);
+    EXPECT_TRUE(Contains(r.Out, "Room.db: 0")) << r.Out;
+    EXPECT_TRUE(Contains(r.Out, "Kadry.DB: Таблицы \"Kadry.DB\" нет в базе данных")) << r.Out;
+}
+
+TEST(CliDb, SettingsSectionChoosesTheDatabaseAndTheDemoIsTheFallback) {
+    TTempDir tmp;
+    EnsureQtCore();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(tmp.Path));
+    const std::string fixture = MakeSqlite(
+        tmp, "own.sqlite", DemoSchema() + R"(INSERT INTO "Room.db" VALUES ('1', 'x', 1);)");
+    // No settings file: the demo database.
+    auto demo = RunTool({"db"});
+    ASSERT_EQ(demo.Code, ExitOk) << demo.Err;
+    EXPECT_TRUE(Contains(demo.Out, BuiltDemoDb())) << demo.Out;
+    {
+        QSettings s(tmp.File("tavrilo/tavrilo.ini").c_str(), QSettings::IniFormat);
+        s.setValue("bdEducation/Driver", "QSQLITE");
+        s.setValue("bdEducation/Database", QString::fromStdString(fixture));
+    }
+    auto own = RunTool({"db"});
+    ASSERT_EQ(own.Code, ExitOk) << own.Err;
+    EXPECT_TRUE(Contains(own.Out, "Room.db: 1")) << own.Out;
+    EXPECT_TRUE(Contains(own.Out, "Kadry.DB: 0")) << own.Out;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(tmp.Path + "/none"));
+}
+
+TEST(CliImport, TeachersRoomsAndGroupsIntoANewSchedule) {
+    TTempDir tmp;
+    const std::string in = NewSchedule(tmp, false);
+    const std::string db = BuiltDemoDb();
+    auto t = RunTool({"import", in, "-o", tmp.File("t.rsp"), "--db", db, "--teachers"});
+    ASSERT_EQ(t.Code, ExitOk) << t.Err;
+    EXPECT_EQ(Load(tmp.File("t.rsp"))->PrepCount, 39);
+
+    auto a = RunTool({"import", tmp.File("t.rsp"), "-o", tmp.File("a.rsp"), "--db", db, "--rooms"});
+    ASSERT_EQ(a.Code, ExitOk) << a.Err;
+    auto ras = Load(tmp.File("a.rsp"));
+    EXPECT_EQ(ras->AudCount, 18);
+    EXPECT_EQ(ras->PrepCount, 39);
+
+    auto g = RunTool({"import", tmp.File("a.rsp"), "-o", tmp.File("g.rsp"), "--db", db, "--group",
+                      "--suz", "230115", "--year", "1", "--per", "2", "--gr", "П-11"});
+    ASSERT_EQ(g.Code, ExitOk) << g.Err;
+    ras = Load(tmp.File("g.rsp"));
+    ASSERT_EQ(ras->GrCount, 1);
+    EXPECT_EQ(U8(ras->Gr[1].Name), "П-11");
+    EXPECT_EQ(U8(ras->Gr[1].SuzName), "Программирование (год:1,пер:2)");
+    EXPECT_GT(ras->ZanCount(), 100);
+    EXPECT_GT(ras->PredCount, 4);
+
+    // Without --gr every group of the speciality; none gives "0000".
+    auto all = RunTool({"import", in, "-o", tmp.File("all.rsp"), "--db", db, "--group", "--suz",
+                        "190631", "--year", "2", "--per", "1"});
+    ASSERT_EQ(all.Code, ExitOk) << all.Err;
+    EXPECT_EQ(Load(tmp.File("all.rsp"))->GrCount, 2);
+    auto none = RunTool({"import", in, "-o", tmp.File("none.rsp"), "--db", db, "--group", "--suz",
+                         "080501", "--year", "1", "--per", "1"});
+    ASSERT_EQ(none.Code, ExitOk) << none.Err;
+    ras = Load(tmp.File("none.rsp"));
+    ASSERT_EQ(ras->GrCount, 1);
+    EXPECT_EQ(U8(ras->Gr[1].Name), "0000");
+}
+
+TEST(CliImport, ErrorsExitTwoAndWriteNothing) {
+    TTempDir tmp;
+    const std::string in = NewSchedule(tmp, false);
+    const std::string db = BuiltDemoDb();
+    const std::string out = tmp.File("out.rsp");
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {{"--db", tmp.File("none.sqlite"), "--teachers"}, "К серверу не подключиться"},
+        {{"--db", db, "--group", "--suz", "999", "--year", "1", "--per", "1"},
+         "Специальности 999 нет в базе данных"},
+        {{"--db", db, "--group", "--suz", "100114", "--year", "1", "--per", "1"},
+         "Специальности 100114 нет в базе данных"}, // archived
+        {{"--db", db, "--group", "--suz", "230115", "--year", "7", "--per", "1"},
+         "нет периода обучения: год 7, период 1"},
+        {{"--db", db, "--group", "--suz", "230115", "--year", "1", "--per", "1", "--gr", "П-41"},
+         "Группы П-41 нет у специальности 230115"}, // archived
+        {{"--db", db, "--group", "--suz", "230115", "--year", "x", "--per", "1"}, "--year"},
+        {{"--db", db, "--group", "--suz", "230115"}, "Использование"},
+        {{"--db", db, "--teachers", "--rooms"}, "Использование"},
+        {{"--service", "a b", "--teachers"}, "недопустимое имя службы"},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {"import", in, "-o", out};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        auto r = RunTool(args);
+        EXPECT_EQ(r.Code, ExitError) << c.Message;
+        EXPECT_TRUE(Contains(r.Err, c.Message)) << r.Err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.Message;
+    }
+    // Rooms already in the schedule: the move is refused and nothing written.
+    ASSERT_EQ(RunTool({"import", in, "-o", tmp.File("a.rsp"), "--db", db, "--rooms"}).Code, ExitOk);
+    auto twice = RunTool({"import", tmp.File("a.rsp"), "-o", out, "--db", db, "--rooms"});
+    EXPECT_EQ(twice.Code, ExitError);
+    EXPECT_TRUE(Contains(twice.Err, "уже есть в списке")) << twice.Err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(CliImport, GroupCapacityStopsTheWholeImport) {
+    TTempDir tmp;
+    auto ras = std::make_unique<TRaspisaniy>();
+    ras->NewRas(false);
+    for (int i = 0; i < MaxGr; ++i) {
+        TGrRec g;
+        g.Name = "G" + std::to_string(i);
+        ras->AddGr(g);
+    }
+    ras->FileName = tmp.File("full.rsp");
+    ras->SaveRas();
+    auto r = RunTool({"import", ras->FileName, "-o", tmp.File("out.rsp"), "--db", BuiltDemoDb(),
+                      "--group", "--suz", "230115", "--year", "1", "--per", "1"});
+    EXPECT_EQ(r.Code, ExitError);
+    EXPECT_TRUE(Contains(r.Err, "Количество групп НЕ может превышать 50")) << r.Err;
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("out.rsp")));
+}
