@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -78,4 +80,11 @@ std::optional<QString> TQtDialogs::SaveFileName(const QString& title, const QStr
 
 int TQtDialogs::Exec(QDialog& dialog) {
     return dialog.exec();
+}
+
+QString TDialogs::InputBox(const QString& caption, const QString& prompt, const QString& preset) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(ActiveParent(), caption, prompt, QLineEdit::Normal, preset, &ok);
+    return ok ? text : preset;
 }

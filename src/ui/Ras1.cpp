@@ -3,6 +3,7 @@
 #include "model/Cp1251.h"
 #include "ui/BeginWork.h"
 #include "ui/CoreLink.h"
+#include "ui/EditorCommands.h"
 #include "ui/FenmarUnit.h"
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
@@ -68,6 +69,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
+    WireSourceEditors(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

@@ -24,18 +24,13 @@ namespace {
 
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
-const char* const PendingCommands[] = {"mSetPreps",         "mSetAud",         "mSetGroups",
-                                       "mSetPotoks",        "mSetSetka",       "mSetTZ",
-                                       "mSetKat",           "mEditNagr",       "btSetPreps",
-                                       "btSetAud",          "btSetGroups",     "btSetPotoks",
-                                       "btSetSetka",        "btSetTZ",         "btSetKat",
-                                       "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
-                                       "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
-                                       "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
-                                       "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
-                                       "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
-                                       "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
-                                       "pmSetka_Edit"};
+const char* const PendingCommands[] = {
+    "mSetPreps",       "mSetAud",        "mSetSetka",        "mSetTZ",          "mSetKat",
+    "mEditNagr",       "btSetPreps",     "btSetAud",         "btSetSetka",      "btSetTZ",
+    "btSetKat",        "btEditNagr",     "btRaspNagr",       "mPrnRasPrepAll",  "mPrnRasPrep",
+    "mPrnRasGrAll",    "mPrnGr",         "mPrnRasAud",       "mPrnRasAudAll",   "mNagrPrep",
+    "mNagPrep",        "mNagrGr",        "pmBeginData_Prep", "pmBeginData_Aud", "pmBeginData_Setka",
+    "pmBeginData_Kat", "pmBeginData_TZ", "pmSetka_Edit"};
 
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {
@@ -460,7 +455,7 @@ void TfRas::BuildPopups() {
     NewAction(data, "pmBeginData_Prep", "Список преподавателей");
     NewAction(data, "pmBeginData_Aud", "Список аудиторий");
     NewAction(data, "pmBeginData_Setka", "Сетка часов");
-    NewAction(data, "pmBeginData_Potok", "Список потоков");
+    NewAction(data, "Список потоков");
     NewAction(data, "pmBeginData_Kat", "Категории преподавателей");
     NewAction(data, "pmBeginData_TZ", "Типовые занятия");
 

@@ -1,0 +1,631 @@
+#include "ui/SetUp.h"
+
+#include "load/PredNagr.h"
+#include "model/Raspisaniy.h"
+#include "model/TextUtil.h"
+#include "ui/EditTimeZan.h"
+#include "ui/EditZan.h"
+#include "ui/EditorSession.h"
+#include "ui/EditorText.h"
+#include "ui/InputNewPred.h"
+
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Columns of the subject list.
+enum { ColName, ColNed, ColHourZan, ColHourDop, ColHourAll, ColKod, ColAlias, PredCols };
+// The time column of the lesson lists.
+constexpr int ColTimes = 7;
+// The kind markers the lesson dialogs find in CurZan.Hours.
+constexpr int MainMarker = 0;
+constexpr int DopMarker = -100;
+
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QTableWidget* Table(const QString& name, const QStringList& titles, const std::vector<int>& widths,
+                    QWidget* parent) {
+    auto* t = new QTableWidget(parent);
+    t->setObjectName(name);
+    t->setColumnCount(static_cast<int>(titles.size()));
+    t->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        t->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+        t->setColumnHidden(c, widths[static_cast<size_t>(c)] == 0);
+    }
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(18);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setWordWrap(false);
+    return t;
+}
+
+void SetCell(QTableWidget* t, int r, int c, const QString& text) {
+    QTableWidgetItem* i = t->item(r, c);
+    if (!i) {
+        i = new QTableWidgetItem(text);
+        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        t->setItem(r, c, i);
+    } else if (i->text() != text) {
+        i->setText(text);
+    }
+}
+
+QString Part(int v) {
+    return v < 1 ? QStringLiteral("?.") : QString::number(v) + ".";
+}
+
+int SubgroupsShown(const TUpRow& r) {
+    return std::clamp(r.MaxPg, 1, MaxSubgroups);
+}
+
+} // namespace
+
+// ---- cell texts ----------------------------------------------------------------
+
+QString TfSetUp::TeachersText(const TRaspisaniy& ras, const TUpRow& row) {
+    if (row.MaxPg < 2)
+        return QCp(ras.PrepFIO(row.Prep[1]));
+    QString s;
+    for (int k = 1; k <= std::min(row.MaxPg, MaxSubgroups); ++k)
+        s += " (" + QString::number(k) + ")-" + QCp(ras.PrepFIO(row.Prep[k]));
+    return s;
+}
+
+QString TfSetUp::RoomsText(const TUpRow& row) {
+    QString s;
+    for (int i = 1; i <= std::clamp(row.PosAudCount, 0, MaxUpPosAud); ++i)
+        s += QCp(row.PosAud[i]) + ",";
+    return s;
+}
+
+QString TfSetUp::TimesText(const TUpRow& row) {
+    QString s;
+    for (int k = 1; k <= SubgroupsShown(row); ++k) {
+        const TTimePos& t = row.Time[k];
+        s += "(" + Part(t.Ned) + Part(t.Day) + Part(t.Hour) +
+             (row.Aud[k].Empty() ? QStringLiteral("?") : QCp(row.Aud[k])) + ")";
+    }
+    return s;
+}
+
+// ---- building --------------------------------------------------------------------
+
+TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), Ras(ras), Dlg(dialogs), Gr(ras.CurZan.Gr.Str()) {
+    setObjectName("fSetUp");
+    setWindowTitle("ТАВРИЛО - Расписание - Редактирование учебного плана группы");
+    setModal(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    BuildUpper();
+    BuildEditArea();
+
+    auto* lay = new QVBoxLayout(this);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(sgPred, 1);
+    auto* side = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(LGr), static_cast<QWidget*>(LSuz),
+                       static_cast<QWidget*>(LPredCount), static_cast<QWidget*>(LHour),
+                       static_cast<QWidget*>(LDopHour), static_cast<QWidget*>(lAllHour)})
+        side->addWidget(w);
+    auto* predButtons = new QGridLayout;
+    predButtons->addWidget(sbNew, 0, 0);
+    predButtons->addWidget(sbEdit, 0, 1);
+    predButtons->addWidget(sbDelPred, 1, 0);
+    predButtons->addWidget(sbClear, 1, 1);
+    predButtons->addWidget(sbImport, 2, 0);
+    predButtons->addWidget(sbHelp, 2, 1);
+    side->addLayout(predButtons);
+    side->addStretch();
+    side->addWidget(sbOk);
+    upper->addLayout(side);
+    lay->addLayout(upper, 2);
+    lay->addWidget(pCover);
+    lay->addWidget(pEdit, 3);
+
+    // Set up by the schedule's type: the weeks field and the additional box.
+    if (Ras.Typical) {
+        seNedCount->setRange(1, MaxNed);
+        seNedCount->setSingleStep(std::max(1, Ras.NedCount));
+        EnableField(seNedCount, true);
+    } else {
+        seNedCount->setRange(1, std::max(1, Ras.NedCount));
+        seNedCount->setSingleStep(1);
+        EnableField(seNedCount, false);
+    }
+    gbDop->setVisible(Ras.Typical);
+
+    resize(1000, 700);
+    setWindowState(Qt::WindowMaximized);
+    setAllsu();
+}
+
+void TfSetUp::BuildUpper() {
+    sgPred = Table("sgPred", {"Предмет", "Недель", "Уч.час", "Доп.час", "Всего", "Код", ""},
+                   {150, 55, 53, 54, 48, 0, 150}, this);
+    sgPred->horizontalHeader()->setStretchLastSection(true);
+    sbNew = Button("sbNew", "Новый", this);
+    sbEdit = Button("sbEdit", "Свойства", this);
+    sbDelPred = Button("sbDelPred", "Удалить", this);
+    sbClear = Button("sbClear", "Очистить", this);
+    sbImport = Button("sbImport", "Импорт..", this);
+    sbImport->setEnabled(false);
+    sbHelp = Button("sbHelp", "Справка", this);
+    sbOk = Button("sbOk", "OK", this);
+    LGr = Named("LGr", this);
+    MaroonLabel(LGr, true);
+    LSuz = Named("LSuz", this);
+    LPredCount = Named("LPredCount", this);
+    LHour = Named("LHour", this);
+    LDopHour = Named("LDopHour", this);
+    lAllHour = Named("lAllHour", this);
+
+    connect(sgPred, &QTableWidget::itemSelectionChanged, this, [this] { SetPredButtons(); });
+    connect(sgPred, &QTableWidget::cellDoubleClicked, this, [this] { Act([this] { EditPred(); }); });
+    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { EditPred(); }); });
+    connect(sbDelPred, &QPushButton::clicked, this, [this] { Act([this] { DelPred(); }); });
+    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { ClearPreds(); }); });
+    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { NewPred(); }); });
+    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfSetUp::BuildEditArea() {
+    pCover = Named("pCover", this, "Редактирование плана занятий предмета");
+    pCover->setAlignment(Qt::AlignCenter);
+    pCover->setFrameShape(QFrame::Panel);
+    pCover->setFrameShadow(QFrame::Raised);
+    pEdit = new QWidget(this);
+    pEdit->setObjectName("pEdit");
+
+    gbZagl = new QGroupBox(pEdit);
+    gbZagl->setObjectName("gbZagl");
+    {
+        QFont f = gbZagl->font();
+        f.setBold(true);
+        gbZagl->setFont(f);
+        QPalette p = gbZagl->palette();
+        p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        gbZagl->setPalette(p);
+    }
+    lOsnZanAll = Named("lOsnZanAll", gbZagl);
+    lOsnHourAll = Named("lOsnHourAll", gbZagl);
+    meAliasPred = new QLineEdit(gbZagl);
+    meAliasPred->setObjectName("meAliasPred");
+    meAliasPred->setMaxLength(5);
+    seNedCount = new QSpinBox(gbZagl);
+    seNedCount->setObjectName("seNedCount");
+    sbPost = Button("sbPost", "Записать", gbZagl);
+    sbCancel = Button("sbCancel", "Отмена", gbZagl);
+    {
+        // The inner widgets take the dialog's own font back.
+        for (QWidget* w : std::initializer_list<QWidget*>{lOsnZanAll, lOsnHourAll, meAliasPred,
+                                                          seNedCount, sbPost, sbCancel})
+            w->setFont(font());
+        auto* g = new QHBoxLayout(gbZagl);
+        auto pair = [&](const QString& caption, QWidget* field) {
+            auto* l = new QLabel(caption, gbZagl);
+            l->setFont(font());
+            g->addWidget(l);
+            g->addWidget(field);
+            g->addSpacing(12);
+        };
+        pair("Всего основных \nзанятий по предмету :", lOsnZanAll);
+        pair("Основных \nчасов:", lOsnHourAll);
+        pair("Краткое название \nпредмета (псевдоним)", meAliasPred);
+        pair("Кол-во недель \nизучения предмета", seNedCount);
+        g->addStretch();
+        g->addWidget(sbPost);
+        g->addWidget(sbCancel);
+    }
+
+    gbOsn = new QGroupBox(pEdit);
+    gbOsn->setObjectName("gbOsn");
+    const QStringList titles = {" № ", "Час", "Тип", "Поток", "Подгр", "Преподаватели",
+                                "Возможные аудитории", "Время и место проведения"};
+    sgOsn = Table("sgOsn", titles, {25, 25, 25, 35, 35, 200, 100, 100}, gbOsn);
+    sgOsn->horizontalHeader()->setStretchLastSection(true);
+    sbNewOsn = Button("sbNewOsn", "Новое", gbOsn);
+    sbEditOsn = Button("sbEditOsn", "Свойства", gbOsn);
+    sbTime = Button("sbTime", "Время", gbOsn);
+    sbDelOsn = Button("sbDelOsn", "Удалить", gbOsn);
+    sbErOsn = Button("sbErOsn", "Очистить", gbOsn);
+    lOsnZanPer = Named("lOsnZanPer", gbOsn);
+    lOsnHourPer = Named("lOsnHourPer", gbOsn);
+    {
+        auto* v = new QVBoxLayout(gbOsn);
+        v->addWidget(sgOsn, 1);
+        auto* h = new QHBoxLayout;
+        for (QPushButton* b : {sbNewOsn, sbEditOsn, sbTime, sbDelOsn, sbErOsn})
+            h->addWidget(b);
+        h->addStretch();
+        h->addWidget(new QLabel("Сумма основных занятий за период :", gbOsn));
+        h->addWidget(lOsnZanPer);
+        h->addSpacing(12);
+        h->addWidget(new QLabel("Основных часов:", gbOsn));
+        h->addWidget(lOsnHourPer);
+        v->addLayout(h);
+    }
+
+    gbDop = new QGroupBox("План дополнительных часов по предмету", pEdit);
+    gbDop->setObjectName("gbDop");
+    gbDop->setFixedWidth(300);
+    sgDop = Table("sgDop", titles, {25, 25, 25, 35, 35, 300, 0, 0}, gbDop);
+    sbNewDop = Button("sbNewDop", "Новое", gbDop);
+    sbEditDop = Button("sbEditDop", "Свойства", gbDop);
+    sbDelDop = Button("sbDelDop", "Удалить", gbDop);
+    sbErDop = Button("sbErDop", "Очистить", gbDop);
+    lDopZan = Named("lDopZan", gbDop);
+    lDopH = Named("lDopH", gbDop);
+    {
+        auto* v = new QVBoxLayout(gbDop);
+        v->addWidget(sgDop, 1);
+        auto* h = new QHBoxLayout;
+        for (QPushButton* b : {sbNewDop, sbEditDop, sbDelDop, sbErDop})
+            h->addWidget(b);
+        v->addLayout(h);
+        auto* f = new QHBoxLayout;
+        f->addWidget(new QLabel("Количество дополнительных занятий :", gbDop));
+        f->addWidget(lDopZan);
+        f->addWidget(new QLabel("Часов:", gbDop));
+        f->addWidget(lDopH);
+        f->addStretch();
+        v->addLayout(f);
+    }
+
+    auto* v = new QVBoxLayout(pEdit);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(gbZagl);
+    auto* h = new QHBoxLayout;
+    h->addWidget(gbOsn, 1);
+    h->addWidget(gbDop);
+    v->addLayout(h, 1);
+
+    connect(sbPost, &QPushButton::clicked, this, [this] { Act([this] { Post(); }); });
+    connect(sbCancel, &QPushButton::clicked, this, [this] { Act([this] { CancelEdit(); }); });
+    connect(seNedCount, &QSpinBox::valueChanged, this, [this] {
+        if (EditMode)
+            setEdit();
+    });
+    connect(sgOsn, &QTableWidget::itemSelectionChanged, this, [this] { SetEditButtons(); });
+    connect(sgDop, &QTableWidget::itemSelectionChanged, this, [this] { SetEditButtons(); });
+    connect(sbNewOsn, &QPushButton::clicked, this, [this] { Act([this] { NewOsn(); }); });
+    connect(sbDelOsn, &QPushButton::clicked, this, [this] { Act([this] { DelOsn(); }); });
+    connect(sbErOsn, &QPushButton::clicked, this, [this] { Act([this] { OsnCount = 0; }); });
+    connect(sbEditOsn, &QPushButton::clicked, this, [this] { Act([this] { EditOsn(); }); });
+    connect(sbTime, &QPushButton::clicked, this, [this] { Act([this] { TimeOsn(); }); });
+    // A double click on a lesson row opens its time editor, in every column.
+    connect(sgOsn, &QTableWidget::cellDoubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
+    connect(sbNewDop, &QPushButton::clicked, this, [this] { Act([this] { NewDop(); }); });
+    connect(sbDelDop, &QPushButton::clicked, this, [this] { Act([this] { DelDop(); }); });
+    connect(sbErDop, &QPushButton::clicked, this, [this] { Act([this] { DopCount = 0; }); });
+    connect(sbEditDop, &QPushButton::clicked, this, [this] { Act([this] { EditDop(); }); });
+}
+
+// An action under the error handler, then the refresh of what it touched.
+template <class F> void TfSetUp::Act(F&& action) {
+    Guarded(Dlg, action);
+    if (EditMode)
+        setEdit();
+    setAllsu();
+}
+
+// ---- refresh -------------------------------------------------------------------------
+
+void TfSetUp::setAllsu() {
+    LGr->setText("Группа: " + QCp(Gr));
+    LSuz->setText("Специальность: " + QCp(Ras.GrSuzName(Gr)));
+
+    const bool blocked = sgPred->blockSignals(true);
+    const int keep = sgPred->currentRow();
+    const std::vector<TPredNagr> nagr = PredNagrAll(Ras);
+    int rows = 0;
+    for (int p = 1; p <= Ras.PredCount; ++p)
+        rows += Ras.Pred[static_cast<size_t>(p)].Gr == Gr ? 1 : 0;
+    sgPred->setRowCount(rows);
+    int r = 0;
+    for (int p = 1; p <= Ras.PredCount; ++p) {
+        const TPredRec& s = Ras.Pred[static_cast<size_t>(p)];
+        if (!(s.Gr == Gr))
+            continue;
+        const TPredNagr& n = nagr[static_cast<size_t>(p)];
+        SetCell(sgPred, r, ColName, QCp(s.Name));
+        SetCell(sgPred, r, ColNed, QString::number(n.Ned));
+        SetCell(sgPred, r, ColHourZan, QString::number(n.HourZan));
+        SetCell(sgPred, r, ColHourDop, QString::number(n.HourDop));
+        SetCell(sgPred, r, ColHourAll, QString::number(n.HourAll));
+        SetCell(sgPred, r, ColKod, QCp(s.Kod));
+        SetCell(sgPred, r, ColAlias, QCp(s.Alias));
+        ++r;
+    }
+    if (keep >= 0 && keep < rows)
+        sgPred->selectRow(keep);
+    sgPred->blockSignals(blocked);
+
+    const TGrUpSum sum = Ras.GrUpSum(Gr);
+    LPredCount->setText("Количество предметов в учебном плане: " + QString::number(sum.KolPred) +
+                        "   ");
+    LHour->setText("Объем основной учебной нагрузки, час: " + QString::number(sum.HourZan) +
+                   "   ");
+    LDopHour->setText("Дополнительные часы: " + QString::number(sum.HourDop) + "   ");
+    lAllHour->setText("Сумма часов: " + QString::number(sum.HourZan + sum.HourDop) + "   ");
+
+    // While browsing the cover fills the editing area; while editing it is a strip.
+    pEdit->setVisible(EditMode);
+    if (EditMode)
+        pCover->setFixedHeight(30);
+    else
+        pCover->setMinimumHeight(0), pCover->setMaximumHeight(QWIDGETSIZE_MAX);
+    layout()->setStretchFactor(pCover, EditMode ? 0 : 3);
+    SetPredButtons();
+}
+
+void TfSetUp::SetPredButtons() {
+    const bool browsing = !EditMode;
+    const bool selected = SelectedPred() > 0;
+    EnableField(sgPred, browsing);
+    sbNew->setEnabled(browsing && Ras.PredCount < MaxPred);
+    sbEdit->setEnabled(browsing && selected);
+    sbDelPred->setEnabled(browsing && selected);
+    sbClear->setEnabled(browsing && selected);
+    sbOk->setEnabled(browsing);
+}
+
+void TfSetUp::FillLessonList(QTableWidget* list, const std::vector<TUpRow>& rows, int count) {
+    const bool blocked = list->blockSignals(true);
+    const int keep = list->currentRow();
+    const bool main = list == sgOsn;
+    list->setUpdatesEnabled(false);
+    list->setRowCount(count);
+    for (int i = 1; i <= count; ++i) {
+        const TUpRow& u = rows[static_cast<size_t>(i)];
+        const int r = i - 1;
+        SetCell(list, r, 0, QString::number(i));
+        SetCell(list, r, 1, QString::number(u.Hours));
+        SetCell(list, r, 2, QCp(u.TZ));
+        SetCell(list, r, 3, QCp(u.Potok));
+        SetCell(list, r, 4, u.MaxPg < 2 ? QString() : QString::number(u.MaxPg));
+        SetCell(list, r, 5, TeachersText(Ras, u));
+        if (main) {
+            SetCell(list, r, 6, RoomsText(u));
+            SetCell(list, r, ColTimes, TimesText(u));
+        }
+    }
+    if (keep >= 0 && keep < count)
+        list->selectRow(keep);
+    list->setUpdatesEnabled(true);
+    list->blockSignals(blocked);
+}
+
+void TfSetUp::setEdit() {
+    if (!EditMode)
+        return;
+    const int ned = std::max(1, Ras.NedCount);
+    int perHours = 0;
+    for (int i = 1; i <= OsnCount; ++i)
+        perHours += Ras.UpZan[static_cast<size_t>(i)].Hours;
+    int allZan = OsnCount, allHours = perHours;
+    if (Ras.Typical) {
+        allZan = seNedCount->value() * OsnCount / ned;
+        allHours = seNedCount->value() * perHours / ned;
+    }
+    gbOsn->setTitle("План основных занятий на период: " + QString::number(Ras.NedCount) +
+                    " нед.");
+    lOsnZanAll->setText(QString::number(allZan));
+    lOsnHourAll->setText(QString::number(allHours));
+    lOsnZanPer->setText(QString::number(OsnCount));
+    lOsnHourPer->setText(QString::number(perHours));
+    FillLessonList(sgOsn, Ras.UpZan, OsnCount);
+    if (Ras.Typical) {
+        int dopHours = 0;
+        for (int i = 1; i <= DopCount; ++i)
+            dopHours += Ras.UpDop[static_cast<size_t>(i)].Hours;
+        lDopZan->setText(QString::number(DopCount));
+        lDopH->setText(QString::number(dopHours));
+        FillLessonList(sgDop, Ras.UpDop, DopCount);
+    }
+    SetEditButtons();
+}
+
+void TfSetUp::SetEditButtons() {
+    sbNewOsn->setEnabled(Ras.ZanCount() < MaxZan);
+    sbNewDop->setEnabled(Ras.DopZanCount() < MaxDopZan);
+    const bool osn = SelectedRow(sgOsn, OsnCount) > 0;
+    const bool dop = SelectedRow(sgDop, DopCount) > 0;
+    sbEditOsn->setEnabled(osn);
+    sbDelOsn->setEnabled(osn);
+    sbEditDop->setEnabled(dop);
+    sbDelDop->setEnabled(dop);
+}
+
+int TfSetUp::SelectedPred() const {
+    const int r = sgPred->currentRow();
+    if (r < 0 || r >= sgPred->rowCount() || !sgPred->selectionModel()->hasSelection())
+        return 0;
+    const QTableWidgetItem* kod = sgPred->item(r, ColKod);
+    if (!kod)
+        return 0;
+    TPredRec key;
+    key.Gr = Gr;
+    key.Kod = CpQ(kod->text());
+    return std::max(0, Ras.FindPred(key));
+}
+
+int TfSetUp::SelectedRow(const QTableWidget* list, int count) const {
+    const int r = list->currentRow() + 1;
+    return list->selectionModel()->hasSelection() && r >= 1 && r <= count ? r : 0;
+}
+
+// ---- subjects --------------------------------------------------------------------
+
+void TfSetUp::EditPred() {
+    if (EditMode)
+        return;
+    const int p = SelectedPred();
+    if (p == 0)
+        return;
+    Key = Ras.Pred[static_cast<size_t>(p)];
+    // The weeks as the list shows them.
+    Key.Ned = TextToInt(CpQ(sgPred->item(sgPred->currentRow(), ColNed)->text()));
+    gbZagl->setTitle(QCp(Key.Name));
+    const TPredNagr n = PredNagr(Ras, Key.Gr, Key.Kod);
+    OsnCount = std::clamp(n.KolZan1, 0, MaxUpRows);
+    DopCount = std::clamp(n.KolDop, 0, MaxUpRows);
+    Ras.UpZanCount = OsnCount;
+    Ras.UpDopCount = DopCount;
+    Ras.ZanToUp(Key);
+    Ras.DopToUp(Key);
+    // At most five characters are typed; a longer short name is shown whole.
+    meAliasPred->setMaxLength(std::max(5, Key.Alias.Length()));
+    meAliasPred->setText(QCp(Key.Alias));
+    {
+        const QSignalBlocker block(seNedCount);
+        seNedCount->setValue(n.Ned);
+    }
+    EditMode = true;
+    sgOsn->clearSelection();
+    sgOsn->setCurrentCell(-1, -1);
+    sgDop->clearSelection();
+    sgDop->setCurrentCell(-1, -1);
+}
+
+void TfSetUp::DelPred() {
+    const int p = SelectedPred();
+    if (p == 0)
+        return;
+    Ras.DelPred(Ras.Pred[static_cast<size_t>(p)]);
+}
+
+void TfSetUp::ClearPreds() {
+    // Every subject of the group, as listed; no confirmation.
+    for (int p = Ras.PredCount; p >= 1; --p) {
+        const TPredRec s = Ras.Pred[static_cast<size_t>(p)];
+        if (s.Gr == Gr)
+            Ras.DelPred(s);
+    }
+}
+
+void TfSetUp::NewPred() {
+    if (Ras.PredCount >= MaxPred)
+        return;
+    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, EditorStep::NewSubject);
+}
+
+void TfSetUp::Post() {
+    if (!EditMode)
+        return;
+    TBusyGuard busy(Ras.GetHost());
+    Ras.UpZanCount = OsnCount;
+    Ras.UpDopCount = DopCount;
+    Key.Ned = seNedCount->value();
+    Key.Alias = CpQ(meAliasPred->text());
+    Ras.UpToZan(Key);
+    Ras.UpDopToZan(Key);
+    Ras.EditPred(Key);
+    EditMode = false;
+}
+
+void TfSetUp::CancelEdit() {
+    EditMode = false;
+}
+
+// ---- lessons -----------------------------------------------------------------------
+
+void TfSetUp::PutCurrent(int row, const TUpRow& up, int marker) {
+    TZanRec z;
+    z.Gr = Gr;
+    z.Pred = Key.Kod;
+    z.Num = row;
+    z.Hours = marker;
+    z.Pg = 0;
+    z.Time = UndefinedTime;
+    Ras.CurZan = z;
+    Ras.CurUp = up;
+    Ras.UpZanCount = OsnCount;
+    Ras.UpDopCount = DopCount;
+}
+
+void TfSetUp::NewOsn() {
+    if (Ras.ZanCount() >= MaxZan)
+        return;
+    Ras.UpZanCount = OsnCount;
+    OsnCount = Ras.AddUpZan(OsnCount);
+}
+
+void TfSetUp::DelOsn() {
+    const int i = SelectedRow(sgOsn, OsnCount);
+    if (i == 0)
+        return;
+    Ras.UpZanCount = OsnCount;
+    OsnCount = Ras.DelUpZan(i);
+}
+
+void TfSetUp::EditOsn() {
+    const int i = SelectedRow(sgOsn, OsnCount);
+    if (i == 0)
+        return;
+    PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
+    RunEditorSession<TfEditZan>(Ras, Dlg, this, EditorStep::Lesson);
+    Ras.UpZanCount = OsnCount;
+    Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
+}
+
+void TfSetUp::TimeOsn() {
+    const int i = SelectedRow(sgOsn, OsnCount);
+    if (i == 0)
+        return;
+    PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
+    RunEditorSession<TfEditTimeZan>(Ras, Dlg, this, EditorStep::LessonTime);
+    if (Ras.CurZan.Hours > 0) {
+        Ras.UpZanCount = OsnCount;
+        Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
+    }
+}
+
+void TfSetUp::NewDop() {
+    if (Ras.DopZanCount() >= MaxDopZan)
+        return;
+    Ras.UpDopCount = DopCount;
+    DopCount = Ras.AddUpDop(DopCount);
+}
+
+void TfSetUp::DelDop() {
+    const int i = SelectedRow(sgDop, DopCount);
+    if (i == 0)
+        return;
+    Ras.UpDopCount = DopCount;
+    DopCount = Ras.DelUpDop(i);
+}
+
+void TfSetUp::EditDop() {
+    const int i = SelectedRow(sgDop, DopCount);
+    if (i == 0)
+        return;
+    PutCurrent(i, Ras.UpDop[static_cast<size_t>(i)], DopMarker);
+    RunEditorSession<TfEditZan>(Ras, Dlg, this, EditorStep::Lesson);
+    Ras.UpDopCount = DopCount;
+    Ras.SetUpDop(i, Ras.CurUp, Ras.CurZan.Hours);
+}
