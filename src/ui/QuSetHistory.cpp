@@ -7,12 +7,13 @@
 #include "ui/Dialogs.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
+#include "ui/widgets/ButtonRow.h"
+#include "ui/widgets/EnterFocus.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -44,10 +45,9 @@ QGroupBox* RangeBox(const QString& caption, QSpinBox* n, QSpinBox* d, QSpinBox* 
 } // namespace
 
 TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs) {
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("frmQuSetHistory");
     setWindowTitle("Выполнение расписания");
-    setModal(true);
 
     auto* gbGr = new QGroupBox("Группа", this);
     cbGr = new QComboBox(gbGr);
@@ -60,7 +60,9 @@ TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget*
             cbGr->addItem(QString::fromStdString(U8(ras.Gr[g].Name.Str())));
     }
     cbGr->setCurrentIndex(0);
-    cbGr->installEventFilter(this);
+    // Enter moves on to the next field instead of closing the dialog;
+    // Shift+Up and Shift+Down step through the fields.
+    TEnterFocus::Install(cbGr);
     (new QVBoxLayout(gbGr))->addWidget(cbGr);
 
     seBN = Spin("seBN", 40, this);
@@ -77,24 +79,18 @@ TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget*
                            {"Проведено", "Не проведено", "Наоборот"}, 3, this);
     rgOp->SetItemIndex(0);
 
-    BitBtn1 = new QPushButton("Да", this);
-    BitBtn1->setObjectName("BitBtn1");
+    auto* buttons = new TButtonRow(this);
+    BitBtn1 = buttons->Add("BitBtn1", "Да");
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Нет", this);
-    BitBtn2->setObjectName("BitBtn2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
+    BitBtn2 = buttons->Add("BitBtn2", "Нет");
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(gbGr);
     lay->addLayout(range);
     lay->addWidget(rgOp);
-    lay->addLayout(buttons);
+    lay->addWidget(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
+    OnClick(BitBtn1, [this] { Ok(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(sizeHint());
@@ -115,27 +111,4 @@ void TfrmQuSetHistory::Ok() {
         CoreLink::MarkHistory(Ras, gr, begin, end, rgOp->ItemIndex());
     }
     accept();
-}
-
-bool TfrmQuSetHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cbGr && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        // Enter moves on to the next field instead of closing the dialog;
-        // Shift+Up and Shift+Down step through the fields.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (k->modifiers() & Qt::ShiftModifier) {
-            if (k->key() == Qt::Key_Up) {
-                focusPreviousChild();
-                return true;
-            }
-            if (k->key() == Qt::Key_Down) {
-                focusNextChild();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

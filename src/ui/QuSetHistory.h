@@ -3,16 +3,14 @@
 // hour grid, for one group or all, as conducted, not conducted or the other
 // way round.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 class QComboBox;
 class QPushButton;
 class QSpinBox;
-class TDialogs;
 class TRadioGroup;
-class TRaspisaniy;
 
-class TfrmQuSetHistory : public QDialog {
+class TfrmQuSetHistory : public TRasDialog {
     Q_OBJECT
 public:
     TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -29,13 +27,6 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
-protected:
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Ok();
-
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
 };

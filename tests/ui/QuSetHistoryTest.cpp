@@ -132,13 +132,29 @@ TEST_F(HistoryTest, WithoutGroupsOnlyGroupsNetAndNothingChanges) {
 
 TEST_F(HistoryTest, EnterInTheGroupComboMovesOnInsteadOfClosing) {
     TfrmQuSetHistory d(Win->R1(), Win->Dialogs(), Win.get());
+    d.show();
+    d.activateWindow();
+    d.cbGr->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.cbGr->hasFocus());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    EXPECT_TRUE(d.eventFilter(d.cbGr, &enter));
+    QApplication::sendEvent(d.cbGr, &enter);
     EXPECT_EQ(d.result(), 0);
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_TRUE(d.eventFilter(d.cbGr, &up));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.cbGr->hasFocus());
+    EXPECT_EQ(d.cbGr->currentIndex(), 0);
+    // Shift+Up and Shift+Down step away too; a plain Down goes to the combo box.
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+        d.cbGr->setFocus();
+        QKeyEvent step(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(d.cbGr, &step);
+        EXPECT_FALSE(d.cbGr->hasFocus());
+    }
+    d.cbGr->setFocus();
     QKeyEvent plain(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    EXPECT_FALSE(d.eventFilter(d.cbGr, &plain));
+    QApplication::sendEvent(d.cbGr, &plain);
+    EXPECT_TRUE(d.cbGr->hasFocus());
+    EXPECT_EQ(d.cbGr->currentIndex(), 1);
 }
 
 TEST_F(HistoryTest, DialogKeepsItsPlacement) {

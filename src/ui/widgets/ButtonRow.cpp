@@ -1,0 +1,43 @@
+#include "ui/widgets/ButtonRow.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+TButtonRow::TButtonRow(QDialog* dialog, Qt::Orientation orientation)
+    : QWidget(dialog), Dialog(dialog) {
+    setObjectName("ButtonRow");
+    Lay = new QBoxLayout(
+        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    Lay->setContentsMargins(0, 0, 0, 0);
+    Lay->addStretch();
+    Lay->addStretch();
+}
+
+QPushButton* TButtonRow::Add(const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    Lay->insertWidget(Lay->count() - 1, b);
+    return b;
+}
+
+QPushButton* TButtonRow::AddOk() {
+    return Add("sbOk", "OK");
+}
+
+QPushButton* TButtonRow::AddClose() {
+    QPushButton* b = AddOk();
+    connect(b, &QPushButton::clicked, Dialog, &QDialog::accept);
+    return b;
+}
+
+QPushButton* TButtonRow::AddCancel() {
+    QPushButton* b = Add("sbCancel", "Отмена");
+    connect(b, &QPushButton::clicked, Dialog, &QDialog::reject);
+    return b;
+}
+
+QPushButton* TButtonRow::AddHelp() {
+    return Add("sbHelp", "Справка");
+}
