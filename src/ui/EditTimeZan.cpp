@@ -5,6 +5,7 @@
 #include "model/TimeUtil.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/CpText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ void CheckLessonOrder(const std::vector<TUpRow>& rows, int count, int k, const T
 }
 
 TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs), Zan(ras.CurZan), Up(ras.CurUp) {
+    : TRasDialog(ras, dialogs, parent), Zan(ras.CurZan), Up(ras.CurUp) {
     setObjectName("fEditTimeZan");
     setWindowTitle("Место и время занятия");
     setModal(true);
@@ -76,12 +77,12 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
         l->setObjectName(name);
         return l;
     };
-    lGr = label("lGr", QCp(Zan.Gr));
-    lPred = label("lPred", QCp(Ras.PredName(Zan.Gr, Zan.Pred)));
+    lGr = label("lGr", FromCp(Zan.Gr));
+    lPred = label("lPred", FromCp(Ras.PredName(Zan.Gr, Zan.Pred)));
     lZan = label("lZan", QString::number(Zan.Num));
     lHour = label("lHour", QString::number(Up.Hours));
     lPot = label("lPot", "Поток:");
-    lPotName = label("lPotName", QCp(Up.Potok));
+    lPotName = label("lPotName", FromCp(Up.Potok));
     for (QLabel* l : {lGr, lPred, lZan, lHour, lPotName})
         MaroonLabel(l, false);
     lPotName->setVisible(!Up.Potok.Empty());
@@ -106,13 +107,13 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     // The room list: the lesson's possible rooms, sorted.
     QStringList rooms;
     for (int i = 1; i <= std::clamp(Up.PosAudCount, 0, MaxUpPosAud); ++i)
-        rooms << QCp(Up.PosAud[i]);
+        rooms << FromCp(Up.PosAud[i]);
     rooms.sort();
 
     const int shown = Shown();
     for (int k = 1; k <= MaxSubgroups; ++k) {
         const QString n = QString::number(k);
-        gb[k] = new QGroupBox(n + ".-" + QCp(Ras.PrepFIO(Up.Prep[k])), this);
+        gb[k] = new QGroupBox(n + ".-" + FromCp(Ras.PrepFIO(Up.Prep[k])), this);
         gb[k]->setObjectName("gb" + n);
         cb[k] = new QCheckBox("Фиксировать", gb[k]);
         cb[k]->setObjectName("cb" + n);
@@ -123,7 +124,7 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
         cbAud[k]->setInsertPolicy(QComboBox::NoInsert);
         cbAud[k]->lineEdit()->setMaxLength(10);
         cbAud[k]->addItems(rooms);
-        cbAud[k]->setEditText(QCp(Up.Aud[k]));
+        cbAud[k]->setEditText(FromCp(Up.Aud[k]));
         const TTimePos& t = Up.Time[k];
         seNed[k] = Spin("seNed" + n, Ras.NedCount, t.Ned, gb[k]);
         seDay[k] = Spin("seDay" + n, 7, t.Day, gb[k]);
@@ -193,7 +194,7 @@ void TfEditTimeZan::Ok() {
         if (!t.Defined())
             t = UndefinedTime;
         row.Time[k] = t;
-        row.Aud[k] = CpQ(cbAud[k]->currentText());
+        row.Aud[k] = ToCp(cbAud[k]->currentText());
         row.Fix[k] = cb[k]->isChecked();
     }
     for (int k = 1; k <= Shown(); ++k)

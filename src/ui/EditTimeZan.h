@@ -5,7 +5,7 @@
 // names the lesson) and CurUp (its curriculum row) and writes them back on
 // "OK" with the outcome 1 in CurZan.Hours; it leaves 0 there when cancelled.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 #include "model/Records.h"
 
@@ -17,10 +17,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class TDialogs;
-class TRaspisaniy;
 
-class TfEditTimeZan : public QDialog {
+class TfEditTimeZan : public TRasDialog {
     Q_OBJECT
 public:
     TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -50,8 +48,6 @@ private:
     void SetHourBounds();
     void Ok();
 
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
     TZanRec Zan;
     TUpRow Up;
 };

@@ -1,11 +1,12 @@
 #include "ui/EditorCommands.h"
 
-#include "ui/EditorSession.h"
+#include "ui/EditorSteps.h"
 #include "ui/InputNewGr.h"
 #include "ui/Ras1.h"
 #include "ui/SetGroups.h"
 #include "ui/SetPotok.h"
 #include "ui/SetUp.h"
+#include "ui/widgets/EditorSession.h"
 
 void WireSourceEditors(TfRas& win) {
     TfRas* w = &win;

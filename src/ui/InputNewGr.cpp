@@ -4,6 +4,7 @@
 #include "model/TextUtil.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/CpText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,7 @@ const QString Preset = QStringLiteral("Новая");
 } // namespace
 
 TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs) {
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("fInputNewGr");
     setWindowTitle("ТАВРИЛО - Расписание - Создание новой группы");
     setModal(true);
@@ -86,7 +87,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     // without regard to case.
     QStringList specialities;
     for (int g = 1; g <= ras.GrCount; ++g) {
-        const QString s = QCp(ras.Gr[static_cast<size_t>(g)].SuzName);
+        const QString s = FromCp(ras.Gr[static_cast<size_t>(g)].SuzName);
         if (s.trimmed().isEmpty() || specialities.contains(s, Qt::CaseInsensitive))
             continue;
         specialities << s;
@@ -96,7 +97,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     std::vector<std::pair<QString, QString>> sources;
     for (int g = 1; g <= ras.GrCount; ++g) {
         const TGrRec& gr = ras.Gr[static_cast<size_t>(g)];
-        sources.emplace_back(QCp(gr.Name) + " (" + QCp(gr.SuzName) + ")", QCp(gr.Name));
+        sources.emplace_back(FromCp(gr.Name) + " (" + FromCp(gr.SuzName) + ")", FromCp(gr.Name));
     }
     std::sort(sources.begin(), sources.end());
     for (const auto& [text, name] : sources)
@@ -119,7 +120,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 void TfInputNewGr::SetInherit() {
     const bool on = cbYes->isChecked();
     lUp->setEnabled(on);
-    EnableField(cbUp, on);
+    SetFieldEnabled(cbUp, on);
 }
 
 std::string TfInputNewGr::SourceGroup() const {
@@ -128,9 +129,9 @@ std::string TfInputNewGr::SourceGroup() const {
         return {};
     const int i = cbUp->findText(text, Qt::MatchExactly);
     if (i >= 0)
-        return CpQ(cbUp->itemData(i).toString());
+        return ToCp(cbUp->itemData(i).toString());
     // A group's name typed alone.
-    const std::string typed = CpQ(text.trimmed());
+    const std::string typed = ToCp(text.trimmed());
     return Ras.FindGr(typed) >= 1 ? typed : std::string();
 }
 
@@ -141,12 +142,12 @@ void TfInputNewGr::Ok() {
         ~TCloser() { D->accept(); }
     } closer{this};
     TBusyGuard busy(Ras.GetHost());
-    const std::string name = CpQ(eGr->text());
+    const std::string name = ToCp(eGr->text());
     if (name.empty())
         return;
     TGrRec g;
     g.Name = name;
-    const std::string suz = CpQ(cbSuz->currentText());
+    const std::string suz = ToCp(cbSuz->currentText());
     g.SuzName = suz;
     g.SuzKod = MakeCode(suz);
     g.PeapCount = 0;

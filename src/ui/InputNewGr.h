@@ -2,17 +2,15 @@
 // TfInputNewGr (form fInputNewGr): creates one group, optionally with a copy
 // of another group's curriculum.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TDialogs;
-class TRaspisaniy;
 
-class TfInputNewGr : public QDialog {
+class TfInputNewGr : public TRasDialog {
     Q_OBJECT
 public:
     TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -35,7 +33,4 @@ private:
     void Ok();
     // The group chosen as the source of the curriculum; empty when none.
     std::string SourceGroup() const;
-
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
 };

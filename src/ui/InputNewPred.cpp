@@ -4,6 +4,7 @@
 #include "model/TextUtil.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/CpText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,8 +49,9 @@ QString Figure(double v) {
 
 // Items sorted by their text, each carrying its key.
 void FillSorted(QComboBox* cb, std::vector<std::pair<QString, QString>> items) {
-    std::sort(items.begin(), items.end(),
-              [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
     for (const auto& [text, key] : items)
         cb->addItem(text, key);
 }
@@ -57,14 +59,14 @@ void FillSorted(QComboBox* cb, std::vector<std::pair<QString, QString>> items) {
 } // namespace
 
 TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs) {
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("fInputNewPred");
     setWindowTitle("Расписание - Ввод нового предмета");
     setModal(true);
 
     const std::string gr = ras.CurZan.Gr.Str();
-    LGr = Named("LGr", QCp(gr), this);
-    LSuz = Named("LSuz", QCp(ras.GrSuzName(gr)), this);
+    LGr = Named("LGr", FromCp(gr), this);
+    LSuz = Named("LSuz", FromCp(ras.GrSuzName(gr)), this);
     MaroonLabel(LGr, false);
     MaroonLabel(LSuz, false);
     const QString weeks = QString::number(ras.NedCount);
@@ -88,7 +90,7 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     seHour = Spin("seHour", 1, 1000, 1, this);
     const int cycles = ras.Typical ? std::max(1, MaxNed / std::max(1, ras.NedCount)) : 1;
     seNed = Spin("seNed", 1, cycles, ras.Typical ? 20 : 1, this);
-    EnableField(seNed, ras.Typical);
+    SetFieldEnabled(seNed, ras.Typical);
     lblAllZan = Named("lblAllZan", "", this);
     lblZanPer = Named("lblZanPer", "", this);
     lblHourPer = Named("lblHourPer", "", this);
@@ -108,10 +110,10 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     {
         std::vector<std::pair<QString, QString>> types;
         for (int t = 1; t <= ras.TZCount; ++t)
-            types.emplace_back(QCp(ras.TypeZan[static_cast<size_t>(t)].Name),
-                               QCp(ras.TypeZan[static_cast<size_t>(t)].Alias));
+            types.emplace_back(FromCp(ras.TypeZan[static_cast<size_t>(t)].Name),
+                               FromCp(ras.TypeZan[static_cast<size_t>(t)].Alias));
         FillSorted(cbTypeZan, std::move(types));
-        cbTypeZan->setEditText(QCp(ras.DefTZ.Name));
+        cbTypeZan->setEditText(FromCp(ras.DefTZ.Name));
     }
     LPrep = Named("LPrep", "Основной преподаватель:", this);
     cbPrep = new QComboBox(this);
@@ -120,7 +122,7 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
         std::vector<std::pair<QString, QString>> preps;
         for (int p = 1; p <= ras.PrepCount; ++p) {
             const TPrepRec& t = ras.Prep[static_cast<size_t>(p)];
-            preps.emplace_back(QCp(ras.PrepFIO(t.Kod)), QCp(t.Kod));
+            preps.emplace_back(FromCp(ras.PrepFIO(t.Kod)), FromCp(t.Kod));
         }
         FillSorted(cbPrep, std::move(preps));
         cbPrep->setCurrentIndex(-1);
@@ -139,8 +141,8 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     {
         std::vector<std::pair<QString, QString>> streams;
         for (int p = 1; p <= ras.PotokCount; ++p)
-            streams.emplace_back(QCp(ras.Potok[static_cast<size_t>(p)].Name),
-                                 QCp(ras.Potok[static_cast<size_t>(p)].Name));
+            streams.emplace_back(FromCp(ras.Potok[static_cast<size_t>(p)].Name),
+                                 FromCp(ras.Potok[static_cast<size_t>(p)].Name));
         FillSorted(cbPt, std::move(streams));
     }
     sePg = Spin("sePg", 1, 5, 1, gbMode);
@@ -238,10 +240,10 @@ void TfInputNewPred::Figures() {
 
 void TfInputNewPred::Mode() {
     const bool stream = rbPt->isChecked();
-    EnableField(cbPt, stream);
-    EnableField(sePg, rbPg->isChecked());
+    SetFieldEnabled(cbPt, stream);
+    SetFieldEnabled(sePg, rbPg->isChecked());
     LPrep->setEnabled(!stream);
-    EnableField(cbPrep, !stream);
+    SetFieldEnabled(cbPrep, !stream);
 }
 
 void TfInputNewPred::Order() {
@@ -256,13 +258,13 @@ void TfInputNewPred::Ok() {
     const int h = seHour->value(), l = seTypeHour->value(), c = seNed->value();
     TPredRec p;
     p.Gr = Ras.CurZan.Gr;
-    p.Name = CpQ(full);
+    p.Name = ToCp(full);
     const std::string kod = MakeCode(p.Name.View());
     p.Kod = kod;
     // The short name typed, or else the first seven characters of the code:
     // three letters of the name and four digits.
     const QString alias = eAlias->text();
-    p.Alias = alias.isEmpty() || alias == AliasPreset ? kod.substr(0, 7) : CpQ(alias);
+    p.Alias = alias.isEmpty() || alias == AliasPreset ? kod.substr(0, 7) : ToCp(alias);
     p.Ned = Ras.Typical ? c * Ras.NedCount : Ras.NedCount;
     Ras.AddPred(p);
 
@@ -272,11 +274,12 @@ void TfInputNewPred::Ok() {
     // The whole part of the lessons per cycle (of all lessons in a through schedule).
     t.Num = Ras.Typical ? h / l / c : h / l;
     t.Hours = l;
-    t.TZ = Ras.TypeZanAlias(CpQ(cbTypeZan->currentText()));
-    if (cbPrep->currentIndex() >= 0 && cbPrep->currentText() == cbPrep->itemText(cbPrep->currentIndex()))
-        t.Prep = CpQ(cbPrep->currentData().toString());
+    t.TZ = Ras.TypeZanAlias(ToCp(cbTypeZan->currentText()));
+    if (cbPrep->currentIndex() >= 0 &&
+        cbPrep->currentText() == cbPrep->itemText(cbPrep->currentIndex()))
+        t.Prep = ToCp(cbPrep->currentData().toString());
     if (rbPt->isChecked())
-        t.Potok = CpQ(cbPt->currentText());
+        t.Potok = ToCp(cbPt->currentText());
     t.Pg = rbPg->isChecked() ? sePg->value() : 1;
     Ras.MakePredZan(t);
     accept();

@@ -3,7 +3,7 @@
 // CurZan.Gr, with a first set of lessons built from its total hours, the
 // cycles it lasts, the length of one lesson and the way it is taught.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -12,10 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
-class TDialogs;
-class TRaspisaniy;
 
-class TfInputNewPred : public QDialog {
+class TfInputNewPred : public TRasDialog {
     Q_OBJECT
 public:
     TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -54,7 +52,4 @@ private:
     void Order();
     void Ok();
     bool Divides() const;
-
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
 };

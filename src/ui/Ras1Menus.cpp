@@ -455,7 +455,7 @@ void TfRas::BuildPopups() {
     NewAction(data, "pmBeginData_Prep", "Список преподавателей");
     NewAction(data, "pmBeginData_Aud", "Список аудиторий");
     NewAction(data, "pmBeginData_Setka", "Сетка часов");
-    NewAction(data, "Список потоков");
+    NewAction(data, "pmBeginData_Potok", "Список потоков");
     NewAction(data, "pmBeginData_Kat", "Категории преподавателей");
     NewAction(data, "pmBeginData_TZ", "Типовые занятия");
 

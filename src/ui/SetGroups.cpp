@@ -1,17 +1,21 @@
 #include "ui/SetGroups.h"
 
 #include "model/Raspisaniy.h"
-#include "ui/EditorSession.h"
+#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewGr.h"
 #include "ui/SetUp.h"
+#include "ui/widgets/CpText.h"
+#include "ui/widgets/EditorSession.h"
+#include "ui/widgets/RasListModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,16 +29,10 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
-QTableWidgetItem* Cell(const QString& text) {
-    auto* i = new QTableWidgetItem(text);
-    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return i;
-}
-
 } // namespace
 
 TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs) {
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("fSetGroups");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование списка групп");
     setModal(true);
@@ -43,18 +41,11 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     lAllGr->setObjectName("lAllGr");
     LGroups = new QLabel("Список групп в расписании", this);
     LGroups->setObjectName("LGroups");
-    sgGrRas = new QTableWidget(this);
-    sgGrRas->setObjectName("sgGrRas");
-    sgGrRas->setColumnCount(5);
-    sgGrRas->setHorizontalHeaderLabels({"Группа", "Пред.", "уч.час", "доп.час", "Специальность"});
-    const int widths[] = {50, 33, 39, 39, 196};
-    for (int c = 0; c < 5; ++c)
-        sgGrRas->setColumnWidth(c, widths[c]);
-    sgGrRas->verticalHeader()->hide();
-    sgGrRas->verticalHeader()->setDefaultSectionSize(20);
-    sgGrRas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgGrRas->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgGrRas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* model = new TRasListModel(
+        {"Группа", "Пред.", "уч.час", "доп.час", "Специальность"},
+        [this] { return std::min<int>(Ras.GrCount, static_cast<int>(Sums.size()) - 1); },
+        [this](int g, int column) { return CellText(g, column); }, this);
+    sgGrRas = new TListTable("sgGrRas", model, {50, 33, 39, 39, 196}, this);
     sgGrRas->setMinimumSize(366 - 100, 300);
 
     sbNew = Button("sbNew", "Новая", this);
@@ -81,8 +72,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
     connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
-    connect(sgGrRas, &QTableWidget::cellDoubleClicked, this,
-            [this] { Act([this] { Edit(); }); });
+    connect(sgGrRas, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
     connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
     connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Clear(); }); });
     connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -98,20 +88,10 @@ template <class F> void TfSetGroups::Act(F&& action) {
 
 void TfSetGroups::setAll() {
     lAllGr->setText("Всего учебных групп: " + QString::number(Ras.GrCount));
-    const int keep = sgGrRas->currentRow();
-    sgGrRas->setRowCount(Ras.GrCount);
-    for (int g = 1; g <= Ras.GrCount; ++g) {
-        const TGrRec& gr = Ras.Gr[static_cast<size_t>(g)];
-        const TGrUpSum s = Ras.GrUpSum(gr.Name);
-        const int r = g - 1;
-        sgGrRas->setItem(r, 0, Cell(QCp(gr.Name)));
-        sgGrRas->setItem(r, 1, Cell(QString::number(s.KolPred)));
-        sgGrRas->setItem(r, 2, Cell(QString::number(s.HourZan)));
-        sgGrRas->setItem(r, 3, Cell(QString::number(s.HourDop)));
-        sgGrRas->setItem(r, 4, Cell(QCp(gr.SuzName)));
-    }
-    if (keep >= 0 && keep < Ras.GrCount)
-        sgGrRas->selectRow(keep);
+    Sums.assign(1, TGrUpSum{});
+    for (int g = 1; g <= Ras.GrCount; ++g)
+        Sums.push_back(Ras.GrUpSum(Ras.Gr[static_cast<size_t>(g)].Name));
+    sgGrRas->Reload();
     const bool any = Ras.GrCount > 0;
     sbNew->setEnabled(Ras.GrCount < MaxGr);
     sbEdit->setEnabled(any);
@@ -121,15 +101,32 @@ void TfSetGroups::setAll() {
     sbImport->setEnabled(false);
 }
 
+QString TfSetGroups::CellText(int g, int column) const {
+    const TGrRec& gr = Ras.Gr[static_cast<size_t>(g)];
+    const TGrUpSum& s = Sums[static_cast<size_t>(g)];
+    switch (column) {
+    case 0:
+        return FromCp(gr.Name);
+    case 1:
+        return QString::number(s.KolPred);
+    case 2:
+        return QString::number(s.HourZan);
+    case 3:
+        return QString::number(s.HourDop);
+    default:
+        return FromCp(gr.SuzName);
+    }
+}
+
 int TfSetGroups::SelectedGroup() {
     if (Ras.GrCount == 0)
         return 0;
-    int r = sgGrRas->currentRow() + 1;
-    if (r < 1 || r > Ras.GrCount) {
-        r = 1;
-        sgGrRas->selectRow(0);
+    int g = sgGrRas->CurrentItem();
+    if (g < 1 || g > Ras.GrCount) {
+        g = 1;
+        sgGrRas->SelectItem(1);
     }
-    return r;
+    return g;
 }
 
 void TfSetGroups::New() {

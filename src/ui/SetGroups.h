@@ -5,15 +5,17 @@
 // import of groups from the institution database is not offered yet: its
 // button stays disabled.
 
-#include <QDialog>
+#include "model/Records.h"
+#include "ui/widgets/RasDialog.h"
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class TDialogs;
-class TRaspisaniy;
+class TListTable;
+class TRasListModel;
 
-class TfSetGroups : public QDialog {
+class TfSetGroups : public TRasDialog {
     Q_OBJECT
 public:
     TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -23,7 +25,7 @@ public:
 
     QLabel* lAllGr = nullptr;
     QLabel* LGroups = nullptr;
-    QTableWidget* sgGrRas = nullptr;
+    TListTable* sgGrRas = nullptr;
     QPushButton* sbNew = nullptr;
     QPushButton* sbEdit = nullptr;
     QPushButton* sbDel = nullptr;
@@ -40,9 +42,10 @@ private:
     // The row of the selected group (1-based), row 1 when none is selected;
     // 0 without groups.
     int SelectedGroup();
+    QString CellText(int g, int column) const;
     // Runs an action under the error handler, then refreshes.
     template <class F> void Act(F&& action);
 
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
+    // The curriculum summary of each group, taken at the last refresh.
+    std::vector<TGrUpSum> Sums;
 };

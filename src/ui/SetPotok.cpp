@@ -3,15 +3,19 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditPotok.h"
-#include "ui/EditorSession.h"
+#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/CpText.h"
+#include "ui/widgets/EditorSession.h"
+#include "ui/widgets/RasListModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,35 +28,21 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
-QTableWidgetItem* Cell(const QString& text) {
-    auto* i = new QTableWidgetItem(text);
-    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return i;
-}
-
 } // namespace
 
 TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs) {
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("fSetPotoks");
     setWindowTitle("Редактирование учебных потоков");
     setModal(true);
 
     LZagl = new QLabel(this);
     LZagl->setObjectName("LZagl");
-    sgPot = new QTableWidget(this);
-    sgPot->setObjectName("sgPot");
-    sgPot->setColumnCount(4);
-    sgPot->setHorizontalHeaderLabels({"Название", "Кратко", "Преподаватель", "Возможные аудитории"});
-    const int widths[] = {80, 39, 80, 279};
-    for (int c = 0; c < 4; ++c)
-        sgPot->setColumnWidth(c, widths[c]);
-    sgPot->horizontalHeader()->setStretchLastSection(true);
-    sgPot->verticalHeader()->hide();
-    sgPot->verticalHeader()->setDefaultSectionSize(20);
-    sgPot->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgPot->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgPot->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* model = new TRasListModel(
+        {"Название", "Кратко", "Преподаватель", "Возможные аудитории"},
+        [this] { return std::min<int>(Ras.PotokCount, static_cast<int>(Rooms.size()) - 1); },
+        [this](int p, int column) { return CellText(p, column); }, this);
+    sgPot = new TListTable("sgPot", model, {80, 39, 80, 279}, this);
     sgPot->setMinimumSize(482, 240);
 
     sbNew = Button("sbNew", "Новый", this);
@@ -75,11 +65,12 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
     connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
-    connect(sgPot, &QTableWidget::cellDoubleClicked, this, [this] { Act([this] { Edit(); }); });
+    connect(sgPot, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
     connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
     connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Ras.ClearPotok(); }); });
     connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(sgPot, &QTableWidget::itemSelectionChanged, this, [this] { SetButtons(); });
+    connect(sgPot->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { SetButtons(); });
 
     SetAllSP();
 }
@@ -90,29 +81,19 @@ template <class F> void TfSetPotoks::Act(F&& action) {
 }
 
 void TfSetPotoks::SetAllSP() {
-    const bool blocked = sgPot->blockSignals(true);
     LZagl->setText("Всего потоков в расписании: " + QString::number(Ras.PotokCount));
-    const int keep = sgPot->currentRow();
-    sgPot->setRowCount(Ras.PotokCount);
+    Rooms = QStringList{QString()};
     for (int p = 1; p <= Ras.PotokCount; ++p) {
         const TPotokRec& s = Ras.Potok[static_cast<size_t>(p)];
         QString rooms;
         for (int e = 1; e <= Ras.PosAudCount; ++e) {
             const TPosAudRec& a = Ras.PosAud[static_cast<size_t>(e)];
             if (a.Owner == s.Name && a.Pred.Empty() && a.Num == 0)
-                rooms += QCp(a.Aud) + ",";
+                rooms += FromCp(a.Aud) + ",";
         }
-        const int r = p - 1;
-        sgPot->setItem(r, 0, Cell(QCp(s.Name)));
-        sgPot->setItem(r, 1, Cell(QCp(s.Alias)));
-        sgPot->setItem(r, 2, Cell(QCp(Ras.PrepFIO(s.Prep))));
-        sgPot->setItem(r, 3, Cell(rooms));
+        Rooms << rooms;
     }
-    if (keep >= 0 && keep < Ras.PotokCount)
-        sgPot->selectRow(keep);
-    else
-        sgPot->setCurrentCell(-1, -1);
-    sgPot->blockSignals(blocked);
+    sgPot->Reload();
     SetButtons();
 }
 
@@ -126,9 +107,23 @@ void TfSetPotoks::SetButtons() {
     sbClear->setEnabled(any);
 }
 
+QString TfSetPotoks::CellText(int p, int column) const {
+    const TPotokRec& s = Ras.Potok[static_cast<size_t>(p)];
+    switch (column) {
+    case 0:
+        return FromCp(s.Name);
+    case 1:
+        return FromCp(s.Alias);
+    case 2:
+        return FromCp(Ras.PrepFIO(s.Prep));
+    default:
+        return Rooms[p];
+    }
+}
+
 int TfSetPotoks::SelectedStream() const {
-    const int r = sgPot->currentRow() + 1;
-    return sgPot->selectionModel()->hasSelection() && r >= 1 && r <= Ras.PotokCount ? r : 0;
+    const int p = sgPot->CurrentItem();
+    return sgPot->selectionModel()->hasSelection() && p >= 1 && p <= Ras.PotokCount ? p : 0;
 }
 
 void TfSetPotoks::New() {
@@ -137,7 +132,7 @@ void TfSetPotoks::New() {
     const QString answer = Dlg.InputBox("Создание нового учебного потока",
                                         "Введите название потока (до 10 символов)", NewPreset);
     // The first ten characters, blanks trimmed.
-    std::string name = CpQ(answer).substr(0, 10);
+    std::string name = ToCp(answer).substr(0, 10);
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name == "New")

@@ -3,15 +3,15 @@
 // teachers and possible rooms. Creates, deletes and clears streams and opens
 // the stream editor (TfEditPotok) of one.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
+
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class TDialogs;
-class TRaspisaniy;
+class TListTable;
 
-class TfSetPotoks : public QDialog {
+class TfSetPotoks : public TRasDialog {
     Q_OBJECT
 public:
     TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -20,7 +20,7 @@ public:
     void SetAllSP();
 
     QLabel* LZagl = nullptr;
-    QTableWidget* sgPot = nullptr;
+    TListTable* sgPot = nullptr;
     QPushButton* sbNew = nullptr;
     QPushButton* sbEdit = nullptr;
     QPushButton* sbDel = nullptr;
@@ -36,7 +36,8 @@ private:
     // The stream of the selected row (1-based), 0 when no stream row is selected.
     int SelectedStream() const;
     template <class F> void Act(F&& action);
+    QString CellText(int p, int column) const;
 
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
+    // The possible rooms of each stream, taken at the last refresh.
+    QStringList Rooms;
 };

@@ -5,19 +5,21 @@
 #include "model/TextUtil.h"
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
-#include "ui/EditorSession.h"
+#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewPred.h"
+#include "ui/widgets/CpText.h"
+#include "ui/widgets/EditorSession.h"
+#include "ui/widgets/RasListModel.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,8 +28,6 @@ namespace {
 
 // Columns of the subject list.
 enum { ColName, ColNed, ColHourZan, ColHourDop, ColHourAll, ColKod, ColAlias, PredCols };
-// The time column of the lesson lists.
-constexpr int ColTimes = 7;
 // The kind markers the lesson dialogs find in CurZan.Hours.
 constexpr int MainMarker = 0;
 constexpr int DopMarker = -100;
@@ -45,34 +45,12 @@ QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
     return l;
 }
 
-QTableWidget* Table(const QString& name, const QStringList& titles, const std::vector<int>& widths,
-                    QWidget* parent) {
-    auto* t = new QTableWidget(parent);
-    t->setObjectName(name);
-    t->setColumnCount(static_cast<int>(titles.size()));
-    t->setHorizontalHeaderLabels(titles);
+void Widths(TListTable* t, const std::vector<int>& widths) {
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
         t->setColumnWidth(c, widths[static_cast<size_t>(c)]);
         t->setColumnHidden(c, widths[static_cast<size_t>(c)] == 0);
     }
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(18);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setWordWrap(false);
-    return t;
-}
-
-void SetCell(QTableWidget* t, int r, int c, const QString& text) {
-    QTableWidgetItem* i = t->item(r, c);
-    if (!i) {
-        i = new QTableWidgetItem(text);
-        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        t->setItem(r, c, i);
-    } else if (i->text() != text) {
-        i->setText(text);
-    }
 }
 
 QString Part(int v) {
@@ -89,17 +67,17 @@ int SubgroupsShown(const TUpRow& r) {
 
 QString TfSetUp::TeachersText(const TRaspisaniy& ras, const TUpRow& row) {
     if (row.MaxPg < 2)
-        return QCp(ras.PrepFIO(row.Prep[1]));
+        return FromCp(ras.PrepFIO(row.Prep[1]));
     QString s;
     for (int k = 1; k <= std::min(row.MaxPg, MaxSubgroups); ++k)
-        s += " (" + QString::number(k) + ")-" + QCp(ras.PrepFIO(row.Prep[k]));
+        s += " (" + QString::number(k) + ")-" + FromCp(ras.PrepFIO(row.Prep[k]));
     return s;
 }
 
 QString TfSetUp::RoomsText(const TUpRow& row) {
     QString s;
     for (int i = 1; i <= std::clamp(row.PosAudCount, 0, MaxUpPosAud); ++i)
-        s += QCp(row.PosAud[i]) + ",";
+        s += FromCp(row.PosAud[i]) + ",";
     return s;
 }
 
@@ -108,7 +86,7 @@ QString TfSetUp::TimesText(const TUpRow& row) {
     for (int k = 1; k <= SubgroupsShown(row); ++k) {
         const TTimePos& t = row.Time[k];
         s += "(" + Part(t.Ned) + Part(t.Day) + Part(t.Hour) +
-             (row.Aud[k].Empty() ? QStringLiteral("?") : QCp(row.Aud[k])) + ")";
+             (row.Aud[k].Empty() ? QStringLiteral("?") : FromCp(row.Aud[k])) + ")";
     }
     return s;
 }
@@ -116,7 +94,7 @@ QString TfSetUp::TimesText(const TUpRow& row) {
 // ---- building --------------------------------------------------------------------
 
 TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Ras(ras), Dlg(dialogs), Gr(ras.CurZan.Gr.Str()) {
+    : TRasDialog(ras, dialogs, parent), Gr(ras.CurZan.Gr.Str()) {
     setObjectName("fSetUp");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование учебного плана группы");
     setModal(true);
@@ -151,11 +129,11 @@ TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     if (Ras.Typical) {
         seNedCount->setRange(1, MaxNed);
         seNedCount->setSingleStep(std::max(1, Ras.NedCount));
-        EnableField(seNedCount, true);
+        SetFieldEnabled(seNedCount, true);
     } else {
         seNedCount->setRange(1, std::max(1, Ras.NedCount));
         seNedCount->setSingleStep(1);
-        EnableField(seNedCount, false);
+        SetFieldEnabled(seNedCount, false);
     }
     gbDop->setVisible(Ras.Typical);
 
@@ -165,9 +143,12 @@ TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 }
 
 void TfSetUp::BuildUpper() {
-    sgPred = Table("sgPred", {"Предмет", "Недель", "Уч.час", "Доп.час", "Всего", "Код", ""},
-                   {150, 55, 53, 54, 48, 0, 150}, this);
-    sgPred->horizontalHeader()->setStretchLastSection(true);
+    auto* preds = new TRasListModel(
+        {"Предмет", "Недель", "Уч.час", "Доп.час", "Всего", "Код", ""},
+        [this] { return static_cast<int>(PredRows.size()); },
+        [this](int row, int column) { return PredCell(row, column); }, this);
+    sgPred = new TListTable("sgPred", preds, {150, 55, 53, 54, 48, 0, 150}, this);
+    Widths(sgPred, {150, 55, 53, 54, 48, 0, 150});
     sbNew = Button("sbNew", "Новый", this);
     sbEdit = Button("sbEdit", "Свойства", this);
     sbDelPred = Button("sbDelPred", "Удалить", this);
@@ -184,8 +165,9 @@ void TfSetUp::BuildUpper() {
     LDopHour = Named("LDopHour", this);
     lAllHour = Named("lAllHour", this);
 
-    connect(sgPred, &QTableWidget::itemSelectionChanged, this, [this] { SetPredButtons(); });
-    connect(sgPred, &QTableWidget::cellDoubleClicked, this, [this] { Act([this] { EditPred(); }); });
+    connect(sgPred->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { SetPredButtons(); });
+    connect(sgPred, &QTableView::doubleClicked, this, [this] { Act([this] { EditPred(); }); });
     connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { EditPred(); }); });
     connect(sbDelPred, &QPushButton::clicked, this, [this] { Act([this] { DelPred(); }); });
     connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { ClearPreds(); }); });
@@ -244,10 +226,19 @@ void TfSetUp::BuildEditArea() {
 
     gbOsn = new QGroupBox(pEdit);
     gbOsn->setObjectName("gbOsn");
-    const QStringList titles = {" № ", "Час", "Тип", "Поток", "Подгр", "Преподаватели",
-                                "Возможные аудитории", "Время и место проведения"};
-    sgOsn = Table("sgOsn", titles, {25, 25, 25, 35, 35, 200, 100, 100}, gbOsn);
-    sgOsn->horizontalHeader()->setStretchLastSection(true);
+    const QStringList titles = {" № ",
+                                "Час",
+                                "Тип",
+                                "Поток",
+                                "Подгр",
+                                "Преподаватели",
+                                "Возможные аудитории",
+                                "Время и место проведения"};
+    auto* osn = new TRasListModel(
+        titles, [this] { return OsnCount; },
+        [this](int i, int column) { return LessonCell(Ras.UpZan, i, column, true); }, this);
+    sgOsn = new TListTable("sgOsn", osn, {25, 25, 25, 35, 35, 200, 100, 100}, gbOsn);
+    Widths(sgOsn, {25, 25, 25, 35, 35, 200, 100, 100});
     sbNewOsn = Button("sbNewOsn", "Новое", gbOsn);
     sbEditOsn = Button("sbEditOsn", "Свойства", gbOsn);
     sbTime = Button("sbTime", "Время", gbOsn);
@@ -273,7 +264,11 @@ void TfSetUp::BuildEditArea() {
     gbDop = new QGroupBox("План дополнительных часов по предмету", pEdit);
     gbDop->setObjectName("gbDop");
     gbDop->setFixedWidth(300);
-    sgDop = Table("sgDop", titles, {25, 25, 25, 35, 35, 300, 0, 0}, gbDop);
+    auto* dop = new TRasListModel(
+        titles, [this] { return DopCount; },
+        [this](int i, int column) { return LessonCell(Ras.UpDop, i, column, false); }, this);
+    sgDop = new TListTable("sgDop", dop, {25, 25, 25, 35, 35, 300, 0, 0}, gbDop);
+    Widths(sgDop, {25, 25, 25, 35, 35, 300, 0, 0});
     sbNewDop = Button("sbNewDop", "Новое", gbDop);
     sbEditDop = Button("sbEditDop", "Свойства", gbDop);
     sbDelDop = Button("sbDelDop", "Удалить", gbDop);
@@ -310,15 +305,16 @@ void TfSetUp::BuildEditArea() {
         if (EditMode)
             setEdit();
     });
-    connect(sgOsn, &QTableWidget::itemSelectionChanged, this, [this] { SetEditButtons(); });
-    connect(sgDop, &QTableWidget::itemSelectionChanged, this, [this] { SetEditButtons(); });
+    for (TListTable* t : {sgOsn, sgDop})
+        connect(t->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { SetEditButtons(); });
     connect(sbNewOsn, &QPushButton::clicked, this, [this] { Act([this] { NewOsn(); }); });
     connect(sbDelOsn, &QPushButton::clicked, this, [this] { Act([this] { DelOsn(); }); });
     connect(sbErOsn, &QPushButton::clicked, this, [this] { Act([this] { OsnCount = 0; }); });
     connect(sbEditOsn, &QPushButton::clicked, this, [this] { Act([this] { EditOsn(); }); });
     connect(sbTime, &QPushButton::clicked, this, [this] { Act([this] { TimeOsn(); }); });
     // A double click on a lesson row opens its time editor, in every column.
-    connect(sgOsn, &QTableWidget::cellDoubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
+    connect(sgOsn, &QTableView::doubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
     connect(sbNewDop, &QPushButton::clicked, this, [this] { Act([this] { NewDop(); }); });
     connect(sbDelDop, &QPushButton::clicked, this, [this] { Act([this] { DelDop(); }); });
     connect(sbErDop, &QPushButton::clicked, this, [this] { Act([this] { DopCount = 0; }); });
@@ -336,40 +332,20 @@ template <class F> void TfSetUp::Act(F&& action) {
 // ---- refresh -------------------------------------------------------------------------
 
 void TfSetUp::setAllsu() {
-    LGr->setText("Группа: " + QCp(Gr));
-    LSuz->setText("Специальность: " + QCp(Ras.GrSuzName(Gr)));
+    LGr->setText("Группа: " + FromCp(Gr));
+    LSuz->setText("Специальность: " + FromCp(Ras.GrSuzName(Gr)));
 
-    const bool blocked = sgPred->blockSignals(true);
-    const int keep = sgPred->currentRow();
-    const std::vector<TPredNagr> nagr = PredNagrAll(Ras);
-    int rows = 0;
+    Nagr = PredNagrAll(Ras);
+    PredRows.clear();
     for (int p = 1; p <= Ras.PredCount; ++p)
-        rows += Ras.Pred[static_cast<size_t>(p)].Gr == Gr ? 1 : 0;
-    sgPred->setRowCount(rows);
-    int r = 0;
-    for (int p = 1; p <= Ras.PredCount; ++p) {
-        const TPredRec& s = Ras.Pred[static_cast<size_t>(p)];
-        if (!(s.Gr == Gr))
-            continue;
-        const TPredNagr& n = nagr[static_cast<size_t>(p)];
-        SetCell(sgPred, r, ColName, QCp(s.Name));
-        SetCell(sgPred, r, ColNed, QString::number(n.Ned));
-        SetCell(sgPred, r, ColHourZan, QString::number(n.HourZan));
-        SetCell(sgPred, r, ColHourDop, QString::number(n.HourDop));
-        SetCell(sgPred, r, ColHourAll, QString::number(n.HourAll));
-        SetCell(sgPred, r, ColKod, QCp(s.Kod));
-        SetCell(sgPred, r, ColAlias, QCp(s.Alias));
-        ++r;
-    }
-    if (keep >= 0 && keep < rows)
-        sgPred->selectRow(keep);
-    sgPred->blockSignals(blocked);
+        if (Ras.Pred[static_cast<size_t>(p)].Gr == Gr)
+            PredRows.push_back(p);
+    sgPred->Reload();
 
     const TGrUpSum sum = Ras.GrUpSum(Gr);
     LPredCount->setText("Количество предметов в учебном плане: " + QString::number(sum.KolPred) +
                         "   ");
-    LHour->setText("Объем основной учебной нагрузки, час: " + QString::number(sum.HourZan) +
-                   "   ");
+    LHour->setText("Объем основной учебной нагрузки, час: " + QString::number(sum.HourZan) + "   ");
     LDopHour->setText("Дополнительные часы: " + QString::number(sum.HourDop) + "   ");
     lAllHour->setText("Сумма часов: " + QString::number(sum.HourZan + sum.HourDop) + "   ");
 
@@ -379,14 +355,14 @@ void TfSetUp::setAllsu() {
         pCover->setFixedHeight(30);
     else
         pCover->setMinimumHeight(0), pCover->setMaximumHeight(QWIDGETSIZE_MAX);
-    layout()->setStretchFactor(pCover, EditMode ? 0 : 3);
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(pCover, EditMode ? 0 : 3);
     SetPredButtons();
 }
 
 void TfSetUp::SetPredButtons() {
     const bool browsing = !EditMode;
     const bool selected = SelectedPred() > 0;
-    EnableField(sgPred, browsing);
+    SetFieldEnabled(sgPred, browsing);
     sbNew->setEnabled(browsing && Ras.PredCount < MaxPred);
     sbEdit->setEnabled(browsing && selected);
     sbDelPred->setEnabled(browsing && selected);
@@ -394,30 +370,48 @@ void TfSetUp::SetPredButtons() {
     sbOk->setEnabled(browsing);
 }
 
-void TfSetUp::FillLessonList(QTableWidget* list, const std::vector<TUpRow>& rows, int count) {
-    const bool blocked = list->blockSignals(true);
-    const int keep = list->currentRow();
-    const bool main = list == sgOsn;
-    list->setUpdatesEnabled(false);
-    list->setRowCount(count);
-    for (int i = 1; i <= count; ++i) {
-        const TUpRow& u = rows[static_cast<size_t>(i)];
-        const int r = i - 1;
-        SetCell(list, r, 0, QString::number(i));
-        SetCell(list, r, 1, QString::number(u.Hours));
-        SetCell(list, r, 2, QCp(u.TZ));
-        SetCell(list, r, 3, QCp(u.Potok));
-        SetCell(list, r, 4, u.MaxPg < 2 ? QString() : QString::number(u.MaxPg));
-        SetCell(list, r, 5, TeachersText(Ras, u));
-        if (main) {
-            SetCell(list, r, 6, RoomsText(u));
-            SetCell(list, r, ColTimes, TimesText(u));
-        }
+QString TfSetUp::PredCell(int row, int column) const {
+    const int p = PredRows[static_cast<size_t>(row - 1)];
+    const TPredRec& s = Ras.Pred[static_cast<size_t>(p)];
+    const TPredNagr& n = Nagr[static_cast<size_t>(p)];
+    switch (column) {
+    case ColName:
+        return FromCp(s.Name);
+    case ColNed:
+        return QString::number(n.Ned);
+    case ColHourZan:
+        return QString::number(n.HourZan);
+    case ColHourDop:
+        return QString::number(n.HourDop);
+    case ColHourAll:
+        return QString::number(n.HourAll);
+    case ColKod:
+        return FromCp(s.Kod);
+    default:
+        return FromCp(s.Alias);
     }
-    if (keep >= 0 && keep < count)
-        list->selectRow(keep);
-    list->setUpdatesEnabled(true);
-    list->blockSignals(blocked);
+}
+
+QString TfSetUp::LessonCell(const std::vector<TUpRow>& rows, int i, int column, bool main) const {
+    const TUpRow& u = rows[static_cast<size_t>(i)];
+    switch (column) {
+    case 0:
+        return QString::number(i);
+    case 1:
+        return QString::number(u.Hours);
+    case 2:
+        return FromCp(u.TZ);
+    case 3:
+        return FromCp(u.Potok);
+    case 4:
+        return u.MaxPg < 2 ? QString() : QString::number(u.MaxPg);
+    case 5:
+        return TeachersText(Ras, u);
+    case 6:
+        return main ? RoomsText(u) : QString();
+    default:
+        return main ? TimesText(u) : QString();
+    }
 }
 
 void TfSetUp::setEdit() {
@@ -432,20 +426,19 @@ void TfSetUp::setEdit() {
         allZan = seNedCount->value() * OsnCount / ned;
         allHours = seNedCount->value() * perHours / ned;
     }
-    gbOsn->setTitle("План основных занятий на период: " + QString::number(Ras.NedCount) +
-                    " нед.");
+    gbOsn->setTitle("План основных занятий на период: " + QString::number(Ras.NedCount) + " нед.");
     lOsnZanAll->setText(QString::number(allZan));
     lOsnHourAll->setText(QString::number(allHours));
     lOsnZanPer->setText(QString::number(OsnCount));
     lOsnHourPer->setText(QString::number(perHours));
-    FillLessonList(sgOsn, Ras.UpZan, OsnCount);
+    sgOsn->Reload();
     if (Ras.Typical) {
         int dopHours = 0;
         for (int i = 1; i <= DopCount; ++i)
             dopHours += Ras.UpDop[static_cast<size_t>(i)].Hours;
         lDopZan->setText(QString::number(DopCount));
         lDopH->setText(QString::number(dopHours));
-        FillLessonList(sgDop, Ras.UpDop, DopCount);
+        sgDop->Reload();
     }
     SetEditButtons();
 }
@@ -462,21 +455,16 @@ void TfSetUp::SetEditButtons() {
 }
 
 int TfSetUp::SelectedPred() const {
-    const int r = sgPred->currentRow();
-    if (r < 0 || r >= sgPred->rowCount() || !sgPred->selectionModel()->hasSelection())
+    const int row = sgPred->CurrentItem();
+    if (row < 1 || row > static_cast<int>(PredRows.size()) ||
+        !sgPred->selectionModel()->hasSelection())
         return 0;
-    const QTableWidgetItem* kod = sgPred->item(r, ColKod);
-    if (!kod)
-        return 0;
-    TPredRec key;
-    key.Gr = Gr;
-    key.Kod = CpQ(kod->text());
-    return std::max(0, Ras.FindPred(key));
+    return PredRows[static_cast<size_t>(row - 1)];
 }
 
-int TfSetUp::SelectedRow(const QTableWidget* list, int count) const {
-    const int r = list->currentRow() + 1;
-    return list->selectionModel()->hasSelection() && r >= 1 && r <= count ? r : 0;
+int TfSetUp::SelectedRow(const TListTable* list, int count) const {
+    const int i = list->CurrentItem();
+    return list->selectionModel()->hasSelection() && i >= 1 && i <= count ? i : 0;
 }
 
 // ---- subjects --------------------------------------------------------------------
@@ -489,8 +477,8 @@ void TfSetUp::EditPred() {
         return;
     Key = Ras.Pred[static_cast<size_t>(p)];
     // The weeks as the list shows them.
-    Key.Ned = TextToInt(CpQ(sgPred->item(sgPred->currentRow(), ColNed)->text()));
-    gbZagl->setTitle(QCp(Key.Name));
+    Key.Ned = TextToInt(ToCp(sgPred->List()->Text(sgPred->CurrentItem(), ColNed)));
+    gbZagl->setTitle(FromCp(Key.Name));
     const TPredNagr n = PredNagr(Ras, Key.Gr, Key.Kod);
     OsnCount = std::clamp(n.KolZan1, 0, MaxUpRows);
     DopCount = std::clamp(n.KolDop, 0, MaxUpRows);
@@ -500,16 +488,14 @@ void TfSetUp::EditPred() {
     Ras.DopToUp(Key);
     // At most five characters are typed; a longer short name is shown whole.
     meAliasPred->setMaxLength(std::max(5, Key.Alias.Length()));
-    meAliasPred->setText(QCp(Key.Alias));
+    meAliasPred->setText(FromCp(Key.Alias));
     {
         const QSignalBlocker block(seNedCount);
         seNedCount->setValue(n.Ned);
     }
     EditMode = true;
-    sgOsn->clearSelection();
-    sgOsn->setCurrentCell(-1, -1);
-    sgDop->clearSelection();
-    sgDop->setCurrentCell(-1, -1);
+    sgOsn->setCurrentIndex({});
+    sgDop->setCurrentIndex({});
 }
 
 void TfSetUp::DelPred() {
@@ -541,7 +527,7 @@ void TfSetUp::Post() {
     Ras.UpZanCount = OsnCount;
     Ras.UpDopCount = DopCount;
     Key.Ned = seNedCount->value();
-    Key.Alias = CpQ(meAliasPred->text());
+    Key.Alias = ToCp(meAliasPred->text());
     Ras.UpToZan(Key);
     Ras.UpDopToZan(Key);
     Ras.EditPred(Key);

@@ -6,9 +6,10 @@
 // additional ones) until "Записать" writes them back as the subject's lessons
 // or "Отмена" drops them.
 
+#include "load/NagrTypes.h"
 #include "model/Records.h"
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +19,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
-class TDialogs;
-class TRaspisaniy;
+class TListTable;
 
-class TfSetUp : public QDialog {
+class TfSetUp : public TRasDialog {
     Q_OBJECT
 public:
     TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -34,7 +33,7 @@ public:
     bool Editing() const { return EditMode; }
 
     // Upper part.
-    QTableWidget* sgPred = nullptr;
+    TListTable* sgPred = nullptr;
     QPushButton* sbNew = nullptr;
     QPushButton* sbEdit = nullptr;
     QPushButton* sbDelPred = nullptr;
@@ -59,7 +58,7 @@ public:
     QPushButton* sbPost = nullptr;
     QPushButton* sbCancel = nullptr;
     QGroupBox* gbOsn = nullptr;
-    QTableWidget* sgOsn = nullptr;
+    TListTable* sgOsn = nullptr;
     QPushButton* sbNewOsn = nullptr;
     QPushButton* sbEditOsn = nullptr;
     QPushButton* sbTime = nullptr;
@@ -68,7 +67,7 @@ public:
     QLabel* lOsnZanPer = nullptr;
     QLabel* lOsnHourPer = nullptr;
     QGroupBox* gbDop = nullptr;
-    QTableWidget* sgDop = nullptr;
+    TListTable* sgDop = nullptr;
     QPushButton* sbNewDop = nullptr;
     QPushButton* sbEditDop = nullptr;
     QPushButton* sbDelDop = nullptr;
@@ -88,7 +87,9 @@ private:
     void SetEditButtons();
     // The subject of the selected row (index into the subject list), 0 when none.
     int SelectedPred() const;
-    int SelectedRow(const QTableWidget* list, int count) const;
+    int SelectedRow(const TListTable* list, int count) const;
+    QString PredCell(int row, int column) const;
+    QString LessonCell(const std::vector<TUpRow>& rows, int i, int column, bool main) const;
 
     void EditPred();
     void DelPred();
@@ -106,14 +107,16 @@ private:
     void EditDop();
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
-    void FillLessonList(QTableWidget* list, const std::vector<TUpRow>& rows, int count);
+    void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
     template <class F> void Act(F&& action);
 
-    TRaspisaniy& Ras;
-    TDialogs& Dlg;
     std::string Gr; // the group (code page 1251)
     bool EditMode = false;
-    TPredRec Key;       // the subject being edited
-    int OsnCount = 0;   // rows of UpZan the dialog holds
-    int DopCount = 0;   // rows of UpDop
+    TPredRec Key;     // the subject being edited
+    int OsnCount = 0; // rows of UpZan the dialog holds
+    int DopCount = 0; // rows of UpDop
+    // The group's subjects as listed (indexes into the subject list, from 1)
+    // and the hour summary of every subject, taken at the last refresh.
+    std::vector<int> PredRows;
+    std::vector<TPredNagr> Nagr;
 };

@@ -327,7 +327,7 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
     for (const char* n : {"mSetPreps", "btSetPreps", "mEditNagr", "btRaspNagr", "mPrnGr",
-                          "pmSetka_Edit", "pmBeginData_Gr"})
+                          "pmSetka_Edit", "pmBeginData_Prep"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
     EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
