@@ -46,6 +46,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         [this] { return std::min<int>(Ras.GrCount, static_cast<int>(Sums.size()) - 1); },
         [this](int g, int column) { return CellText(g, column); }, this);
     sgGrRas = new TListTable("sgGrRas", model, {50, 33, 39, 39, 196}, this);
+    FitTitleWidths(sgGrRas);
     sgGrRas->setMinimumSize(366 - 100, 300);
 
     sbNew = Button("sbNew", "Новая", this);

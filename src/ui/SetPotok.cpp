@@ -43,6 +43,7 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         [this] { return std::min<int>(Ras.PotokCount, static_cast<int>(Rooms.size()) - 1); },
         [this](int p, int column) { return CellText(p, column); }, this);
     sgPot = new TListTable("sgPot", model, {80, 39, 80, 279}, this);
+    FitTitleWidths(sgPot);
     sgPot->setMinimumSize(482, 240);
 
     sbNew = Button("sbNew", "Новый", this);

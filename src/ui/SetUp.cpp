@@ -45,12 +45,29 @@ QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
     return l;
 }
 
+// The design widths, each at least as wide as its title; a width of 0
+// hides the column.
 void Widths(TListTable* t, const std::vector<int>& widths) {
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
         t->setColumnWidth(c, widths[static_cast<size_t>(c)]);
         t->setColumnHidden(c, widths[static_cast<size_t>(c)] == 0);
     }
+    FitTitleWidths(t);
     t->setWordWrap(false);
+}
+
+// The type and stream columns widen to their longest text, so that short
+// names are not cut in the platform's font.
+void FitShortColumns(TListTable* t, const std::vector<TUpRow>& rows, int count) {
+    const QFontMetrics fm(t->font());
+    int type = 0, stream = 0;
+    for (int i = 1; i <= count; ++i) {
+        const TUpRow& r = rows[static_cast<size_t>(i)];
+        type = std::max(type, fm.horizontalAdvance(FromCp(r.TZ)));
+        stream = std::max(stream, fm.horizontalAdvance(FromCp(r.Potok)));
+    }
+    t->setColumnWidth(2, std::max(t->columnWidth(2), type + 12));
+    t->setColumnWidth(3, std::max(t->columnWidth(3), stream + 12));
 }
 
 QString Part(int v) {
@@ -185,14 +202,9 @@ void TfSetUp::BuildEditArea() {
 
     gbZagl = new QGroupBox(pEdit);
     gbZagl->setObjectName("gbZagl");
-    {
-        QFont f = gbZagl->font();
-        f.setBold(true);
-        gbZagl->setFont(f);
-        QPalette p = gbZagl->palette();
-        p.setColor(QPalette::WindowText, QColor(128, 0, 0));
-        gbZagl->setPalette(p);
-    }
+    // Only the caption is maroon and bold; the fields inside keep their looks.
+    gbZagl->setStyleSheet(
+        QString("QGroupBox#gbZagl { color: %1; font-weight: bold; }").arg(MaroonColour));
     lOsnZanAll = Named("lOsnZanAll", gbZagl);
     lOsnHourAll = Named("lOsnHourAll", gbZagl);
     meAliasPred = new QLineEdit(gbZagl);
@@ -203,14 +215,9 @@ void TfSetUp::BuildEditArea() {
     sbPost = Button("sbPost", "Записать", gbZagl);
     sbCancel = Button("sbCancel", "Отмена", gbZagl);
     {
-        // The inner widgets take the dialog's own font back.
-        for (QWidget* w : std::initializer_list<QWidget*>{lOsnZanAll, lOsnHourAll, meAliasPred,
-                                                          seNedCount, sbPost, sbCancel})
-            w->setFont(font());
         auto* g = new QHBoxLayout(gbZagl);
         auto pair = [&](const QString& caption, QWidget* field) {
             auto* l = new QLabel(caption, gbZagl);
-            l->setFont(font());
             g->addWidget(l);
             g->addWidget(field);
             g->addSpacing(12);
@@ -432,6 +439,7 @@ void TfSetUp::setEdit() {
     lOsnZanPer->setText(QString::number(OsnCount));
     lOsnHourPer->setText(QString::number(perHours));
     sgOsn->Reload();
+    FitShortColumns(sgOsn, Ras.UpZan, OsnCount);
     if (Ras.Typical) {
         int dopHours = 0;
         for (int i = 1; i <= DopCount; ++i)
@@ -439,6 +447,7 @@ void TfSetUp::setEdit() {
         lDopZan->setText(QString::number(DopCount));
         lDopH->setText(QString::number(dopHours));
         sgDop->Reload();
+        FitShortColumns(sgDop, Ras.UpDop, DopCount);
     }
     SetEditButtons();
 }
