@@ -342,6 +342,23 @@ void TfSetUp::setAllsu() {
     LGr->setText("Группа: " + FromCp(Gr));
     LSuz->setText("Специальность: " + FromCp(Ras.GrSuzName(Gr)));
 
+    // The subject list and the group's figures are read again only after the
+    // schedule changed: the actions on the lesson tables leave them as they are,
+    // and a pass over the lessons at full capacity is not free.
+    if (ListsStale)
+        ReloadPredList();
+    SetPredButtons();
+    // While browsing the cover fills the editing area; while editing it is a strip.
+    pEdit->setVisible(EditMode);
+    if (EditMode)
+        pCover->setFixedHeight(30);
+    else
+        pCover->setMinimumHeight(0), pCover->setMaximumHeight(QWIDGETSIZE_MAX);
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(pCover, EditMode ? 0 : 3);
+}
+
+void TfSetUp::ReloadPredList() {
+    ListsStale = false;
     Nagr = PredNagrAll(Ras);
     PredRows.clear();
     for (int p = 1; p <= Ras.PredCount; ++p)
@@ -355,15 +372,6 @@ void TfSetUp::setAllsu() {
     LHour->setText("Объем основной учебной нагрузки, час: " + QString::number(sum.HourZan) + "   ");
     LDopHour->setText("Дополнительные часы: " + QString::number(sum.HourDop) + "   ");
     lAllHour->setText("Сумма часов: " + QString::number(sum.HourZan + sum.HourDop) + "   ");
-
-    // While browsing the cover fills the editing area; while editing it is a strip.
-    pEdit->setVisible(EditMode);
-    if (EditMode)
-        pCover->setFixedHeight(30);
-    else
-        pCover->setMinimumHeight(0), pCover->setMaximumHeight(QWIDGETSIZE_MAX);
-    static_cast<QVBoxLayout*>(layout())->setStretchFactor(pCover, EditMode ? 0 : 3);
-    SetPredButtons();
 }
 
 void TfSetUp::SetPredButtons() {
@@ -488,7 +496,10 @@ void TfSetUp::EditPred() {
     // The weeks as the list shows them.
     Key.Ned = TextToInt(ToCp(sgPred->List()->Text(sgPred->CurrentItem(), ColNed)));
     gbZagl->setTitle(FromCp(Key.Name));
-    const TPredNagr n = PredNagr(Ras, Key.Gr, Key.Kod);
+    // The subject's summary (PredNagr) as the last refresh of the list took it.
+    if (ListsStale)
+        ReloadPredList();
+    const TPredNagr n = Nagr[static_cast<size_t>(p)];
     OsnCount = std::clamp(n.KolZan1, 0, MaxUpRows);
     DopCount = std::clamp(n.KolDop, 0, MaxUpRows);
     Ras.UpZanCount = OsnCount;
@@ -511,10 +522,12 @@ void TfSetUp::DelPred() {
     const int p = SelectedPred();
     if (p == 0)
         return;
+    ListsStale = true;
     Ras.DelPred(Ras.Pred[static_cast<size_t>(p)]);
 }
 
 void TfSetUp::ClearPreds() {
+    ListsStale = true;
     // Every subject of the group, as listed; no confirmation.
     for (int p = Ras.PredCount; p >= 1; --p) {
         const TPredRec s = Ras.Pred[static_cast<size_t>(p)];
@@ -526,6 +539,7 @@ void TfSetUp::ClearPreds() {
 void TfSetUp::NewPred() {
     if (Ras.PredCount >= MaxPred)
         return;
+    ListsStale = true;
     RunEditorSession<TfInputNewPred>(Ras, Dlg, this, EditorStep::NewSubject);
 }
 
@@ -533,6 +547,7 @@ void TfSetUp::Post() {
     if (!EditMode)
         return;
     TBusyGuard busy(Ras.GetHost());
+    ListsStale = true;
     Ras.UpZanCount = OsnCount;
     Ras.UpDopCount = DopCount;
     Key.Ned = seNedCount->value();

@@ -84,6 +84,7 @@ private:
     void BuildUpper();
     void BuildEditArea();
     void SetPredButtons();
+    void ReloadPredList();
     void SetEditButtons();
     // The subject of the selected row (index into the subject list), 0 when none.
     int SelectedPred() const;
@@ -112,9 +113,10 @@ private:
 
     std::string Gr; // the group (code page 1251)
     bool EditMode = false;
-    TPredRec Key;     // the subject being edited
-    int OsnCount = 0; // rows of UpZan the dialog holds
-    int DopCount = 0; // rows of UpDop
+    bool ListsStale = true; // the schedule changed since the subject list was read
+    TPredRec Key;           // the subject being edited
+    int OsnCount = 0;       // rows of UpZan the dialog holds
+    int DopCount = 0;       // rows of UpDop
     // The group's subjects as listed (indexes into the subject list, from 1)
     // and the hour summary of every subject, taken at the last refresh.
     std::vector<int> PredRows;
