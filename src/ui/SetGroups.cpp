@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,6 +101,9 @@ void TfSetGroups::setAll() {
     sbClear->setEnabled(any);
     // The import comes with the institution database.
     sbImport->setEnabled(false);
+    // Centred on the screen after every refresh.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 QString TfSetGroups::CellText(int g, int column) const {
