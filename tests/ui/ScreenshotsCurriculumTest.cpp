@@ -1,4 +1,4 @@
-// The source-data editors of groups, curricula, lessons and streams rendered
+// The editors of groups, curricula, lessons and streams rendered
 // to PNG files in the build tree (screenshots/), each filled from the demo
 // schedule, for a look by eye. Run by the "screenshots" test.
 
