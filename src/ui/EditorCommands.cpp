@@ -8,7 +8,7 @@
 #include "ui/SetUp.h"
 #include "ui/widgets/EditorSession.h"
 
-void WireSourceEditors(TfRas& win) {
+void WireCurriculumEditors(TfRas& win) {
     TfRas* w = &win;
     win.WireCommand({"mSetGroups", "btSetGroups", "pmBeginData_Gr"}, [w] {
         RunEditorSession<TfSetGroups>(w->R1(), w->Dialogs(), w, EditorStep::Groups);

@@ -6,4 +6,4 @@
 
 class TfRas;
 
-void WireSourceEditors(TfRas& win);
+void WireCurriculumEditors(TfRas& win);

@@ -1,14 +1,14 @@
 #pragma once
-// The names of the edit steps of the source-data editors' sessions, as the
-// undo history shows them.
+// The names of the edit steps of the groups, curricula, lessons and streams
+// editors' sessions, as the undo history shows them.
 
 namespace EditorStep {
-inline constexpr const char* Groups = "редактирование списка групп";
+inline constexpr const char* Groups = "изменение списка групп";
 inline constexpr const char* NewGroup = "создание новой группы";
-inline constexpr const char* Curriculum = "редактирование учебного плана";
+inline constexpr const char* Curriculum = "изменение учебного плана";
 inline constexpr const char* NewSubject = "ввод нового предмета";
-inline constexpr const char* Lesson = "редактирование свойств занятия";
-inline constexpr const char* LessonTime = "место и время занятия";
-inline constexpr const char* Streams = "редактирование списка потоков";
-inline constexpr const char* Stream = "редактирование свойств потока";
+inline constexpr const char* Lesson = "изменение свойств занятия";
+inline constexpr const char* LessonTime = "изменение места и времени занятия";
+inline constexpr const char* Streams = "изменение списка потоков";
+inline constexpr const char* Stream = "изменение свойств потока";
 } // namespace EditorStep

@@ -69,7 +69,8 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
-    WireSourceEditors(*this);
+    WireSourceEditors();
+    WireCurriculumEditors(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

@@ -143,6 +143,8 @@ private:
     void BuildPopupGr0();
     void BuildPopupPrep0();
     void BuildPopupGrZan();
+    // The commands of the hour grid, teachers, categories, rooms and lesson types editors.
+    void WireSourceEditors();
     void FillPopupGrZan();
 
     QAction* NewAction(QMenu* menu, const QString& name, const QString& caption);

@@ -25,12 +25,8 @@ namespace {
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
 const char* const PendingCommands[] = {
-    "mSetPreps",       "mSetAud",        "mSetSetka",        "mSetTZ",          "mSetKat",
-    "mEditNagr",       "btSetPreps",     "btSetAud",         "btSetSetka",      "btSetTZ",
-    "btSetKat",        "btEditNagr",     "btRaspNagr",       "mPrnRasPrepAll",  "mPrnRasPrep",
-    "mPrnRasGrAll",    "mPrnGr",         "mPrnRasAud",       "mPrnRasAudAll",   "mNagrPrep",
-    "mNagPrep",        "mNagrGr",        "pmBeginData_Prep", "pmBeginData_Aud", "pmBeginData_Setka",
-    "pmBeginData_Kat", "pmBeginData_TZ", "pmSetka_Edit"};
+    "mEditNagr", "btEditNagr", "btRaspNagr",    "mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll",
+    "mPrnGr",    "mPrnRasAud", "mPrnRasAudAll", "mNagrPrep",      "mNagPrep",    "mNagrGr"};
 
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {

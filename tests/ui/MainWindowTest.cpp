@@ -326,15 +326,14 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mSetPreps", "btSetPreps", "mEditNagr", "btRaspNagr", "mPrnGr",
-                          "pmSetka_Edit", "pmBeginData_Prep"})
+    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr", "mPrnGr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
     EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
-    Win->WireCommand({"mSetPreps", "btSetPreps"}, [&] { ++runs; });
-    EXPECT_TRUE(A("mSetPreps")->isEnabled());
-    A("btSetPreps")->trigger();
-    A("mSetPreps")->trigger();
+    Win->WireCommand({"mEditNagr", "btEditNagr"}, [&] { ++runs; });
+    EXPECT_TRUE(A("mEditNagr")->isEnabled());
+    A("btEditNagr")->trigger();
+    A("mEditNagr")->trigger();
     EXPECT_EQ(runs, 2);
     Win->WireCommand({"mPrnGr"}, [] {});
     Win->setAll();
@@ -344,8 +343,8 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
 
 TEST_F(UiTest, AnErrorOfACommandShowsItsMessageAndTheWindowCarriesOn) {
     NewWindow();
-    Win->WireCommand({"mSetKat"}, [] { throw ERasError("Не бывает группы БЕЗ ИМЕНИ!"); });
-    A("mSetKat")->trigger();
+    Win->WireCommand({"mSetPotoks"}, [] { throw ERasError("Не бывает группы БЕЗ ИМЕНИ!"); });
+    A("mSetPotoks")->trigger();
     EXPECT_EQ(Dlg->Errors, QStringList({"Не бывает группы БЕЗ ИМЕНИ!"}));
     EXPECT_EQ(Win->BusyDepth(), 0);
 }

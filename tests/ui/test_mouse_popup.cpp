@@ -273,8 +273,10 @@ TEST_F(MousePopup, TeacherPopup) {
     EXPECT_EQ(Captions(m),
               QStringList({"Добавить преподавателя", "Удалить преподавателя",
                            "Редактировать преподавателя", "Печать расписания преподавателя"}));
-    for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_", "pmPrep0_Print"})
-        EXPECT_FALSE(Win->Action(n)->isEnabled()) << n;
+    EXPECT_FALSE(Win->Action("pmPrep0_Print")->isEnabled());
+    // The teacher items open the teacher dialog.
+    for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_"})
+        EXPECT_TRUE(Win->Action(n)->isEnabled()) << n;
     Win->Action("pmPrep0_DelPrep")->trigger();
     EXPECT_EQ(Ras->PrepCount, 3);
     EXPECT_LT(Ras->FindPrep(Cp("T2")), 0);

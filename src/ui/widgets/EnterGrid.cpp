@@ -1,5 +1,7 @@
 #include "ui/widgets/EnterGrid.h"
 
+#include "ui/widgets/DesignWidth.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -81,6 +83,14 @@ bool TEnterGrid::EnterStep() {
         return true;
     }
     return false;
+}
+
+void TEnterGrid::SetDesignWidths(const std::vector<int>& widths) {
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    for (int c = 0; c < columnCount() && c < static_cast<int>(widths.size()); ++c) {
+        const QTableWidgetItem* title = horizontalHeaderItem(c);
+        setColumnWidth(c, DesignWidth(fm, widths[c], title ? title->text() : QString()));
+    }
 }
 
 void TEnterGrid::SetReadOnly(bool readOnly) {

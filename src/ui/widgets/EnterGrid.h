@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <vector>
+
 class TEnterGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ public:
     void SelectRow(int row);
     // The move of the Enter key; false in the last column of the last row.
     bool EnterStep();
+    // Column widths in design units (see DesignWidth.h).
+    void SetDesignWidths(const std::vector<int>& widths);
     // Read-only grids select whole rows and have no cell editors.
     void SetReadOnly(bool readOnly);
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/RasListModel.h"
 
+#include "ui/widgets/DesignWidth.h"
+
 #include <QHeaderView>
 
 TRasListModel::TRasListModel(const QStringList& titles, TCountFn count, TCellFn cell,
@@ -47,8 +49,16 @@ TListTable::TListTable(const QString& name, TRasListModel* model, const std::vec
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
-    for (size_t c = 0; c < widths.size(); ++c)
-        setColumnWidth(static_cast<int>(c), widths[c]);
+    // Some lists hide a column in a width of a few pixels.
+    horizontalHeader()->setMinimumSectionSize(0);
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        setColumnWidth(
+            column,
+            DesignWidth(fm, widths[c],
+                        model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
+    }
     horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -9,7 +9,9 @@
 //     m->Reload();   // after the list changed
 //
 // TListTable is the view that goes with it: whole-row single selection, no
-// editing, design column widths, the current item as a 1-based number.
+// editing, the design column widths (scaled to the font and widened to fit
+// each title; a column designed narrower than 10 pixels stays so, hidden),
+// the current item as a 1-based number.
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,0 +1,43 @@
+// The main window's commands that open the source-data editors of the hour
+// grid, the teachers and their categories, the rooms and the lesson types.
+// Each dialog session is one edit step; the window refreshes when it closes.
+
+#include "ui/EditPrep.h"
+#include "ui/Ras1.h"
+#include "ui/SetAud.h"
+#include "ui/SetKat.h"
+#include "ui/SetPrep.h"
+#include "ui/SetSetka.h"
+#include "ui/SetTypeZan.h"
+#include "ui/widgets/EditorSession.h"
+
+namespace {
+
+template <class TDialog> std::function<void()> Editor(TfRas& window, const char* stepName) {
+    return [&window, stepName] {
+        RunEditorSession<TDialog>(window.R1(), window.Dialogs(), &window, stepName);
+    };
+}
+
+} // namespace
+
+void TfRas::WireSourceEditors() {
+    WireCommand({"mSetSetka", "btSetSetka", "pmBeginData_Setka", "pmSetka_Edit"},
+                Editor<TfSetSetka>(*this, "изменение сетки часов"));
+    WireCommand({"mSetPreps", "btSetPreps", "pmBeginData_Prep"},
+                Editor<TfSetPrep>(*this, "изменение списка преподавателей"));
+    WireCommand({"mSetKat", "btSetKat", "pmBeginData_Kat"},
+                Editor<TfSetKat>(*this, "изменение категорий преподавателей"));
+    WireCommand({"mSetAud", "btSetAud", "pmBeginData_Aud"},
+                Editor<TfSetAud>(*this, "изменение списка аудиторий"));
+    WireCommand({"mSetTZ", "btSetTZ", "pmBeginData_TZ"},
+                Editor<TfSetTypeZan>(*this, "изменение типов занятий"));
+    // The teacher popup of the grid: a new teacher, or the teacher of the
+    // column (CurPrep, set by the click).
+    const auto teacher = Editor<TfEditPrep>(*this, "изменение данных преподавателя");
+    WireCommand({"pmPrep0_AddPrep"}, [this, teacher] {
+        R1().SetCurPrep("");
+        teacher();
+    });
+    WireCommand({"pmPrep0_"}, teacher);
+}

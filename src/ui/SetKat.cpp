@@ -1,0 +1,72 @@
+#include "ui/SetKat.h"
+
+#include "model/Raspisaniy.h"
+#include "ui/widgets/ButtonRow.h"
+#include "ui/widgets/CpText.h"
+#include "ui/widgets/EnterGrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace {
+
+// The grid holds at most this many rows, its title row included.
+constexpr int MaxKatRows = 100;
+
+} // namespace
+
+TfSetKat::TfSetKat(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
+    : TRasDialog(ras, dialogs, parent) {
+    setObjectName("fSetKat");
+    setWindowTitle("Список разрядов преподавателей");
+
+    sg = new TEnterGrid("sg", {"Категория"}, this);
+    sg->horizontalHeader()->setStretchLastSection(true);
+    sg->setMinimumSize(160, 260);
+    QList<QStringList> rows;
+    for (int k = 1; k <= Ras.KatCount; ++k)
+        rows << QStringList{FromCp(Ras.Kat[k].Name)};
+    sg->SetRows(rows);
+    sg->SelectRow(0);
+
+    auto* buttons = new TButtonRow(this, Qt::Vertical);
+    sbNew = buttons->Add("sbNew", "Новый");
+    sbDel = buttons->Add("sbDel", "Удалить");
+    sbClear = buttons->Add("sbClear", "Стандарт");
+    sbOk = buttons->AddOk();
+    sbCancel = buttons->AddCancel();
+    buttons->AddHelp();
+
+    auto* lay = new QHBoxLayout(this);
+    lay->addWidget(sg, 1);
+    lay->addWidget(buttons);
+
+    OnClick(sbNew, [this] { NewKat(); });
+    OnClick(sbDel, [this] { DeleteRow(); });
+    OnClick(sbClear, [this] { Standard(); });
+    OnClick(sbOk, [this] { Ok(); });
+}
+
+void TfSetKat::NewKat() {
+    if (sg->rowCount() + 1 >= MaxKatRows)
+        return;
+    sg->AppendRow({"Новая категория"});
+}
+
+void TfSetKat::DeleteRow() {
+    sg->RemoveRowAt(sg->currentRow());
+}
+
+void TfSetKat::Standard() {
+    sg->SetRows({{"Бк"}, {"1"}, {"2"}});
+    sg->SelectRow(2);
+}
+
+void TfSetKat::Ok() {
+    std::vector<std::string> names;
+    for (int r = 0; r < sg->rowCount(); ++r)
+        names.push_back(ToCp(sg->Cell(r, 0)));
+    Ras.SetKatList(names);
+    accept();
+}

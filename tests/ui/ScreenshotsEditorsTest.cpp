@@ -1,0 +1,133 @@
+// The source-data editors of the hour grid, the teachers, the categories, the
+// rooms and the lesson types on a generated schedule, rendered to PNG files in
+// the build tree (screenshots/) for a look by eye. Run by the "screenshots"
+// test; each case checks that what it shows is there and filled.
+
+#include "Generator.h"
+#include "UiSupport.h"
+#include "ui/EditPrep.h"
+#include "ui/SetAud.h"
+#include "ui/SetKat.h"
+#include "ui/SetPrep.h"
+#include "ui/SetSetka.h"
+#include "ui/SetTypeZan.h"
+#include "ui/widgets/EnterGrid.h"
+#include "ui/widgets/RasListModel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+void SaveShot(QWidget& w, const char* name) {
+    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
+    QDir().mkpath(dir);
+    w.show();
+    QApplication::processEvents();
+    const QPixmap pm = w.grab();
+    ASSERT_FALSE(pm.isNull());
+    EXPECT_TRUE(pm.save(dir + "/" + name));
+}
+
+} // namespace
+
+// The same fixture as the other screenshot cases, so that one filter runs all.
+class Screenshots : public UiTest {
+protected:
+    TRaspisaniy& Generated() {
+        NewWindow();
+        TGenOptions o = TinyInstance();
+        o.Weeks = 6;
+        o.Teachers = 24;
+        o.Rooms = 12;
+        GenerateInstitution(Win->R1(), o);
+        return Win->R1();
+    }
+};
+
+TEST_F(Screenshots, DISABLED_TfSetSetka) {
+    TRaspisaniy& ras = Generated();
+    TfSetSetka d(ras, Win->Dialogs(), Win.get());
+    d.sg->SelectItem(2);
+    d.sbEdit->click();
+    d.eW[6]->setValue(0); // a Saturday without lessons shows in maroon
+    ASSERT_EQ(d.sg->model()->rowCount(), 6);
+    EXPECT_EQ(d.lAllNed->text(), "Всего учебных недель: 6");
+    EXPECT_EQ(d.Mode(), TfSetSetka::Editing);
+    EXPECT_EQ(d.lParNed->text(), "Параметры недели № 2");
+    EXPECT_GT(d.eAH->value(), 0);
+    EXPECT_GT(d.eW[1]->value(), 0);
+    EXPECT_FALSE(d.sg->List()->Text(6, 3).isEmpty());
+    SaveShot(d, "TfSetSetka.png");
+    EXPECT_EQ(d.PZagl->height(), 20);
+}
+
+TEST_F(Screenshots, DISABLED_TfSetPrep) {
+    TRaspisaniy& ras = Generated();
+    TfSetPrep d(ras, Win->Dialogs(), Win.get());
+    d.sgPrep->SelectItem(3);
+    ASSERT_EQ(d.sgPrep->model()->rowCount(), 24);
+    EXPECT_EQ(d.LPrep->text(), "Всего преподавателей: 24");
+    EXPECT_FALSE(d.sgPrep->List()->Text(1, 0).isEmpty());
+    EXPECT_FALSE(d.sgPrep->List()->Text(1, 2).isEmpty());
+    EXPECT_TRUE(d.sbEdit->isEnabled());
+    SaveShot(d, "TfSetPrep.png");
+}
+
+TEST_F(Screenshots, DISABLED_TfEditPrep) {
+    TRaspisaniy& ras = Generated();
+    ras.SetCurPrep(ras.Prep[2].Kod.View());
+    TfEditPrep d(ras, Win->Dialogs(), Win.get());
+    EXPECT_FALSE(d.IsNew());
+    EXPECT_FALSE(d.Ef->text().isEmpty());
+    EXPECT_FALSE(d.Ei->text().isEmpty());
+    EXPECT_FALSE(d.CB->currentText().isEmpty());
+    EXPECT_EQ(d.CB->count(), ras.KatCount);
+    SaveShot(d, "TfEditPrep.png");
+}
+
+TEST_F(Screenshots, DISABLED_TfSetKat) {
+    TRaspisaniy& ras = Generated();
+    TfSetKat d(ras, Win->Dialogs(), Win.get());
+    ASSERT_GT(ras.KatCount, 0);
+    EXPECT_EQ(d.sg->rowCount(), ras.KatCount);
+    EXPECT_FALSE(d.sg->Cell(0, 0).isEmpty());
+    SaveShot(d, "TfSetKat.png");
+}
+
+TEST_F(Screenshots, DISABLED_TfSetAud) {
+    TRaspisaniy& ras = Generated();
+    TfSetAud d(ras, Win->Dialogs(), Win.get());
+    // Three rooms in the buffer, one room open for editing.
+    d.SrcList->clearSelection();
+    for (int r : {1, 4, 7})
+        d.SrcList->item(r)->setSelected(true);
+    d.IncludeBtn->click();
+    d.SrcList->clearSelection();
+    d.SrcList->item(2)->setSelected(true);
+    d.sbEdit->click();
+    EXPECT_EQ(d.SrcList->count(), 9);
+    EXPECT_EQ(d.DstList->count(), 3);
+    EXPECT_EQ(ras.AudCount, 9);
+    EXPECT_EQ(d.Mode(), TfSetAud::Editing);
+    EXPECT_FALSE(d.eKodAud->text().isEmpty());
+    EXPECT_FALSE(d.eName->text().isEmpty());
+    SaveShot(d, "TfSetAud.png");
+}
+
+TEST_F(Screenshots, DISABLED_TfSetTypeZan) {
+    TRaspisaniy& ras = Generated();
+    TfSetTypeZan d(ras, Win->Dialogs(), Win.get());
+    ASSERT_GT(ras.TZCount, 1);
+    EXPECT_EQ(d.sg->rowCount(), ras.TZCount);
+    EXPECT_FALSE(d.sg->Cell(0, 0).isEmpty());
+    EXPECT_FALSE(d.sg->Cell(0, 1).isEmpty());
+    EXPECT_FALSE(d.CB->currentText().isEmpty());
+    SaveShot(d, "TfSetTypeZan.png");
+}
