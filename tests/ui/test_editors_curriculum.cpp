@@ -450,3 +450,25 @@ TEST_F(NewSubject, ThePresetNameAddsNothingAndThePresetShortNameTakesTheCode) {
     EXPECT_EQ(T8(Ras->Pred[1].Alias), QString::fromStdString(kod).left(7).toStdString());
     EXPECT_EQ(QString::fromStdString(T8(Ras->Pred[1].Alias)).left(3), "Мат");
 }
+
+// The subject list follows what the new-subject dialog added.
+TEST_F(Curriculum, NewSubjectFromTheEditorAppearsInTheList) {
+    auto d = Open();
+    Next<TfInputNewPred>([&](TfInputNewPred& n) {
+        EXPECT_EQ(n.LGr->text(), "ИС-11");
+        n.eName->setText("Физика");
+        n.seHour->setValue(4);
+        n.seTypeHour->setValue(2);
+        Click(n, "sbOk");
+    });
+    Click(*d, "sbNew");
+    EXPECT_EQ(Dlg->Executed, QStringList{"fInputNewPred"});
+    ASSERT_EQ(Rows(*d, "sgPred"), 2);
+    EXPECT_EQ(Cell(*d, "sgPred", 2, 0), "Физика");
+    EXPECT_EQ(Cell(*d, "sgPred", 2, 2), "4");
+    EXPECT_EQ(d->LPredCount->text(), "Количество предметов в учебном плане: 2   ");
+    // Its lessons open in the editing area.
+    d->sgPred->SelectItem(2);
+    Click(*d, "sbEdit");
+    EXPECT_EQ(Rows(*d, "sgOsn"), 2);
+}

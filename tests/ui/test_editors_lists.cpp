@@ -378,3 +378,31 @@ TEST_F(Lists, AGroupAddedFromThePopupReachesTheGrid) {
     EXPECT_GE(Ras->FindGr(Cp("НОВ-1")), 1);
     EXPECT_TRUE(Dlg->Errors.isEmpty());
 }
+
+TEST_F(Lists, NewGroupFromTheListAppearsInIt) {
+    TfSetGroups d(*Ras, *Dlg, Win.get());
+    Next<TfInputNewGr>([&](TfInputNewGr& n) {
+        n.eGr->setText("АБ-01");
+        Click(n, "sbOk");
+    });
+    Click(d, "sbNew");
+    ASSERT_EQ(Rows(d, "sgGrRas"), 4);
+    EXPECT_EQ(Cell(d, "sgGrRas", 1, 0), "АБ-01") << "the list is kept in name order";
+    EXPECT_EQ(d.lAllGr->text(), "Всего учебных групп: 4");
+}
+
+TEST_F(Lists, DoubleClickOnAStreamOpensItsEditor) {
+    Stream("ПОТ-1");
+    Stream("ПОТ-2");
+    TfSetPotoks d(*Ras, *Dlg, Win.get());
+    d.sgPot->SelectItem(2);
+    int editorOf = 0;
+    Next<TfEditPotok>([&](TfEditPotok& e) {
+        editorOf = Ras->CurPotok;
+        e.meAlias->setText("П2");
+        Click(e, "sbOk");
+    });
+    emit d.sgPot->doubleClicked(d.sgPot->model()->index(1, 0));
+    EXPECT_EQ(editorOf, 2);
+    EXPECT_EQ(Cell(d, "sgPot", 2, 1), "П2");
+}
