@@ -226,7 +226,7 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         rbGr->setChecked(true);
 
     for (QRadioButton* b : {rbGr, rbPt, rbPg})
-        connect(b, &QRadioButton::clicked, this, [this] { SetButtons(); });
+        connect(b, &QRadioButton::toggled, this, [this] { SetButtons(); });
     connect(sePg, &QSpinBox::valueChanged, this, [this] { SetButtons(); });
     connect(Rooms, &TTwoListChooser::Changed, this, [this] { SetButtons(); });
     OnClick(sbOk, [this] { Ok(); });
