@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -111,4 +113,11 @@ std::optional<QString> TQtDialogs::SaveFileName(const QString& title, const QStr
 
 int TQtDialogs::Exec(QDialog& dialog) {
     return dialog.exec();
+}
+
+QString TDialogs::InputBox(const QString& caption, const QString& prompt, const QString& preset) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(ActiveParent(), caption, prompt, QLineEdit::Normal, preset, &ok);
+    return ok ? text : preset;
 }

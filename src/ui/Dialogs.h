@@ -29,6 +29,8 @@ public:
                                                 const QString& preset) = 0;
     // Runs a dialog modally and answers its result code.
     virtual int Exec(QDialog& dialog) = 0;
+    // An input box: the text typed, or the preset when the box is cancelled.
+    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& preset);
 };
 
 // The real message boxes and file dialogs.

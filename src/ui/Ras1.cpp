@@ -3,6 +3,7 @@
 #include "model/Cp1251.h"
 #include "ui/BeginWork.h"
 #include "ui/CoreLink.h"
+#include "ui/EditorCommands.h"
 #include "ui/FenmarUnit.h"
 #include "ui/FileFolders.h"
 #include "ui/GridSeam.h"
@@ -72,6 +73,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
     WireSourceEditors();
+    WireCurriculumEditors(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

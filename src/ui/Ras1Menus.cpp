@@ -25,10 +25,8 @@ namespace {
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
 const char* const PendingCommands[] = {
-    "mSetGroups", "mSetPotoks",     "mEditNagr",        "btSetGroups", "btSetPotoks",
-    "btEditNagr", "btRaspNagr",     "mPrnRasPrepAll",   "mPrnRasPrep", "mPrnRasGrAll",
-    "mPrnGr",     "mPrnRasAud",     "mPrnRasAudAll",    "mNagrPrep",   "mNagPrep",
-    "mNagrGr",    "pmBeginData_Gr", "pmBeginData_Potok"};
+    "mEditNagr", "btEditNagr", "btRaspNagr",    "mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll",
+    "mPrnGr",    "mPrnRasAud", "mPrnRasAudAll", "mNagrPrep",      "mNagPrep",    "mNagrGr"};
 
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {

@@ -330,15 +330,14 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mSetPotoks", "btSetPotoks", "mEditNagr", "btRaspNagr", "mPrnGr",
-                          "pmBeginData_Potok", "pmBeginData_Gr"})
+    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr", "mPrnGr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
     EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
-    Win->WireCommand({"mSetPotoks", "btSetPotoks"}, [&] { ++runs; });
-    EXPECT_TRUE(A("mSetPotoks")->isEnabled());
-    A("btSetPotoks")->trigger();
-    A("mSetPotoks")->trigger();
+    Win->WireCommand({"mEditNagr", "btEditNagr"}, [&] { ++runs; });
+    EXPECT_TRUE(A("mEditNagr")->isEnabled());
+    A("btEditNagr")->trigger();
+    A("mEditNagr")->trigger();
     EXPECT_EQ(runs, 2);
     Win->WireCommand({"mPrnGr"}, [] {});
     Win->setAll();

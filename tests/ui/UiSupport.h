@@ -32,6 +32,9 @@ public:
     // Each modal run takes the next script; without one the dialog is closed
     // by its window frame.
     std::deque<std::function<void(QDialog&)>> Scripts;
+    // Answers of input boxes; a null text, or none left: the box was cancelled.
+    std::deque<QString> Inputs;
+    QStringList Prompts; // caption and prompt of each input box asked
 
     QStringList Errors;
     QStringList Warnings;
@@ -74,6 +77,15 @@ public:
             s(dialog);
         }
         return dialog.result();
+    }
+    QString InputBox(const QString& caption, const QString& prompt,
+                     const QString& preset) override {
+        Prompts << caption + "|" + prompt;
+        if (Inputs.empty())
+            return preset;
+        const QString a = Inputs.front();
+        Inputs.pop_front();
+        return a.isNull() ? preset : a;
     }
 
 private:

@@ -202,9 +202,10 @@ TEST_F(MousePopup, GroupHeaderPopup) {
               QStringList({"Добавить группу", "Удалить группу", "Редактировать  учебный план",
                            "Оптимизировать расписание группы", "Определить аудитории",
                            "Очистить расписание группы", "Печать расписания группы"}));
-    EXPECT_FALSE(Win->Action("pmGr0_AddGr")->isEnabled());
+    // The group and curriculum editors are wired; printing is not yet.
+    EXPECT_TRUE(Win->Action("pmGr0_AddGr")->isEnabled());
     EXPECT_FALSE(Win->Action("pmGr0_Print")->isEnabled());
-    EXPECT_FALSE(Win->Action("pmGr0_UP")->isEnabled());
+    EXPECT_TRUE(Win->Action("pmGr0_UP")->isEnabled());
 
     std::string editedGroup;
     Win->SetUpEditor = [&] { editedGroup = U8(Ras->CurZan.Gr); };

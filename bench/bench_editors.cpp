@@ -1,0 +1,180 @@
+// The curriculum editor at full capacity: a schedule of about 100000 lessons
+// and 200 subjects, one of whose subjects has 800 lesson numbers with two
+// possible rooms each. Opening the subject in the dialog (the subject list,
+// "Свойства": the tables loaded and shown) and writing it back ("Записать")
+// are measured against the core operations they are built on alone
+// (ZanToUp with DopToUp, UpToZan with UpDopToZan), in the same run.
+
+#include "Generator.h"
+#include "load/PredNagr.h"
+#include "model/Cp1251.h"
+#include "ui/SetUp.h"
+#include "ui/widgets/RasListModel.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The dialogs object of a benchmark: nothing is ever asked.
+class TSilentDialogs : public TDialogs {
+public:
+    void Error(const QString&) override {}
+    bool ConfirmOkCancel(const QString&) override { return false; }
+    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::Cancel; }
+    std::optional<QString> OpenFileName(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFileName(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    int Exec(QDialog&) override { return 0; }
+};
+
+struct TFixture {
+    std::unique_ptr<QApplication> App;
+    std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
+    TSilentDialogs Dlg;
+    TPredRec Key;
+    int Rows = 0;
+
+    TFixture() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_editors";
+        static char* argv[] = {name, nullptr};
+        App = std::make_unique<QApplication>(argc, argv);
+        TGenOptions o = FullInstance();
+        o.LessonsPerSubject = 400; // room for the long subject below
+        GenerateInstitution(*Ras, o);
+        // The first subject gets 800 lesson numbers with two possible rooms each.
+        Key = Ras->Pred[1];
+        Ras->DelPredZan(Key);
+        TZanRec t;
+        t.Gr = Key.Gr;
+        t.Pred = Key.Kod;
+        t.Num = MaxUpRows;
+        t.Pg = 1;
+        t.Hours = 2;
+        t.TZ = Ras->DefTZ.Alias;
+        t.Prep = Ras->Prep[1].Kod;
+        Ras->MakePredZan(t);
+        TPosAudRec key;
+        key.Owner = Key.Gr.View();
+        key.Pred = Key.Kod;
+        for (int n = 1; n <= MaxUpRows && Ras->PosAudCount + 2 <= MaxPosAud; ++n) {
+            key.Num = n;
+            Ras->SetPosAudList(key, {Ras->Aud[1 + n % 50].KodAud, Ras->Aud[51 + n % 50].KodAud});
+        }
+        Rows = MaxUpRows;
+        Ras->CurZan = TZanRec{};
+        Ras->CurZan.Gr = Key.Gr;
+    }
+};
+
+TFixture& Fixture() {
+    static TFixture f;
+    return f;
+}
+
+void Counters(benchmark::State& state, const TFixture& f) {
+    state.counters["lessons"] = f.Ras->ZanCount();
+    state.counters["subjects"] = f.Ras->PredCount;
+    state.counters["rows"] = f.Rows;
+}
+
+// The subject's row in the dialog's list.
+int SubjectRow(TfSetUp& d, const TFixture& f) {
+    for (int i = 1; i <= d.sgPred->model()->rowCount(); ++i)
+        if (d.sgPred->List()->Text(i, 5) == QString::fromStdString(U8(f.Key.Kod.View())))
+            return i;
+    return 0;
+}
+
+// ---- opening -------------------------------------------------------------------------
+
+void BM_OpenCore(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) {
+        f.Ras->UpZanCount = f.Rows;
+        f.Ras->UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key);
+        f.Ras->DopToUp(f.Key);
+        benchmark::DoNotOptimize(f.Ras->UpZan[f.Rows].PosAudCount);
+    }
+    Counters(state, f);
+}
+
+// Everything the dialog reads from the core on opening: the subject list's
+// summaries and the group's figures as well as the tables.
+void BM_OpenCoreWithList(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PredNagrAll(*f.Ras));
+        benchmark::DoNotOptimize(f.Ras->GrUpSum(f.Key.Gr));
+        f.Ras->UpZanCount = f.Rows;
+        f.Ras->UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key);
+        f.Ras->DopToUp(f.Key);
+    }
+    Counters(state, f);
+}
+
+// The dialog created on the group, and the subject opened for editing.
+void BM_OpenDialog(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) {
+        TfSetUp d(*f.Ras, f.Dlg, nullptr);
+        d.sgPred->SelectItem(SubjectRow(d, f));
+        d.sbEdit->click();
+        if (!d.Editing() || d.sgOsn->model()->rowCount() != f.Rows)
+            state.SkipWithError("the subject did not open");
+    }
+    Counters(state, f);
+}
+
+// ---- writing back ----------------------------------------------------------------------
+
+void BM_WriteCore(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Ras->UpZanCount = f.Rows;
+    f.Ras->ZanToUp(f.Key);
+    for (auto _ : state) {
+        f.Ras->UpZanCount = f.Rows;
+        f.Ras->UpDopCount = 0;
+        f.Ras->UpToZan(f.Key);
+        f.Ras->UpDopToZan(f.Key);
+    }
+    Counters(state, f);
+}
+
+// "Записать" in the dialog, with the refresh of the subject list that follows;
+// the subject is opened again, untimed, for the next round.
+void BM_WriteDialog(benchmark::State& state) {
+    TFixture& f = Fixture();
+    TfSetUp d(*f.Ras, f.Dlg, nullptr);
+    const int row = SubjectRow(d, f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.sgPred->SelectItem(row);
+        d.sbEdit->click();
+        state.ResumeTiming();
+        d.sbPost->click();
+        if (d.Editing())
+            state.SkipWithError("the subject was not written");
+    }
+    Counters(state, f);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCoreWithList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDialog)->Unit(benchmark::kMillisecond);

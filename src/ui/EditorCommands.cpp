@@ -1,0 +1,27 @@
+#include "ui/EditorCommands.h"
+
+#include "ui/EditorSteps.h"
+#include "ui/InputNewGr.h"
+#include "ui/Ras1.h"
+#include "ui/SetGroups.h"
+#include "ui/SetPotok.h"
+#include "ui/SetUp.h"
+#include "ui/widgets/EditorSession.h"
+
+void WireCurriculumEditors(TfRas& win) {
+    TfRas* w = &win;
+    win.WireCommand({"mSetGroups", "btSetGroups", "pmBeginData_Gr"}, [w] {
+        RunEditorSession<TfSetGroups>(w->R1(), w->Dialogs(), w, EditorStep::Groups);
+    });
+    win.WireCommand({"mSetPotoks", "btSetPotoks", "pmBeginData_Potok"}, [w] {
+        RunEditorSession<TfSetPotoks>(w->R1(), w->Dialogs(), w, EditorStep::Streams);
+    });
+    // CurZan names the group when the editor opens.
+    win.SetUpEditor = [w] {
+        RunEditorSession<TfSetUp>(w->R1(), w->Dialogs(), w, EditorStep::Curriculum);
+    };
+    win.WireCommand({"pmGr0_AddGr"}, [w] {
+        if (w->R1().GrCount < MaxGr)
+            RunEditorSession<TfInputNewGr>(w->R1(), w->Dialogs(), w, EditorStep::NewGroup);
+    });
+}

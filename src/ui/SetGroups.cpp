@@ -1,0 +1,166 @@
+#include "ui/SetGroups.h"
+
+#include "model/Raspisaniy.h"
+#include "ui/EditorSteps.h"
+#include "ui/EditorText.h"
+#include "ui/InputNewGr.h"
+#include "ui/SetUp.h"
+#include "ui/widgets/CpText.h"
+#include "ui/widgets/EditorSession.h"
+#include "ui/widgets/RasListModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString ClearQuestion =
+    QStringLiteral("Своим резким движением Вы удаляете прямо всех и всюду? Круто!");
+
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
+    : TRasDialog(ras, dialogs, parent) {
+    setObjectName("fSetGroups");
+    setWindowTitle("ТАВРИЛО - Расписание - Редактирование списка групп");
+    setModal(true);
+
+    lAllGr = new QLabel(this);
+    lAllGr->setObjectName("lAllGr");
+    LGroups = new QLabel("Список групп в расписании", this);
+    LGroups->setObjectName("LGroups");
+    auto* model = new TRasListModel(
+        {"Группа", "Пред.", "уч.час", "доп.час", "Специальность"},
+        [this] { return std::min<int>(Ras.GrCount, static_cast<int>(Sums.size()) - 1); },
+        [this](int g, int column) { return CellText(g, column); }, this);
+    sgGrRas = new TListTable("sgGrRas", model, {50, 33, 39, 39, 196}, this);
+    FitTitleWidths(sgGrRas);
+    sgGrRas->setMinimumSize(366 - 100, 300);
+
+    sbNew = Button("sbNew", "Новая", this);
+    sbEdit = Button("sbEdit", "Учебн.план", this);
+    sbDel = Button("sbDel", "Удалить", this);
+    sbClear = Button("sbClear", "Очистить", this);
+    sbImport = Button("sbImport", "Импорт..", this);
+    sbOk = Button("sbOk", "OK", this);
+    sbHelp = Button("sbHelp", "Справка", this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lAllGr);
+    left->addWidget(LGroups);
+    left->addWidget(sgGrRas, 1);
+    auto* right = new QVBoxLayout;
+    for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear, sbImport})
+        right->addWidget(b);
+    right->addStretch();
+    right->addWidget(sbOk);
+    right->addWidget(sbHelp);
+    auto* lay = new QHBoxLayout(this);
+    lay->addLayout(left, 1);
+    lay->addLayout(right);
+
+    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
+    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
+    connect(sgGrRas, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
+    connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
+    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Clear(); }); });
+    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    resize(366 + 160, 420);
+    setAll();
+}
+
+template <class F> void TfSetGroups::Act(F&& action) {
+    Guarded(Dlg, action);
+    setAll();
+}
+
+void TfSetGroups::setAll() {
+    lAllGr->setText("Всего учебных групп: " + QString::number(Ras.GrCount));
+    Sums.assign(1, TGrUpSum{});
+    for (int g = 1; g <= Ras.GrCount; ++g)
+        Sums.push_back(Ras.GrUpSum(Ras.Gr[static_cast<size_t>(g)].Name));
+    sgGrRas->Reload();
+    const bool any = Ras.GrCount > 0;
+    sbNew->setEnabled(Ras.GrCount < MaxGr);
+    sbEdit->setEnabled(any);
+    sbDel->setEnabled(any);
+    sbClear->setEnabled(any);
+    // The import comes with the institution database.
+    sbImport->setEnabled(false);
+    // Centred on the screen after every refresh.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+QString TfSetGroups::CellText(int g, int column) const {
+    const TGrRec& gr = Ras.Gr[static_cast<size_t>(g)];
+    const TGrUpSum& s = Sums[static_cast<size_t>(g)];
+    switch (column) {
+    case 0:
+        return FromCp(gr.Name);
+    case 1:
+        return QString::number(s.KolPred);
+    case 2:
+        return QString::number(s.HourZan);
+    case 3:
+        return QString::number(s.HourDop);
+    default:
+        return FromCp(gr.SuzName);
+    }
+}
+
+int TfSetGroups::SelectedGroup() {
+    if (Ras.GrCount == 0)
+        return 0;
+    int g = sgGrRas->CurrentItem();
+    if (g < 1 || g > Ras.GrCount) {
+        g = 1;
+        sgGrRas->SelectItem(1);
+    }
+    return g;
+}
+
+void TfSetGroups::New() {
+    if (Ras.GrCount >= MaxGr)
+        return;
+    RunEditorSession<TfInputNewGr>(Ras, Dlg, this, EditorStep::NewGroup);
+}
+
+void TfSetGroups::Edit() {
+    const int g = SelectedGroup();
+    if (g == 0)
+        return;
+    Ras.CurZan = TZanRec{};
+    Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
+    RunEditorSession<TfSetUp>(Ras, Dlg, this, EditorStep::Curriculum);
+}
+
+void TfSetGroups::Del() {
+    const int g = SelectedGroup();
+    if (g == 0)
+        return;
+    Ras.DelGr(Ras.Gr[static_cast<size_t>(g)].Name.Str());
+}
+
+void TfSetGroups::Clear() {
+    if (!Dlg.ConfirmOkCancel(ClearQuestion))
+        return;
+    // From the last group to the first; each deletion asks for itself, and a
+    // Cancel there stops the clearing with the groups deleted so far gone.
+    for (int g = Ras.GrCount; g >= 1; --g)
+        Ras.DelGr(Ras.Gr[static_cast<size_t>(g)].Name.Str());
+}
