@@ -9,10 +9,13 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
+#include "model/SafeFile.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -375,6 +378,36 @@ TEST_F(RspSafety, CurriculumSummaryOfHugeSubjectsDoesNotWrap) {
     EXPECT_EQ(s.HourZan, INT_MAX);
     EXPECT_EQ(s.HourAll, INT_MAX);
     EXPECT_EQ(s.HourZanPg, 3 * MaxLessonHours);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridTotals, WeekLimitsOfAnySizeSumWithoutWrapping) {
+    auto r = std::make_unique<TRaspisaniy>();
+    r->NedCount = 3;
+    for (int n = 1; n <= 3; ++n) {
+        r->Ned[n] = r->Ned[1];
+        r->Ned[n].AH = INT_MIN;
+    }
+    r->RecalcSetka();
+    EXPECT_EQ(r->AllAH, INT_MIN);
+    EXPECT_EQ(r->AllWH, 3 * 48);
+}
+
+TEST(SystemErrors, ReasonsAreRussian) {
+    for (const int err : {EACCES, EPERM, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, ENOSPC,
+                          EDQUOT, EROFS, EFBIG, EIO, EMFILE, EBUSY, EEXIST, EXDEV, ENXIO}) {
+        const std::string text = SystemErrorText(err);
+        SCOPED_TRACE(text);
+        // Cyrillic letters are two bytes in UTF-8, starting with 0xD0 or 0xD1.
+        EXPECT_NE(text.find('\xD0'), std::string::npos);
+        EXPECT_EQ(text.find(std::strerror(err)), std::string::npos);
+    }
+    EXPECT_EQ(SystemErrorText(EACCES), "нет прав доступа");
+    EXPECT_EQ(SystemErrorText(ENOSPC), "нет места на диске");
+    EXPECT_EQ(SystemErrorText(EROFS), "диск доступен только для чтения");
 }
 
 } // namespace
