@@ -373,6 +373,7 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     std::copy(std::begin(im->SaveTime), std::end(im->SaveTime), SaveTime);
 
     FileName = path;
+    LoadedVersion = version;
     RebuildGrid();
     if (rd.EndedEarly())
         Host->Warn(EndedEarlyWarning(rd, path));

@@ -220,6 +220,7 @@ TEST_F(RspSafety, LinesEndingInCrLfOrCrAloneReadTheSame) {
         other->FileName = Dir.File("again.rsp");
         other->SaveRas();
         EXPECT_EQ(other->ZanCount(), Ras->ZanCount());
+        EXPECT_EQ(other->LoadedVersion, 16);
         EXPECT_EQ(Body(ReadFile(Dir.File("again.rsp"))), Body(crlf));
     }
 }
