@@ -1,11 +1,13 @@
 // libFuzzer target: LoadRas on arbitrary bytes must either load or raise
 // ERasError; a failed load leaves the document usable. A loaded schedule is
-// optimized globally and group by group, its statistics are computed, and it
-// saves: whatever numbers a file holds, none of this may hang, overflow or
-// exhaust memory once the loader has accepted the file.
+// optimized globally and group by group, its statistics and load figures
+// are computed, and it saves: whatever numbers a file holds, none of this may
+// hang, overflow or exhaust memory once the loader has accepted the file.
 
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
+#include "load/NagrTables.h"
+#include "load/PredNagr.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
@@ -16,9 +18,18 @@
 
 namespace {
 
+// A refused operation is an answer (a load figure too large for its field,
+// say); the next one runs on the same document all the same.
+template <class F> void Try(F f) {
+    try {
+        f();
+    } catch (const ERasError&) {
+    }
+}
+
 void Exercise(TRaspisaniy& ras) {
-    OptimRasGlobal(ras);
-    OptimRasAll(ras);
+    Try([&] { OptimRasGlobal(ras); });
+    Try([&] { OptimRasAll(ras); });
     for (int g = 1; g <= ras.GrCount; ++g) {
         GrStat(ras, ras.Gr[g].Name);
         ras.GrUpSum(ras.Gr[g].Name);
@@ -27,6 +38,8 @@ void Exercise(TRaspisaniy& ras) {
         PrepStat(ras, ras.Prep[p].Kod);
     for (int a = 1; a <= ras.AudCount; ++a)
         AudStat(ras, ras.Aud[a].KodAud);
+    Try([&] { NagrAll(ras); });
+    Try([&] { PredNagrAll(ras); });
 }
 
 } // namespace
@@ -45,11 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ERasError&) {
         return 0;
     }
-    try {
-        Exercise(*ras);
-    } catch (const ERasError&) {
-        // A refused operation is an answer; the document must still save.
-    }
+    Exercise(*ras);
     ras->FileName = path + ".out";
     ras->SaveRas();
     return 0;

@@ -12,11 +12,12 @@ namespace {
 
 constexpr int CurrentVersion = 16;
 
-// A schedule at full capacity (100000 main and 10000 additional lessons of
-// about 60 bytes each, every other list full) is under 10 MB. A file several
-// times larger is no schedule, whatever its first line says, and is refused
-// before it is read into memory; 64 MB leaves room for long texts and blanks
-// around numbers that another program may have written.
+// A schedule at full capacity (100000 main and 10000 additional lessons,
+// every other list full) is about 8 MB as SaveRas writes it, and under 17 MB
+// with every field at its widest. A file several times larger is no
+// schedule, whatever its first line says, and is refused before it is read
+// into memory; 64 MB still leaves room for blanks around numbers and overlong
+// texts that another program may have written.
 constexpr size_t MaxRspBytes = 64u * 1024 * 1024;
 
 // ---- writing -------------------------------------------------------------------------
