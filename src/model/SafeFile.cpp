@@ -68,7 +68,8 @@ std::string Stem(const std::string& name, size_t max) {
 }
 
 std::string RandomSuffix() {
-    static std::mt19937_64 gen{std::random_device{}() ^ static_cast<unsigned long long>(getpid())};
+    thread_local std::mt19937_64 gen{std::random_device{}() ^
+                                     static_cast<unsigned long long>(getpid())};
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::uniform_int_distribution<int> pick(0, 35);
     std::string s(8, '0');

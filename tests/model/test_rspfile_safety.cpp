@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -114,6 +115,30 @@ TEST_F(RspSafety, LinkPlantedUnderATemporaryNameIsNeverWrittenThrough) {
     EXPECT_EQ(Entries(Dir.Path),
               (std::vector<std::string>{".x.rsp.tmp", "victim", "x.rsp", "x.rsp.tmp~"}));
     EXPECT_EQ(ReadFile(Dir.File("x.rsp")).substr(0, 10), RspHeaderNew().substr(0, 10));
+}
+
+// Two saves of different schedules to one file at the same time: the file
+// ends up as one of them whole, never a blend of both.
+TEST_F(RspSafety, SavesToOneFileAtOnceNeverBlend) {
+    auto other = std::make_unique<TRaspisaniy>();
+    GenerateInstitution(*other, TinyInstance(9));
+    other->FileName = Dir.File("b.rsp");
+    other->SaveRas();
+    const std::string a = Body(Saved("a.rsp"));
+    const std::string b = Body(ReadFile(Dir.File("b.rsp")));
+    ASSERT_NE(a, b);
+    Ras->FileName = other->FileName = Dir.File("both.rsp");
+    auto saveTimes = [](TRaspisaniy* r) {
+        for (int i = 0; i < 20; ++i)
+            r->SaveRas();
+    };
+    std::thread t1(saveTimes, Ras.get());
+    std::thread t2(saveTimes, other.get());
+    t1.join();
+    t2.join();
+    const std::string both = Body(ReadFile(Dir.File("both.rsp")));
+    EXPECT_TRUE(both == a || both == b);
+    EXPECT_EQ(Entries(Dir.Path), (std::vector<std::string>{"a.rsp", "b.rsp", "both.rsp"}));
 }
 
 TEST_F(RspSafety, SpecialTargetsAreRefusedAndStayWhatTheyWere) {
