@@ -4,8 +4,16 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
+
+// Adds a lesson's hours to a statistic: the figure stops at the largest
+// integer rather than wrapping to a negative one.
+void AddHours(int& sum, int hours) {
+    sum = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(sum) + hours, INT_MIN, INT_MAX));
+}
 
 // The subgroup slot of a lesson; a subgroup outside 0..5 is kept in the
 // nearest slot so that no reader indexes past the six slots.
@@ -213,7 +221,7 @@ TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
         if (z.Prep != key)
             return true;
         ++s.Count;
-        s.Hours += z.Hours;
+        AddHours(s.Hours, z.Hours);
         if (!z.Time.Defined() || z.Aud.Empty() || PrepClash(ras, k, z) || AudClash(ras, k, z))
             ++s.Errors;
         return true;
@@ -228,7 +236,7 @@ TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud) {
         if (z.Aud != key)
             return true;
         ++s.Count;
-        s.Hours += z.Hours;
+        AddHours(s.Hours, z.Hours);
         if (!z.Time.Defined() || AudClash(ras, k, z))
             ++s.Errors;
         return true;

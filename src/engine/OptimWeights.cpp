@@ -105,7 +105,8 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
         const int mark = Weight(plan.M, kOf, z.Num);
         ras.Zan.SetMark(k, mark);
         plan.Self[k] = find(z.Gr, z.Pred, z.Num, z.Pg);
-        plan.Prev[k] = find(z.Gr, z.Pred, z.Num - 1, z.Pg);
+        // The lowest number has no predecessor (and Num - 1 would overflow).
+        plan.Prev[k] = z.Num > INT_MIN ? find(z.Gr, z.Pred, z.Num - 1, z.Pg) : 0;
         plan.Glue[k] = find(z.Gr, z.Pred, z.Num, 1);
         if (mark >= 1 && mark <= plan.M)
             plan.Order.emplace_back(mark, k);

@@ -8,6 +8,7 @@
 #include "engine/OptimSearch.h"
 #include "engine/PosAudIndex.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -39,25 +40,47 @@ void ClearLesson(TRaspisaniy& ras, int k) {
     ras.Zan.Set(k, z);
 }
 
+// The host's progress bar has one step per round, but never more than this
+// many: a lesson numbered in the millions would otherwise make millions of
+// rounds, nearly all of them empty, each with its own step.
+constexpr long long MaxProgressSteps = 10000;
+
+long long ProgressSteps(int m) {
+    return std::min<long long>(std::max(m, 0), MaxProgressSteps);
+}
+
 // The rounds 1..M; the lessons of each round in list order. The host's bar
-// advances once per round, before (global run) or after (group run) it.
+// advances once per round, before (global run) or after (group run) it; with
+// more rounds than steps, by the share of rounds done. Rounds without lessons
+// are passed over in one go, so the run costs its lessons, not M.
 // Before each lesson the host may ask to stop: the run ends there, between two
 // lessons, each lesson treated so far in place and the others released.
 template <class Step> void RunRounds(TOptimRun& run, Step step, bool stepFirst) {
     TRaspHost& host = run.Ras.GetHost();
     const auto& order = run.Plan.Order;
-    size_t next = 0;
-    for (int i = 1; i <= run.Plan.M; ++i) {
-        if (stepFirst)
+    const long long m = run.Plan.M;
+    const long long steps = ProgressSteps(run.Plan.M);
+    long long done = 0;
+    // Steps due once the rounds up to and including `round` are done.
+    auto stepTo = [&](long long round) {
+        for (const long long due = m > 0 ? round * steps / m : 0; done < due; ++done)
             step();
+    };
+    size_t next = 0;
+    while (next < order.size()) {
+        const long long i = order[next].first;
+        stepTo(i - 1);
+        if (stepFirst)
+            stepTo(i);
         for (; next < order.size() && order[next].first == i; ++next) {
             if (host.StopRequested())
                 return;
             TreatLesson(run, order[next].second);
         }
         if (!stepFirst)
-            step();
+            stepTo(i);
     }
+    stepTo(m);
 }
 
 } // namespace
@@ -85,7 +108,7 @@ int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) 
     // The plan's deletions are done: the possible-room list stays as it is now
     // until the run ends.
     const TPosAudScope rooms(ras);
-    host.ProgressStart(plan.M);
+    host.ProgressStart(static_cast<int>(ProgressSteps(plan.M)));
     {
         TOnExit finish([&] { host.ProgressFinish(); });
         TOptimRun run{ras, opt, plan};
@@ -121,7 +144,7 @@ void OptimRasGlobal(TRaspisaniy& ras, const TOptimOptions& opt) {
     if (plan.M <= 0)
         return;
     const TPosAudScope rooms(ras);
-    host.ProgressStart(plan.M);
+    host.ProgressStart(static_cast<int>(ProgressSteps(plan.M)));
     TOnExit finish([&] { host.ProgressFinish(); });
     TOptimRun run{ras, opt, plan};
     RunRounds(

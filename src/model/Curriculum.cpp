@@ -7,6 +7,8 @@
 #include "model/LessonCascade.h"
 #include "model/Raspisaniy.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 
@@ -81,6 +83,12 @@ TGrUpSum TRaspisaniy::GrUpSum(std::string_view name) const {
     TGrUpSum s;
     if (counts.empty())
         return s;
+    // A subject's weeks come from the file as they stand: a figure too large
+    // for the summary stops at the largest integer instead of wrapping.
+    const auto fit = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    };
+    long long hourZan = 0;
     for (int k = 1; k <= ZanCount(); ++k) {
         const TZanRec& z = Zan[k];
         if (z.Gr.View() != gr)
@@ -115,8 +123,9 @@ TGrUpSum TRaspisaniy::GrUpSum(std::string_view name) const {
         s.KolDop += c.KolDop;
         s.HourDop += c.HourDop;
         const int cycles = Typical && NedCount > 0 ? p.Ned / NedCount : 1;
-        s.HourZan += c.HourZanPg1 * cycles;
+        hourZan = fit(hourZan + static_cast<long long>(c.HourZanPg1) * cycles);
     }
-    s.HourAll = s.HourZan + s.HourDop;
+    s.HourZan = fit(hourZan);
+    s.HourAll = fit(hourZan + s.HourDop);
     return s;
 }

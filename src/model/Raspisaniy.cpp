@@ -5,6 +5,8 @@
 #include "model/ERasError.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
+#include <climits>
 #include <unistd.h>
 
 namespace {
@@ -388,7 +390,9 @@ void TRaspisaniy::SortKat() {
 // ---- hour grid totals ------------------------------------------------------------------
 
 void TRaspisaniy::RecalcSetka() {
-    AllAH = 0;
+    // A week's teaching limit has no lower bound (a file or the editor may
+    // give any integer); forty of them are summed without wrapping.
+    long long allAH = 0;
     AllWH = 0;
     for (int n = 1; n <= NedCount; ++n) {
         TNedRec& w = Ned[n];
@@ -401,7 +405,8 @@ void TRaspisaniy::RecalcSetka() {
         }
         if (w.AH > w.WH)
             w.AH = w.WH;
-        AllAH += w.AH;
+        allAH += w.AH;
         AllWH += w.WH;
     }
+    AllAH = static_cast<int>(std::clamp<long long>(allAH, INT_MIN, INT_MAX));
 }

@@ -35,6 +35,9 @@ public:
     std::string Version = "16";
     double ChangedAt = 0;
     std::string FileName; // full path, UTF-8 (a file-system path, not a model text)
+    // The header version of the schedule file last loaded: 0 for the older
+    // header, else the number its second line gives; -1 before any load.
+    int LoadedVersion = -1;
 
     TZanList Zan{MaxZan};
     TZanList DopZan{MaxDopZan};

@@ -23,6 +23,13 @@ constexpr int MaxUpRows = 800;
 constexpr int MaxUpPosAud = 100;
 constexpr int MaxSubgroups = 5;
 constexpr int MaxPotokZan = 50;
+// Working hours of one day: the hour-grid editor offers 0..24, and the grid
+// has a row for every hour.
+constexpr int MaxDayWH = 24;
+// The longest lesson the model holds: the whole largest hour grid. Longer
+// ones could never be placed, and with this bound no sum of the hours of all
+// lessons can overflow a 32-bit integer.
+constexpr int MaxLessonHours = MaxNed * 7 * MaxDayWH;
 
 // A position in the hour grid. (-1, -1, -1) is the undefined position.
 struct TTimePos {

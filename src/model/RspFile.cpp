@@ -6,16 +6,19 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "model/SafeFile.h"
 
 namespace {
 
 constexpr int CurrentVersion = 16;
+
+// A schedule at full capacity (100000 main and 10000 additional lessons,
+// every other list full) is about 8 MB as SaveRas writes it, and under 17 MB
+// with every field at its widest. A file several times larger is no
+// schedule, whatever its first line says, and is refused before it is read
+// into memory; 64 MB still leaves room for blanks around numbers and overlong
+// texts that another program may have written.
+constexpr size_t MaxRspBytes = 64u * 1024 * 1024;
 
 // ---- writing -------------------------------------------------------------------------
 
@@ -138,28 +141,6 @@ std::string WriteImage(const TRaspisaniy& r, double changedAt) {
     return w.Take();
 }
 
-// Writes data to a temporary file beside path and renames it over path only
-// when everything was written.
-void WriteFileSafely(const std::string& path, const std::string& data) {
-    const std::string tmp = path + ".tmp~";
-    auto fail = [&](const char* what) {
-        const std::string reason = std::strerror(errno);
-        std::remove(tmp.c_str());
-        throw ERasError(std::string("Не удалось ") + what + " файл - " + path + " (" + reason +
-                        ")");
-    };
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
-        fail("создать");
-    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !flushed || !closed)
-        fail("записать");
-    if (std::rename(tmp.c_str(), path.c_str()) != 0)
-        fail("записать");
-}
-
 // ---- reading -------------------------------------------------------------------------
 
 // Everything the file holds, read completely before the document is touched.
@@ -197,7 +178,7 @@ TZanRec ReadZan(TRspReader& rd, bool main, int version) {
     z.Gr = rd.Text(7);
     z.Pred = rd.Text(14);
     z.Num = rd.Int();
-    z.Hours = rd.Int();
+    z.Hours = rd.IntIn(0, MaxLessonHours, "продолжительность занятия в часах");
     z.TZ = rd.Text(3);
     z.Prep = rd.Text(14);
     z.Potok = rd.Text(10);
@@ -247,7 +228,7 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
         ned.WH = rd.Int();
         for (int d = 1; d <= 7; ++d) {
             ned.Days[d].AH = rd.Int();
-            ned.Days[d].WH = rd.Int();
+            ned.Days[d].WH = rd.IntIn(0, MaxDayWH, "число рабочих часов дня");
             ned.Days[d].Date = rd.Real();
         }
     }
@@ -323,23 +304,10 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
         v = rd.Int();
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        throw ERasError("Не удалось открыть файл - " + path + " (" + std::strerror(errno) + ")");
-    std::string data;
-    struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && st.st_size > 0)
-        data.reserve(static_cast<size_t>(st.st_size));
-    char chunk[1 << 16];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        data.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        throw ERasError("Не удалось прочитать файл - " + path);
-    return data;
+std::string EndedEarlyWarning(const TRspReader& rd, const std::string& path) {
+    return "Файл - " + path + " оборван: он кончается на строке " + std::to_string(rd.LinesRead()) +
+           ", а расписание не дописано. Недостающие числа прочитаны как 0, тексты - пустыми; "
+           "проверьте расписание, прежде чем сохранять его.";
 }
 
 } // namespace
@@ -347,7 +315,7 @@ std::string ReadWholeFile(const std::string& path) {
 void TRaspisaniy::SaveRas() {
     Host->SaveLastFile(FileName);
     const double now = NowDateTime();
-    WriteFileSafely(FileName, WriteImage(*this, now));
+    SaveFileSafely(FileName, WriteImage(*this, now));
     ChangedAt = now;
 }
 
@@ -363,7 +331,7 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     TBusyGuard busy(*Host);
     ClearBuf();
 
-    const std::string data = ReadWholeFile(path);
+    const std::string data = ReadRegularFile(path, MaxRspBytes);
     TRspReader rd(data, path);
     const int version = ReadHeader(rd, path);
     auto im = std::make_unique<TRspImage>();
@@ -406,5 +374,8 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     std::copy(std::begin(im->SaveTime), std::end(im->SaveTime), SaveTime);
 
     FileName = path;
+    LoadedVersion = version;
     RebuildGrid();
+    if (rd.EndedEarly())
+        Host->Warn(EndedEarlyWarning(rd, path));
 }

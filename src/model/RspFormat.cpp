@@ -73,7 +73,44 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// A number may carry one sign; a plus sign is skipped, and must be followed by
+// the number itself ("+-1" is no number).
+bool SkipPlus(std::string_view& t) {
+    if (t.empty() || t.front() != '+')
+        return true;
+    t.remove_prefix(1);
+    return !t.empty() && t.front() != '-' && t.front() != '+';
+}
+
 } // namespace
+
+std::string QuoteFileValue(std::string_view cp1251, size_t max) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : cp1251.substr(0, std::min(max, cp1251.size()))) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        default:
+            shown += "\\x";
+            shown += hex[b >> 4];
+            shown += hex[b & 15];
+        }
+    }
+    return "\"" + U8(shown) + (cp1251.size() > max ? "...\"" : "\"");
+}
 
 void TRspReader::Fail(const std::string& what) const {
     throw ERasError("Ошибка чтения файла - " + Path + ", строка " + std::to_string(LineNumber) +
@@ -101,12 +138,11 @@ int TRspReader::Int() {
 // Any other spelling: surrounding blanks, a plus sign, long numbers; or an error.
 int TRspReader::SlowInt(std::string_view line) const {
     std::string_view t = Trim(line);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
+    const bool signOk = SkipPlus(t);
     int v = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        Fail("ожидалось целое число, а прочитано \"" + U8(line.substr(0, 40)) + "\"");
+    if (!signOk || t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        Fail("ожидалось целое число, а прочитано " + QuoteFileValue(line));
     return v;
 }
 
@@ -115,12 +151,20 @@ double TRspReader::Real() {
     if (!NextLine(line))
         return 0;
     std::string_view t = Trim(line);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
+    const bool signOk = SkipPlus(t);
     double v = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
-        Fail("ожидалось число, а прочитано \"" + U8(line.substr(0, 40)) + "\"");
+    if (!signOk || t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() ||
+        !std::isfinite(v))
+        Fail("ожидалось число, а прочитано " + QuoteFileValue(line));
+    return v;
+}
+
+int TRspReader::IntIn(int lo, int hi, const char* what) {
+    const int v = Int();
+    if (v < lo || v > hi)
+        Fail(std::string(what) + " " + std::to_string(v) + ", а допустимо от " +
+             std::to_string(lo) + " до " + std::to_string(hi));
     return v;
 }
 

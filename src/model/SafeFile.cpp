@@ -1,0 +1,265 @@
+// Whole-file reading and writing through the POSIX calls: exclusive creation
+// of the temporary file, fsync of the file and of its folder, rename, and a
+// read that looks at the open descriptor before it reads anything.
+
+#include "model/SafeFile.h"
+
+#include "model/ERasError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Symbolic links followed on the way to the real target at most; the system
+// gives up after as many.
+constexpr int MaxLinkHops = 40;
+// Bytes of the target's name that the temporary name repeats: enough to tell
+// whose it is, short enough that the temporary name is never too long where
+// the target's name is not.
+constexpr size_t TempNameStem = 64;
+constexpr int TempNameTries = 100;
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+    throw ERasError(what + " - " + path + ": " + SystemErrorText(err));
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save must replace: path itself, or where its chain of symbolic
+// links ends (a link to a file not yet there names that new file).
+std::string RealTarget(const std::string& path) {
+    std::string cur = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat st {};
+        if (lstat(cur.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return cur;
+        std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = readlink(cur.c_str(), to.data(), to.size());
+        if (n < 0)
+            Fail("Не удалось прочитать ссылку", cur, errno);
+        to.resize(static_cast<size_t>(n));
+        cur = (!to.empty() && to[0] == '/') ? to : FolderOf(cur) + "/" + to;
+    }
+    Fail("Не удалось записать файл", path, ELOOP);
+}
+
+// At most max bytes of a file name, not cutting a UTF-8 character in two.
+std::string Stem(const std::string& name, size_t max) {
+    if (name.size() <= max)
+        return name;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+        --n;
+    return name.substr(0, n);
+}
+
+std::string RandomSuffix() {
+    thread_local std::mt19937_64 gen{std::random_device{}() ^
+                                     static_cast<unsigned long long>(getpid())};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string s(8, '0');
+    for (char& c : s)
+        c = digits[pick(gen)];
+    return s;
+}
+
+// Creates a new temporary file beside target; never opens an existing file or
+// a link. Returns the descriptor and sets tmp to its name.
+int CreateTemp(const std::string& path, const std::string& target, mode_t mode, std::string& tmp) {
+    const std::string folder = FolderOf(target);
+    const auto fail = [&](int err) {
+        throw ERasError("Не удалось записать файл - " + path + ": в папке " + folder +
+                        " не создается временный файл: " + SystemErrorText(err));
+    };
+    const std::string stem = Stem(NameOf(target), TempNameStem);
+    for (int i = 0; i < TempNameTries; ++i) {
+        tmp = folder + "/." + stem + "." + RandomSuffix() + ".tmp";
+        const int fd =
+            open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            fail(errno);
+    }
+    fail(EEXIST);
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The rename is durable only once the folder is on the disk too. Some file
+// systems cannot sync a folder; the file itself is already synced then, so
+// a failure here is no reason to report the save as failed.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+std::string NotRegularText(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "это папка, а не файл";
+    if (S_ISFIFO(mode))
+        return "это канал (FIFO), а не обычный файл";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "это устройство, а не обычный файл";
+    if (S_ISSOCK(mode))
+        return "это сокет, а не обычный файл";
+    return "это не обычный файл";
+}
+
+} // namespace
+
+std::string SystemErrorText(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return "нет прав доступа";
+    case ENOENT:
+        return "нет такого файла или папки";
+    case ENOTDIR:
+        return "часть пути не является папкой";
+    case EISDIR:
+        return "это папка, а не файл";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case ELOOP:
+        return "слишком много символических ссылок";
+    case ENOSPC:
+        return "нет места на диске";
+    case EDQUOT:
+        return "превышена дисковая квота";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case EFBIG:
+        return "файл слишком велик";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят";
+    case EEXIST:
+        return "файл уже существует";
+    case EXDEV:
+        return "файл и папка на разных дисках";
+    case ENXIO:
+    case ENODEV:
+        return "устройство недоступно";
+    case EAGAIN:
+        return "файл временно недоступен";
+    case EINTR:
+        return "операция прервана";
+    default:
+        return "системная ошибка номер " + std::to_string(err);
+    }
+}
+
+void SaveFileSafely(const std::string& path, std::string_view data) {
+    const std::string target = RealTarget(path);
+    struct stat st {};
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        throw ERasError("Не удалось записать файл - " + path + ": " + NotRegularText(st.st_mode));
+    if (!exists && errno != ENOENT)
+        Fail("Не удалось записать файл", path, errno);
+
+    // A new file gets the usual permissions less the umask; an existing one
+    // keeps its own, set before any data is in the temporary file.
+    std::string tmp;
+    const int fd = CreateTemp(path, target, exists ? 0600 : 0666, tmp);
+    auto failWith = [&](int err, bool open) {
+        if (open)
+            close(fd);
+        unlink(tmp.c_str());
+        Fail("Не удалось записать файл", path, err);
+    };
+    if (exists && fchmod(fd, st.st_mode & 07777) != 0)
+        failWith(errno, true);
+    if (!WriteAll(fd, data) || fsync(fd) != 0)
+        failWith(errno, true);
+    if (close(fd) != 0)
+        failWith(errno, false);
+    if (rename(tmp.c_str(), target.c_str()) != 0)
+        failWith(errno, false);
+    SyncFolder(FolderOf(target));
+}
+
+std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
+    // Without O_NONBLOCK opening a FIFO would wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("Не удалось открыть файл", path, errno);
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        const int err = errno;
+        close(fd);
+        Fail("Не удалось открыть файл", path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        throw ERasError("Не удалось открыть файл - " + path + ": " + NotRegularText(st.st_mode));
+    }
+    const auto tooLarge = [&] {
+        close(fd);
+        throw ERasError("Файл - " + path + " слишком велик для расписания: больше " +
+                        std::to_string(maxBytes / (1024 * 1024)) + " МБ");
+    };
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        tooLarge();
+
+    // The file may grow while it is read: never read more than the limit.
+    std::string data(static_cast<size_t>(st.st_size), '\0');
+    size_t have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (data.size() > maxBytes)
+                tooLarge();
+            data.resize(std::min(maxBytes + 1, data.size() + 65536));
+        }
+        const ssize_t n = read(fd, data.data() + have, data.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            close(fd);
+            Fail("Не удалось прочитать файл", path, err);
+        }
+        if (n == 0)
+            break;
+        have += static_cast<size_t>(n);
+    }
+    close(fd);
+    data.resize(have);
+    return data;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file reading and writing for the schedule file, the one place of the
+// model that talks to the operating system directly. Every failure raises
+// ERasError with a Russian message naming the file and the reason.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Replaces the file at path by data, so that the file is either the old one
+// or the complete new one, whatever happens meanwhile: data goes to a fresh,
+// uniquely named temporary file in the same folder (created exclusively, never
+// through a link), is flushed to the disk and only then renamed over the
+// target. A target that is a symbolic link is written through to the file it
+// points to, the link stays; an existing target keeps its permission bits; a
+// target that exists and is not a regular file (a folder, a device, a FIFO) is
+// refused.
+void SaveFileSafely(const std::string& path, std::string_view data);
+
+// The contents of the regular file at path. Anything else (a folder, a
+// device, a FIFO) is refused without waiting for it, and so is a file larger
+// than maxBytes, before it is read.
+std::string ReadRegularFile(const std::string& path, size_t maxBytes);
+
+// The reason for a system error number in Russian.
+std::string SystemErrorText(int err);
