@@ -5,23 +5,10 @@
 #include "Json.h"
 
 #include "model/Raspisaniy.h"
-#include "model/RspFormat.h"
 
-#include <fstream>
 #include <ostream>
 
 namespace {
-
-// The header version as the file states it (0 for the older header).
-int FileVersion(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string first, second;
-    std::getline(in, first);
-    if (first.rfind(RspHeaderV0Prefix(), 0) == 0)
-        return 0;
-    std::getline(in, second);
-    return std::atoi(second.c_str());
-}
 
 struct TInfo : TCliCommand {
     std::string File;
@@ -44,7 +31,7 @@ struct TInfo : TCliCommand {
                                                       {"lessons", ras->ZanCount()},
                                                       {"additionalLessons", ras->DopZanCount()},
                                                       {"possibleRooms", ras->PosAudCount}};
-        const int version = FileVersion(File);
+        const int version = ras->LoadedVersion;
         const std::string type = ras->Typical ? "Типовое" : "Сквозное";
 
         if (Json) {
