@@ -6,6 +6,7 @@
 #include "ui/FenmarUnit.h"
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
+#include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
+    new TPrintCommands(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

@@ -29,10 +29,7 @@ const char* const PendingCommands[] = {"mSetPreps",         "mSetAud",         "
                                        "mSetKat",           "mEditNagr",       "btSetPreps",
                                        "btSetAud",          "btSetGroups",     "btSetPotoks",
                                        "btSetSetka",        "btSetTZ",         "btSetKat",
-                                       "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
-                                       "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
-                                       "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
-                                       "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
+                                       "btEditNagr",        "btRaspNagr",      "pmBeginData_Gr",
                                        "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
                                        "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
                                        "pmSetka_Edit"};
