@@ -3,79 +3,93 @@
 //               [--typical] [--streams N] [--subgroups PCT] [--no-posaud]
 //               [--fixed PCT] [--placed PCT] [--consistent] [--teachers N]
 //               [--rooms N] [--subjects N] [--lessons N] [--additional N] -o FILE.rsp
+// The size preset is applied first, then every option given changes it.
 
+#include "CliParser.h"
 #include "Generator.h"
 
-#include "model/ERasError.h"
-
-#include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
+namespace {
+
+// The numbers the options change, with their help texts.
+struct TNumberOption {
+    const char* Name;
+    int TGenOptions::*Field;
+    const char* Help;
+};
+
+const TNumberOption NumberOptions[] = {
+    {"--groups", &TGenOptions::Groups, "групп"},
+    {"--weeks", &TGenOptions::Weeks, "недель"},
+    {"--streams", &TGenOptions::Streams, "потоков"},
+    {"--subgroups", &TGenOptions::SubgroupShare, "процент занятий с двумя подгруппами"},
+    {"--fixed", &TGenOptions::FixedShare, "процент закреплённых занятий"},
+    {"--placed", &TGenOptions::PlacedShare, "процент заранее размещённых занятий"},
+    {"--teachers", &TGenOptions::Teachers, "преподавателей"},
+    {"--rooms", &TGenOptions::Rooms, "аудиторий"},
+    {"--subjects", &TGenOptions::SubjectsPerGroup, "предметов у группы"},
+    {"--lessons", &TGenOptions::LessonsPerSubject, "занятий у предмета"},
+    {"--additional", &TGenOptions::AdditionalLessons, "дополнительных занятий"},
+};
+
+// What the command line asks for, before it is applied to a preset.
+struct TGenArgs {
+    bool Tiny = false, Medium = false, Full = false;
+    uint32_t Seed = 1;
+    bool Typical = false, NoPosAud = false, Consistent = false;
+    std::map<std::string, int> Numbers;
+    std::string Out;
+};
+
+TGenOptions Apply(const CLI::App& app, TGenArgs& a) {
+    TGenOptions o = a.Medium ? MediumInstance(a.Seed)
+                    : a.Full ? FullInstance(a.Seed)
+                             : TinyInstance(a.Seed);
+    for (const TNumberOption& n : NumberOptions)
+        if (app.get_option(n.Name)->count() > 0)
+            o.*n.Field = a.Numbers[n.Name];
+    o.Typical = o.Typical || a.Typical;
+    o.PossibleRooms = o.PossibleRooms && !a.NoPosAud;
+    o.Consistent = o.Consistent || a.Consistent;
+    return o;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    TGenOptions o = TinyInstance();
-    std::string out;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto next = [&]() -> int {
-            if (i + 1 >= argc) {
-                std::cerr << "Параметр " << a << " требует значения\n";
-                std::exit(2);
-            }
-            return std::atoi(argv[++i]);
-        };
-        if (a == "--tiny")
-            o = TinyInstance(o.Seed);
-        else if (a == "--medium")
-            o = MediumInstance(o.Seed);
-        else if (a == "--full")
-            o = FullInstance(o.Seed);
-        else if (a == "--seed")
-            o.Seed = static_cast<uint32_t>(next());
-        else if (a == "--groups")
-            o.Groups = next();
-        else if (a == "--weeks")
-            o.Weeks = next();
-        else if (a == "--typical")
-            o.Typical = true;
-        else if (a == "--streams")
-            o.Streams = next();
-        else if (a == "--subgroups")
-            o.SubgroupShare = next();
-        else if (a == "--no-posaud")
-            o.PossibleRooms = false;
-        else if (a == "--fixed")
-            o.FixedShare = next();
-        else if (a == "--placed")
-            o.PlacedShare = next();
-        else if (a == "--consistent")
-            o.Consistent = true;
-        else if (a == "--teachers")
-            o.Teachers = next();
-        else if (a == "--rooms")
-            o.Rooms = next();
-        else if (a == "--subjects")
-            o.SubjectsPerGroup = next();
-        else if (a == "--lessons")
-            o.LessonsPerSubject = next();
-        else if (a == "--additional")
-            o.AdditionalLessons = next();
-        else if (a == "-o" && i + 1 < argc)
-            out = argv[++i];
-        else {
-            std::cerr << "Неизвестный параметр: " << a << "\n";
-            return 2;
-        }
-    }
-    if (out.empty()) {
-        std::cerr << "Укажите файл: -o ФАЙЛ.rsp\n";
+    CLI::App app("пишет в файл расписания сгенерированное учебное заведение", "tavrilo-gen");
+    PrepareCliApp(app);
+    TGenArgs a;
+    CLI::App* size = app.add_option_group("Размер");
+    size->add_flag("--tiny", a.Tiny, "маленькое (по умолчанию)");
+    size->add_flag("--medium", a.Medium, "среднее: 10 групп, 8 недель");
+    size->add_flag("--full", a.Full, "полная ёмкость: 50 групп, 40 недель, 100000 занятий");
+    size->require_option(0, 1);
+    app.add_option("--seed", a.Seed, "начальное значение случайных чисел")->type_name("N");
+    for (const TNumberOption& n : NumberOptions)
+        app.add_option(n.Name, a.Numbers[n.Name], n.Help)->type_name("N");
+    app.add_flag("--typical", a.Typical, "типовое расписание");
+    app.add_flag("--no-posaud", a.NoPosAud, "без списков возможных аудиторий");
+    app.add_flag("--consistent", a.Consistent, "размещённые занятия не пересекаются");
+    app.add_option("-o", a.Out, "файл расписания")->type_name("ФАЙЛ.rsp")->required();
+
+    try {
+        ParseCli(app, std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const CLI::Success&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const ECliArgs& e) {
+        std::cerr << e.what() << "\n\n" << app.help();
         return 2;
     }
     try {
         auto ras = std::make_unique<TRaspisaniy>();
-        GenerateInstitution(*ras, o);
-        ras->FileName = out;
+        GenerateInstitution(*ras, Apply(app, a));
+        ras->FileName = a.Out;
         ras->SaveRas();
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

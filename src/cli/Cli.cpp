@@ -1,73 +1,92 @@
 #include "Cli.h"
 
-#include "model/ERasError.h"
+#include "CliParser.h"
 
-#include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace {
 
 struct TEntry {
-    std::string Usage;
-    TCliCommand Run;
+    std::string Synopsis;
+    std::string Description;
+    TCliFactory Make;
 };
 
+// The commands by name, filled by the registrars of the Cmd*.cpp files.
 std::map<std::string, TEntry>& Registry() {
     static std::map<std::string, TEntry> commands;
     return commands;
 }
 
-void PrintUsage(std::ostream& out) {
+void PrintOverview(std::ostream& out) {
     out << "Использование: tavrilo-cli КОМАНДА [ПАРАМЕТРЫ]\n\nКоманды:\n";
     for (const auto& [name, entry] : Registry())
-        out << "  " << entry.Usage << "\n";
+        out << "  " << name << " " << entry.Synopsis << "   " << entry.Description << "\n";
+    out << "\nСправка по команде: tavrilo-cli КОМАНДА --help\n";
 }
+
+bool AsksForHelp(const std::string& word) {
+    return word == "--help" || word == "-h" || word == "help";
+}
+
+// The tool with every command as its subcommand; each command object receives
+// the arguments of its own subcommand.
+struct TTool {
+    CLI::App App{"", "tavrilo-cli"};
+    std::map<const CLI::App*, std::unique_ptr<TCliCommand>> Commands;
+
+    TTool() {
+        auto formatter = PrepareCliApp(App);
+        App.require_subcommand(1);
+        for (const auto& [name, entry] : Registry()) {
+            CLI::App* sub = AddCliSubcommand(App, name, entry.Description);
+            formatter->SetSynopsis(sub, entry.Synopsis);
+            auto command = entry.Make();
+            command->Declare(*sub);
+            Commands[sub] = std::move(command);
+        }
+    }
+
+    TCliCommand& Selected() { return *Commands.at(App.get_subcommands().at(0)); }
+};
 
 } // namespace
 
-TCliArgs::TCliArgs(const std::vector<std::string>& args,
-                   const std::vector<std::string>& valueOptions) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() > 1 && a[0] == '-') {
-            const bool takesValue =
-                std::find(valueOptions.begin(), valueOptions.end(), a) != valueOptions.end();
-            if (takesValue) {
-                if (i + 1 >= args.size())
-                    throw ERasError("Параметр " + a + " требует значения");
-                Options[a] = args[++i];
-            } else {
-                Options[a] = "";
-            }
-        } else {
-            Words.push_back(a);
-        }
-    }
-}
-
-std::string TCliArgs::Value(const std::string& option, const std::string& fallback) const {
-    auto it = Options.find(option);
-    return it == Options.end() ? fallback : it->second;
-}
-
-TCliRegistrar::TCliRegistrar(const std::string& name, const std::string& usage, TCliCommand run) {
-    Registry()[name] = TEntry{usage, std::move(run)};
+TCliRegistrar::TCliRegistrar(const std::string& name, const std::string& synopsis,
+                             const std::string& description, TCliFactory make) {
+    Registry()[name] = TEntry{synopsis, description, make};
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintUsage(args.empty() ? err : out);
-        return args.empty() ? ExitError : ExitOk;
-    }
-    auto it = Registry().find(args[0]);
-    if (it == Registry().end()) {
-        err << "Неизвестная команда: " << args[0] << "\n";
-        PrintUsage(err);
+    if (args.empty()) {
+        PrintOverview(err);
         return ExitError;
     }
-    TCliContext ctx{out, err};
+    if (AsksForHelp(args[0])) {
+        PrintOverview(out);
+        return ExitOk;
+    }
+    if (Registry().count(args[0]) == 0) {
+        err << (args[0].rfind('-', 0) == 0 ? "Неизвестный параметр: " : "Неизвестная команда: ")
+            << args[0] << "\n\n";
+        PrintOverview(err);
+        return ExitError;
+    }
+    TTool tool;
     try {
-        return it->second.Run(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
+        ParseCli(tool.App, args);
+    } catch (const CLI::Success&) {
+        out << tool.App.help();
+        return ExitOk;
+    } catch (const ECliArgs& e) {
+        err << e.what() << "\n\n" << tool.App.help();
+        return ExitError;
+    }
+    TCliHost host(err);
+    TCliContext ctx{out, err, host};
+    try {
+        return tool.Selected().Run(ctx);
     } catch (const std::exception& e) {
         err << e.what() << "\n";
         return ExitError;

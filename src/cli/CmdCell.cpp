@@ -1,4 +1,4 @@
-// tavrilo-cli cell FILE (--group G | --prep KOD | --aud KOD) --at W,D,H --json:
+// tavrilo-cli cell FILE (--group G | --prep KOD | --aud KOD) --at W,D,H [--json]:
 // what one cell of a group, a teacher or a room holds.
 
 #include "Cli.h"
@@ -7,7 +7,6 @@
 
 #include "engine/Occupancy.h"
 #include "model/Cp1251.h"
-#include "model/ERasError.h"
 
 #include <ostream>
 #include <sstream>
@@ -73,29 +72,44 @@ void PrintCellAud(std::ostream& out, const std::string& aud, const TTimePos& t, 
     out << "]}\n";
 }
 
-int RunCell(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"--group", "--prep", "--aud", "--at"});
-    const int kinds = args.Has("--group") + args.Has("--prep") + args.Has("--aud");
-    if (args.Positional().size() != 1 || kinds != 1 || !args.Has("--at"))
-        throw ERasError("Использование: tavrilo-cli cell ФАЙЛ.rsp (--group ГРУППА | --prep КОД | "
-                        "--aud АУДИТОРИЯ) --at НЕДЕЛЯ,ДЕНЬ,ЧАС --json");
-    const TTimePos at = ParseAt(args.Value("--at"));
-    auto ras = LoadSchedule(args.Positional()[0]);
-    if (args.Has("--group")) {
-        PrintCellGr(ctx.Out, GetCellGr(*ras, RequireGr(*ras, args.Value("--group")), at));
-    } else if (args.Has("--prep")) {
-        const std::string p = RequirePrep(*ras, args.Value("--prep"));
-        PrintCellPrep(ctx.Out, p, at, GetCellPrep(*ras, p, at));
-    } else {
-        const std::string a = RequireAud(*ras, args.Value("--aud"));
-        PrintCellAud(ctx.Out, a, at, GetCellAud(*ras, a, at));
-    }
-    return ExitOk;
-}
+struct TCell : TCliCommand {
+    std::string File, Group, Prep, Aud, At;
+    bool Json = false;
+    CLI::Option* GroupGiven = nullptr;
+    CLI::Option* PrepGiven = nullptr;
 
-TCliRegistrar reg("cell",
-                  "cell ФАЙЛ.rsp (--group ГРУППА | --prep КОД | --aud АУДИТОРИЯ) --at "
-                  "НЕДЕЛЯ,ДЕНЬ,ЧАС --json   что занимает ячейку сетки",
-                  RunCell);
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
+        CLI::App* kind = cmd.add_option_group("Чья ячейка");
+        GroupGiven = kind->add_option("--group", Group, "группа")->type_name("ГРУППА");
+        PrepGiven = kind->add_option("--prep", Prep, "код преподавателя")->type_name("КОД");
+        kind->add_option("--aud", Aud, "аудитория")->type_name("АУДИТОРИЯ");
+        kind->require_option(1);
+        cmd.add_option("--at", At, "позиция в сетке")->type_name("НЕДЕЛЯ,ДЕНЬ,ЧАС")->required();
+        // The cell is only written as JSON; the flag may say so.
+        cmd.add_flag("--json", Json, "вывод в формате JSON (другого нет)");
+    }
+
+    int Run(TCliContext& ctx) override {
+        const TTimePos at = ParseAt(At);
+        auto ras = LoadSchedule(File, ctx.Host);
+        RequireInGrid(*ras, at);
+        if (GroupGiven->count() > 0) {
+            PrintCellGr(ctx.Out, GetCellGr(*ras, RequireGr(*ras, Group), at));
+        } else if (PrepGiven->count() > 0) {
+            const std::string p = RequirePrep(*ras, Prep);
+            PrintCellPrep(ctx.Out, p, at, GetCellPrep(*ras, p, at));
+        } else {
+            const std::string a = RequireAud(*ras, Aud);
+            PrintCellAud(ctx.Out, a, at, GetCellAud(*ras, a, at));
+        }
+        return ExitOk;
+    }
+};
+
+const TCliRegistrar reg("cell",
+                        "ФАЙЛ.rsp (--group ГРУППА | --prep КОД | --aud АУДИТОРИЯ) --at "
+                        "НЕДЕЛЯ,ДЕНЬ,ЧАС [--json]",
+                        "что занимает ячейку сетки", CliCommand<TCell>);
 
 } // namespace

@@ -1,60 +1,138 @@
-// tavrilo-cli conflicts FILE: the planner's list of unplaced lessons and of
-// teachers and rooms booked twice. Exit code 0 when there is nothing to report,
-// 1 otherwise. A double booking is reported for every lesson whose teacher
-// (room) cell has two or more entries at the lesson's start, as the
+// tavrilo-cli conflicts FILE [--json]: the planner's list of unplaced lessons
+// and of teachers and rooms booked twice. Exit code 0 when there is nothing to
+// report, 1 otherwise. A double booking is reported for every lesson whose
+// teacher (room) cell has two or more entries at the lesson's start, as the
 // statistics count it.
 
 #include "Cli.h"
 #include "EngineArgs.h"
+#include "Json.h"
 
 #include "engine/Occupancy.h"
 #include "model/Cp1251.h"
-#include "model/ERasError.h"
 #include "model/TimeUtil.h"
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace {
+
+enum class TKind { Unplaced, PrepTwice, AudTwice };
+
+// One problem of one lesson (its position in the list).
+struct TFinding {
+    TKind Kind;
+    int Lesson;
+};
+
+// The problems in list order of their lessons.
+std::vector<TFinding> FindConflicts(const TRaspisaniy& ras) {
+    std::vector<TFinding> found;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (!z.Time.Defined()) {
+            found.push_back({TKind::Unplaced, k});
+            continue;
+        }
+        if (CellPrepCount(ras, z.Prep, z.Time, 2) >= 2)
+            found.push_back({TKind::PrepTwice, k});
+        if (CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+            found.push_back({TKind::AudTwice, k});
+    }
+    return found;
+}
+
+size_t Count(const std::vector<TFinding>& found, TKind kind) {
+    return std::count_if(found.begin(), found.end(),
+                         [&](const TFinding& f) { return f.Kind == kind; });
+}
 
 std::string Where(const TZanRec& z) {
     return "группа " + DescribeZan(z) + ", " + U8(TimeText(z.Time, 2));
 }
 
-int RunConflicts(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {});
-    if (args.Positional().size() != 1)
-        throw ERasError("Использование: tavrilo-cli conflicts ФАЙЛ.rsp");
-    auto ras = LoadSchedule(args.Positional()[0]);
-    int unplaced = 0, prepTwice = 0, audTwice = 0;
-    for (int k = 1; k <= ras->ZanCount(); ++k) {
-        const TZanRec& z = ras->Zan[k];
-        if (!z.Time.Defined()) {
-            ++unplaced;
-            ctx.Out << "Не размещено занятие: группа " << DescribeZan(z) << "\n";
-            continue;
-        }
-        if (CellPrepCount(*ras, z.Prep, z.Time, 2) >= 2) {
-            ++prepTwice;
-            ctx.Out << "Преподаватель " << U8(z.Prep.View()) << " (" << U8(ras->PrepFIO(z.Prep))
-                    << ") занят дважды: " << Where(z) << "\n";
-        }
-        if (CellAudCount(*ras, z.Aud, z.Time, 2) >= 2) {
-            ++audTwice;
-            ctx.Out << "Аудитория " << U8(z.Aud.View()) << " занята дважды: " << Where(z) << "\n";
+void PrintText(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFinding>& found) {
+    for (const TFinding& f : found) {
+        const TZanRec& z = ras.Zan[f.Lesson];
+        switch (f.Kind) {
+        case TKind::Unplaced:
+            out << "Не размещено занятие: группа " << DescribeZan(z) << "\n";
+            break;
+        case TKind::PrepTwice:
+            out << "Преподаватель " << U8(z.Prep.View()) << " (" << U8(ras.PrepFIO(z.Prep))
+                << ") занят дважды: " << Where(z) << "\n";
+            break;
+        case TKind::AudTwice:
+            out << "Аудитория " << U8(z.Aud.View()) << " занята дважды: " << Where(z) << "\n";
+            break;
         }
     }
-    if (unplaced + prepTwice + audTwice == 0) {
-        ctx.Out << "Конфликтов нет\n";
-        return ExitOk;
+    if (found.empty()) {
+        out << "Конфликтов нет\n";
+        return;
     }
-    ctx.Out << "Итого: не размещено " << unplaced << ", преподаватель занят дважды " << prepTwice
-            << ", аудитория занята дважды " << audTwice << "\n";
-    return ExitFound;
+    out << "Итого: не размещено " << Count(found, TKind::Unplaced)
+        << ", преподаватель занят дважды " << Count(found, TKind::PrepTwice)
+        << ", аудитория занята дважды " << Count(found, TKind::AudTwice) << "\n";
 }
 
-TCliRegistrar reg("conflicts",
-                  "conflicts ФАЙЛ.rsp   неразмещённые занятия и двойная занятость преподавателей "
-                  "и аудиторий",
-                  RunConflicts);
+// A finding as a JSON object: who is booked twice, then the lesson and, when
+// it is placed, its position.
+std::string FindingJson(const TRaspisaniy& ras, const TFinding& f) {
+    const TZanRec& z = ras.Zan[f.Lesson];
+    std::string s = "{";
+    if (f.Kind == TKind::PrepTwice)
+        s += "\"prep\":" + JsonString(U8(z.Prep.View())) +
+             ",\"prepName\":" + JsonString(U8(ras.PrepFIO(z.Prep))) + ",";
+    if (f.Kind == TKind::AudTwice)
+        s += "\"aud\":" + JsonString(U8(z.Aud.View())) + ",";
+    s += "\"group\":" + JsonString(U8(z.Gr.View())) +
+         ",\"subject\":" + JsonString(U8(z.Pred.View())) + ",\"num\":" + std::to_string(z.Num) +
+         ",\"pg\":" + std::to_string(z.Pg);
+    if (z.Time.Defined())
+        s += ",\"week\":" + std::to_string(z.Time.Ned) + ",\"day\":" + std::to_string(z.Time.Day) +
+             ",\"hour\":" + std::to_string(z.Time.Hour);
+    return s + "}";
+}
+
+void PrintJson(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFinding>& found) {
+    auto list = [&](TKind kind) {
+        std::string s;
+        for (const TFinding& f : found)
+            if (f.Kind == kind)
+                s += (s.empty() ? "" : ",") + FindingJson(ras, f);
+        return "[" + s + "]";
+    };
+    out << "{\"unplaced\":" << list(TKind::Unplaced) << ",\"prepTwice\":" << list(TKind::PrepTwice)
+        << ",\"audTwice\":" << list(TKind::AudTwice)
+        << ",\"total\":{\"unplaced\":" << Count(found, TKind::Unplaced)
+        << ",\"prepTwice\":" << Count(found, TKind::PrepTwice)
+        << ",\"audTwice\":" << Count(found, TKind::AudTwice) << "}}\n";
+}
+
+struct TConflictsCommand : TCliCommand {
+    std::string File;
+    bool Json = false;
+
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
+        cmd.add_flag("--json", Json, "вывод в формате JSON");
+    }
+
+    int Run(TCliContext& ctx) override {
+        auto ras = LoadSchedule(File, ctx.Host);
+        const std::vector<TFinding> found = FindConflicts(*ras);
+        if (Json)
+            PrintJson(ctx.Out, *ras, found);
+        else
+            PrintText(ctx.Out, *ras, found);
+        return found.empty() ? ExitOk : ExitFound;
+    }
+};
+
+const TCliRegistrar reg("conflicts", "ФАЙЛ.rsp [--json]",
+                        "неразмещённые занятия и двойная занятость преподавателей и аудиторий",
+                        CliCommand<TConflictsCommand>);
 
 } // namespace

@@ -1,14 +1,13 @@
 // tavrilo-cli info FILE.rsp [--json]: what a schedule file holds.
 
 #include "Cli.h"
+#include "EngineArgs.h"
 #include "Json.h"
 
-#include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
 
 #include <fstream>
-#include <memory>
 #include <ostream>
 
 namespace {
@@ -24,51 +23,56 @@ int FileVersion(const std::string& path) {
     return std::atoi(second.c_str());
 }
 
-int RunInfo(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {});
-    if (args.Positional().size() != 1)
-        throw ERasError("Использование: tavrilo-cli info ФАЙЛ.rsp [--json]");
-    const std::string path = args.Positional()[0];
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(path);
+struct TInfo : TCliCommand {
+    std::string File;
+    bool Json = false;
 
-    const std::pair<const char*, int> counts[] = {{"weeks", ras->NedCount},
-                                                  {"groups", ras->GrCount},
-                                                  {"teachers", ras->PrepCount},
-                                                  {"rooms", ras->AudCount},
-                                                  {"lessonTypes", ras->TZCount},
-                                                  {"streams", ras->PotokCount},
-                                                  {"subjects", ras->PredCount},
-                                                  {"lessons", ras->ZanCount()},
-                                                  {"additionalLessons", ras->DopZanCount()},
-                                                  {"possibleRooms", ras->PosAudCount}};
-    const int version = FileVersion(path);
-    const std::string type = ras->Typical ? "Типовое" : "Сквозное";
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
+        cmd.add_flag("--json", Json, "вывод в формате JSON");
+    }
 
-    if (args.Has("--json")) {
-        ctx.Out << "{\"version\":" << version << ",\"type\":" << JsonString(type);
-        for (const auto& [name, n] : counts)
-            ctx.Out << ",\"" << name << "\":" << n;
-        ctx.Out << "}\n";
+    int Run(TCliContext& ctx) override {
+        auto ras = LoadSchedule(File, ctx.Host);
+        const std::pair<const char*, int> counts[] = {{"weeks", ras->NedCount},
+                                                      {"groups", ras->GrCount},
+                                                      {"teachers", ras->PrepCount},
+                                                      {"rooms", ras->AudCount},
+                                                      {"lessonTypes", ras->TZCount},
+                                                      {"streams", ras->PotokCount},
+                                                      {"subjects", ras->PredCount},
+                                                      {"lessons", ras->ZanCount()},
+                                                      {"additionalLessons", ras->DopZanCount()},
+                                                      {"possibleRooms", ras->PosAudCount}};
+        const int version = FileVersion(File);
+        const std::string type = ras->Typical ? "Типовое" : "Сквозное";
+
+        if (Json) {
+            ctx.Out << "{\"version\":" << version << ",\"type\":" << JsonString(type);
+            for (const auto& [name, n] : counts)
+                ctx.Out << ",\"" << name << "\":" << n;
+            ctx.Out << "}\n";
+            return ExitOk;
+        }
+        static const char* labels[] = {"Недель",
+                                       "Групп",
+                                       "Преподавателей",
+                                       "Аудиторий",
+                                       "Типов занятий",
+                                       "Потоков",
+                                       "Предметов",
+                                       "Занятий",
+                                       "Дополнительных занятий",
+                                       "Возможных аудиторий"};
+        ctx.Out << "Версия заголовка: " << version << "\n";
+        ctx.Out << "Тип расписания: " << type << "\n";
+        for (size_t i = 0; i < std::size(counts); ++i)
+            ctx.Out << labels[i] << ": " << counts[i].second << "\n";
         return ExitOk;
     }
-    static const char* labels[] = {"Недель",
-                                   "Групп",
-                                   "Преподавателей",
-                                   "Аудиторий",
-                                   "Типов занятий",
-                                   "Потоков",
-                                   "Предметов",
-                                   "Занятий",
-                                   "Дополнительных занятий",
-                                   "Возможных аудиторий"};
-    ctx.Out << "Версия заголовка: " << version << "\n";
-    ctx.Out << "Тип расписания: " << type << "\n";
-    for (size_t i = 0; i < std::size(counts); ++i)
-        ctx.Out << labels[i] << ": " << counts[i].second << "\n";
-    return ExitOk;
-}
+};
 
-TCliRegistrar reg("info", "info ФАЙЛ.rsp [--json]   что содержит файл расписания", RunInfo);
+const TCliRegistrar reg("info", "ФАЙЛ.rsp [--json]", "что содержит файл расписания",
+                        CliCommand<TInfo>);
 
 } // namespace

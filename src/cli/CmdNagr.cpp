@@ -3,6 +3,8 @@
 // teacher or group, with the hours due by the reference date.
 
 #include "Cli.h"
+#include "Csv.h"
+#include "EngineArgs.h"
 #include "Json.h"
 
 #include "load/NagrTables.h"
@@ -13,16 +15,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-const char* Usage =
-    "Использование: tavrilo-cli nagr ФАЙЛ.rsp [--date ГГГГ-ММ-ДД] [--prep КОД | --group ГРУППА] "
-    "[--json | --csv]";
 
 // A figure of the table: its member, its JSON name and its caption.
 struct TColumn {
@@ -68,21 +65,27 @@ struct TReport {
     std::string Title;         // UTF-8
 };
 
-TReport Compute(TRaspisaniy& ras, const TCliArgs& args) {
+// What the report is about: the institution, or one teacher or group (UTF-8).
+struct TScope {
+    bool ByPrep = false, ByGroup = false;
+    std::string Prep, Group;
+};
+
+TReport Compute(TRaspisaniy& ras, const TScope& scope) {
     TReport r;
-    if (args.Has("--prep")) {
-        const std::string kod = Cp(args.Value("--prep"));
+    if (scope.ByPrep) {
+        const std::string kod = Cp(scope.Prep);
         if (ras.FindPrep(kod) < 0)
-            throw ERasError("Нет преподавателя с кодом " + args.Value("--prep"));
+            throw ERasError("Нет преподавателя с кодом " + scope.Prep);
         r.Table = NagrPrep(ras, kod, "", "", 0);
         r.Columns = &ObjectColumns;
         r.Scope = "prep";
         r.Object = U8(TStr<14>(kod).View());
         r.Title = "Учебная нагрузка преподавателя " + U8(ras.PrepFIO(kod)) + " (" + r.Object + ")";
-    } else if (args.Has("--group")) {
-        const std::string gr = Cp(args.Value("--group"));
+    } else if (scope.ByGroup) {
+        const std::string gr = Cp(scope.Group);
         if (ras.FindGr(gr) < 0)
-            throw ERasError("Нет группы " + args.Value("--group"));
+            throw ERasError("Нет группы " + scope.Group);
         r.Table = NagrGr(ras, gr, "", 0);
         r.Columns = &ObjectColumns;
         r.Scope = "group";
@@ -134,20 +137,8 @@ void PrintJson(const TRaspisaniy& ras, const TReport& r, double date, std::ostre
     out << "],\"total\":{" << figures(rows.back()).substr(1) << "}}\n";
 }
 
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(";\"\n\r") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (char c : s)
-        q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
-}
-
-// Spreadsheets read a UTF-8 file with its byte-order mark without being told
-// the encoding; the semicolon is the list separator of Russian spreadsheets.
 void PrintCsv(const TRaspisaniy& ras, const TReport& r, std::ostream& out) {
-    out << "\xEF\xBB\xBF"
-        << "Тип;Название";
+    out << CsvBom << "Тип;Название";
     for (const TColumn& c : *r.Columns)
         out << ";" << c.Caption << ";" << c.Caption << " осн"
             << ";" << c.Caption << " доп";
@@ -214,29 +205,47 @@ void PrintText(const TRaspisaniy& ras, const TReport& r, double date, std::ostre
     }
 }
 
-int RunNagr(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"--date", "--prep", "--group"});
-    if (args.Positional().size() != 1 || (args.Has("--prep") && args.Has("--group")) ||
-        (args.Has("--json") && args.Has("--csv")))
-        throw ERasError(Usage);
-    const double date =
-        args.Has("--date") ? ParseDate(args.Value("--date")) : std::floor(NowDateTime());
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(args.Positional()[0]);
-    ras->NagrDate = date;
-    const TReport report = Compute(*ras, args);
-    if (args.Has("--json"))
-        PrintJson(*ras, report, date, ctx.Out);
-    else if (args.Has("--csv"))
-        PrintCsv(*ras, report, ctx.Out);
-    else
-        PrintText(*ras, report, date, ctx.Out);
-    return ExitOk;
-}
+struct TNagr : TCliCommand {
+    std::string File, Date;
+    TScope Scope;
+    bool Json = false, Csv = false;
+    CLI::Option* DateGiven = nullptr;
+    CLI::Option* PrepGiven = nullptr;
+    CLI::Option* GroupGiven = nullptr;
 
-TCliRegistrar reg("nagr",
-                  "nagr ФАЙЛ.rsp [--date ГГГГ-ММ-ДД] [--prep КОД | --group ГРУППА] [--json | "
-                  "--csv]   учебная нагрузка по типам занятий",
-                  RunNagr);
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
+        DateGiven = cmd.add_option("--date", Date, "дата запроса (по умолчанию сегодня)")
+                        ->type_name("ГГГГ-ММ-ДД");
+        PrepGiven =
+            cmd.add_option("--prep", Scope.Prep, "нагрузка преподавателя")->type_name("КОД");
+        GroupGiven = cmd.add_option("--group", Scope.Group, "нагрузка группы")
+                         ->type_name("ГРУППА")
+                         ->excludes(PrepGiven);
+        CLI::Option* json = cmd.add_flag("--json", Json, "вывод в формате JSON");
+        cmd.add_flag("--csv", Csv, "вывод для электронной таблицы (UTF-8 с BOM, разделитель ;)")
+            ->excludes(json);
+    }
+
+    int Run(TCliContext& ctx) override {
+        Scope.ByPrep = PrepGiven->count() > 0;
+        Scope.ByGroup = GroupGiven->count() > 0;
+        const double date = DateGiven->count() > 0 ? ParseDate(Date) : std::floor(NowDateTime());
+        auto ras = LoadSchedule(File, ctx.Host);
+        ras->NagrDate = date;
+        const TReport report = Compute(*ras, Scope);
+        if (Json)
+            PrintJson(*ras, report, date, ctx.Out);
+        else if (Csv)
+            PrintCsv(*ras, report, ctx.Out);
+        else
+            PrintText(*ras, report, date, ctx.Out);
+        return ExitOk;
+    }
+};
+
+const TCliRegistrar
+    reg("nagr", "ФАЙЛ.rsp [--date ГГГГ-ММ-ДД] [--prep КОД | --group ГРУППА] [--json | --csv]",
+        "учебная нагрузка по типам занятий", CliCommand<TNagr>);
 
 } // namespace

@@ -1,8 +1,10 @@
 // tavrilo-cli optimize FILE -o OUT.rsp (--global | --all | --group NAME)
-// [--no-glue] [--plain]: places the lessons automatically, writes the result and
+// [--no-glue] [--plain] [--json]: places the lessons automatically, writes the result and
 // prints what was placed and how ready every group is.
 
 #include "Cli.h"
+#include "EngineArgs.h"
+#include "Json.h"
 
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
@@ -10,32 +12,19 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
-#include <memory>
 #include <ostream>
 
 namespace {
 
-const char* Usage = "Использование: tavrilo-cli optimize ФАЙЛ.rsp -o ВЫХОД.rsp "
-                    "(--global | --all | --group ГРУППА) [--no-glue] [--plain]";
-
-void RunMode(TRaspisaniy& ras, const TCliArgs& args, const TOptimOptions& opt) {
-    const int modes = args.Has("--global") + args.Has("--all") + args.Has("--group");
-    if (modes != 1)
-        throw ERasError(Usage);
-    if (args.Has("--global"))
-        return OptimRasGlobal(ras, opt);
-    if (args.Has("--all"))
-        return OptimRasAll(ras, opt);
-    const std::string gr = Cp(args.Value("--group"));
-    if (ras.FindGr(gr) < 0)
-        throw ERasError("Нет группы " + args.Value("--group"));
-    OptimRasGr(ras, gr, opt);
-}
-
-void PrintResult(const TRaspisaniy& ras, const TOptimStats& stats, std::ostream& out) {
+int Placed(const TRaspisaniy& ras) {
     int placed = 0;
     for (int k = 1; k <= ras.ZanCount(); ++k)
         placed += ras.Zan[k].Time.Defined() ? 1 : 0;
+    return placed;
+}
+
+void PrintText(const TRaspisaniy& ras, const TOptimStats& stats, std::ostream& out) {
+    const int placed = Placed(ras);
     out << "Занятий: " << ras.ZanCount() << "\n";
     out << "Размещено: " << placed << "\n";
     out << "Из них без свободной аудитории: " << stats.Lenient << "\n";
@@ -50,30 +39,73 @@ void PrintResult(const TRaspisaniy& ras, const TOptimStats& stats, std::ostream&
     }
 }
 
-int RunOptimize(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"-o", "--group"});
-    if (args.Positional().size() != 1 || !args.Has("-o"))
-        throw ERasError(Usage);
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(args.Positional()[0]);
-    ras->PlusPgAuto = !args.Has("--no-glue");
-    ras->PlainScan = args.Has("--plain");
-
-    TOptimStats stats;
-    TOptimOptions opt;
-    opt.Stats = &stats;
-    RunMode(*ras, args, opt);
-
-    ras->FileName = args.Value("-o");
-    ras->SaveRas();
-    PrintResult(*ras, stats, ctx.Out);
-    ctx.Out << "Записан файл " << ras->FileName << "\n";
-    return ExitOk;
+void PrintJson(const TRaspisaniy& ras, const TOptimStats& stats, std::ostream& out) {
+    const int placed = Placed(ras);
+    out << "{\"total\":" << ras.ZanCount() << ",\"placed\":" << placed
+        << ",\"lenient\":" << stats.Lenient << ",\"unplaced\":" << ras.ZanCount() - placed
+        << ",\"tries\":" << stats.Tries << ",\"groups\":[";
+    for (int g = 1; g <= ras.GrCount; ++g) {
+        const TGrStat s = GrStat(ras, ras.Gr[g].Name);
+        out << (g > 1 ? "," : "") << "{\"name\":" << JsonString(U8(ras.Gr[g].Name.View()))
+            << ",\"ready\":" << s.Ready << ",\"total\":" << s.Total << ",\"timeErr\":" << s.TimeErr
+            << ",\"audErr\":" << s.AudErr << ",\"prepErr\":" << s.PrepErr << "}";
+    }
+    out << "],\"file\":" << JsonString(ras.FileName) << "}\n";
 }
 
-TCliRegistrar reg("optimize",
-                  "optimize ФАЙЛ.rsp -o ВЫХОД.rsp (--global | --all | --group ГРУППА) "
-                  "[--no-glue] [--plain]   автоматическая оптимизация расписания",
-                  RunOptimize);
+struct TOptimize : TCliCommand {
+    std::string File, Out, Group;
+    bool Global = false, All = false, NoGlue = false, Plain = false, Json = false;
+
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
+        cmd.add_option("-o", Out, "куда записать результат")->type_name("ВЫХОД.rsp")->required();
+        CLI::App* mode = cmd.add_option_group("Что оптимизировать");
+        mode->add_flag("--global", Global, "глобальная оптимизация всего расписания");
+        mode->add_flag("--all", All, "все группы по очереди");
+        mode->add_option("--group", Group, "одна группа")->type_name("ГРУППА");
+        mode->require_option(1);
+        cmd.add_flag("--no-glue", NoGlue, "не склеивать подгруппы автоматически");
+        cmd.add_flag("--plain", Plain, "перебор без индексов (для сравнения)");
+        cmd.add_flag("--json", Json, "итоги в формате JSON");
+    }
+
+    void RunMode(TRaspisaniy& ras, const TOptimOptions& opt) const {
+        if (Global)
+            return OptimRasGlobal(ras, opt);
+        if (All)
+            return OptimRasAll(ras, opt);
+        const std::string gr = Cp(Group);
+        if (ras.FindGr(gr) < 0)
+            throw ERasError("Нет группы " + Group);
+        OptimRasGr(ras, gr, opt);
+    }
+
+    int Run(TCliContext& ctx) override {
+        auto ras = LoadSchedule(File, ctx.Host);
+        ras->PlusPgAuto = !NoGlue;
+        ras->PlainScan = Plain;
+
+        TOptimStats stats;
+        TOptimOptions opt;
+        opt.Stats = &stats;
+        RunMode(*ras, opt);
+
+        ras->FileName = Out;
+        ras->SaveRas();
+        if (Json) {
+            PrintJson(*ras, stats, ctx.Out);
+            return ExitOk;
+        }
+        PrintText(*ras, stats, ctx.Out);
+        ctx.Out << "Записан файл " << ras->FileName << "\n";
+        return ExitOk;
+    }
+};
+
+const TCliRegistrar reg("optimize",
+                        "ФАЙЛ.rsp -o ВЫХОД.rsp (--global | --all | --group ГРУППА) [--no-glue] "
+                        "[--plain] [--json]",
+                        "автоматическая оптимизация расписания", CliCommand<TOptimize>);
 
 } // namespace

@@ -2,28 +2,34 @@
 // and writes it in the current format.
 
 #include "Cli.h"
+#include "EngineArgs.h"
 
-#include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
-#include <memory>
 #include <ostream>
 
 namespace {
 
-int RunSave(const std::vector<std::string>& raw, TCliContext& ctx) {
-    TCliArgs args(raw, {"-o"});
-    if (args.Positional().size() != 1 || !args.Has("-o"))
-        throw ERasError("Использование: tavrilo-cli save ВХОД.rsp -o ВЫХОД.rsp");
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(args.Positional()[0]);
-    ras->FileName = args.Value("-o");
-    ras->SaveRas();
-    ctx.Out << "Записан файл " << ras->FileName << "\n";
-    return ExitOk;
-}
+struct TSave : TCliCommand {
+    std::string In, Out;
 
-TCliRegistrar reg("save", "save ВХОД.rsp -o ВЫХОД.rsp   переписать файл в текущем формате",
-                  RunSave);
+    void Declare(CLI::App& cmd) override {
+        cmd.add_option("ВХОД", In, "файл расписания любой версии заголовка")->required();
+        cmd.add_option("-o", Out, "куда записать файл в текущем формате")
+            ->type_name("ВЫХОД.rsp")
+            ->required();
+    }
+
+    int Run(TCliContext& ctx) override {
+        auto ras = LoadSchedule(In, ctx.Host);
+        ras->FileName = Out;
+        ras->SaveRas();
+        ctx.Out << "Записан файл " << ras->FileName << "\n";
+        return ExitOk;
+    }
+};
+
+const TCliRegistrar reg("save", "ВХОД.rsp -o ВЫХОД.rsp", "переписать файл в текущем формате",
+                        CliCommand<TSave>);
 
 } // namespace

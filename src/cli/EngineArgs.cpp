@@ -3,6 +3,7 @@
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -27,8 +28,9 @@ bool ToInt(const std::string& s, int& v) {
 
 } // namespace
 
-std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path) {
+std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path, TRaspHost& host) {
     auto ras = std::make_unique<TRaspisaniy>();
+    ras->SetHost(&host);
     ras->LoadRas(path);
     return ras;
 }
@@ -39,6 +41,22 @@ TTimePos ParseAt(const std::string& utf8) {
     if (p.size() != 3 || !ToInt(p[0], t.Ned) || !ToInt(p[1], t.Day) || !ToInt(p[2], t.Hour))
         throw ERasError("Позиция задаётся как НЕДЕЛЯ,ДЕНЬ,ЧАС (например 1,1,2), а не: " + utf8);
     return t;
+}
+
+void RequireInGrid(const TRaspisaniy& ras, const TTimePos& at) {
+    const std::string where = "Позиция " + std::to_string(at.Ned) + "," + std::to_string(at.Day) +
+                              "," + std::to_string(at.Hour) + " вне сетки расписания: ";
+    const int weeks = std::min(ras.NedCount, MaxNed);
+    if (at.Ned < 1 || at.Ned > weeks)
+        throw ERasError(where + (weeks > 0 ? "недели нумеруются от 1 до " + std::to_string(weeks)
+                                           : std::string("в расписании нет недель")));
+    if (at.Day < 1 || at.Day > 7)
+        throw ERasError(where + "дни нумеруются от 1 до 7");
+    const int hours = ras.Ned[at.Ned].Days[at.Day].WH;
+    if (at.Hour < 1 || at.Hour > hours)
+        throw ERasError(where + "в этот день " +
+                        (hours > 0 ? "часы нумеруются от 1 до " + std::to_string(hours)
+                                   : std::string("нет часов")));
 }
 
 TZanRec ParseLessonKey(const std::string& utf8) {

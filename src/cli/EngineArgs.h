@@ -8,8 +8,12 @@
 #include <memory>
 #include <string>
 
-std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path);
+// The schedule file at path (UTF-8), its warnings given to host.
+std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path, TRaspHost& host);
 TTimePos ParseAt(const std::string& utf8);
+// Raises the error of a position outside the schedule's hour grid: a week
+// beyond the last, a day other than 1..7, an hour beyond the day's hours.
+void RequireInGrid(const TRaspisaniy& ras, const TTimePos& at);
 // The key of a lesson (texts converted to code page 1251).
 TZanRec ParseLessonKey(const std::string& utf8);
 
