@@ -5,11 +5,26 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
 
 namespace {
+
+// A row tall enough for its longest text, estimated without measuring: a
+// character of the 8 pt font takes at most about 2 mm, a line 3.4 mm.
+int RowHeightFor(const std::string* texts, int count) {
+    int lines = 1;
+    for (int i = 0; i < count; ++i) {
+        const int width = TfPrnNagrAllPrep::Columns[i] - 16;
+        int chars = 0;
+        for (unsigned char ch : texts[i])
+            chars += (ch & 0xC0) != 0x80;
+        lines = std::max(lines, (chars * 20 + width - 1) / width);
+    }
+    return std::max(TfPrnNagrAllPrep::RowHeight, lines * 34 + 20);
+}
 
 int ColumnLeft(int i) {
     int x = 0;
@@ -32,7 +47,7 @@ TfPrnNagrAllPrep::TfPrnNagrAllPrep(const TReportContext& ctx) : Ctx(ctx) {
     SetCommonBands(Report, Ctx);
     Report.Title.Height = 120;
     Report.Title.Paint = [this](TBandCanvas& c) { PaintTitle(c); };
-    Report.ColumnHeader.Height = 110;
+    Report.ColumnHeader.Height = 130;
     Report.ColumnHeader.Paint = [this](TBandCanvas& c) { PaintColumnHeader(c); };
     Report.Detail.Height = RowHeight;
     Report.Detail.Paint = [this](TBandCanvas& c) { PaintDetail(c); };
@@ -115,6 +130,7 @@ bool TfPrnNagrAllPrep::DataStep() {
         if (sums[static_cast<size_t>(t)] != 0)
             Row[5] += U8(ras.TypeZan[static_cast<size_t>(t)].Alias.View()) + "-" +
                       std::to_string(sums[static_cast<size_t>(t)]) + ", ";
+    Report.Detail.Height = RowHeightFor(Row, 6);
     PrepNo = k + 1;
     return true;
 }
