@@ -326,18 +326,19 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mSetPreps", "btSetPreps", "mEditNagr", "btRaspNagr", "mPrnGr",
+    for (const char* n : {"mSetPreps", "btSetPreps", "mEditNagr", "btRaspNagr", "mSetAud",
                           "pmSetka_Edit", "pmBeginData_Gr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
-    EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
     Win->WireCommand({"mSetPreps", "btSetPreps"}, [&] { ++runs; });
     EXPECT_TRUE(A("mSetPreps")->isEnabled());
     A("btSetPreps")->trigger();
     A("mSetPreps")->trigger();
     EXPECT_EQ(runs, 2);
-    Win->WireCommand({"mPrnGr"}, [] {});
+    Win->WireCommand({"mSetAud"}, [] {});
     Win->setAll();
+    EXPECT_TRUE(A("mSetAud")->isEnabled());
+    // The print commands are wired from the start: with lessons, printing is on.
     EXPECT_TRUE(A("mPrn")->isEnabled());
     EXPECT_TRUE(A("mPrnGr")->isEnabled());
 }

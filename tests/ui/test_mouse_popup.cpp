@@ -203,7 +203,7 @@ TEST_F(MousePopup, GroupHeaderPopup) {
                            "Оптимизировать расписание группы", "Определить аудитории",
                            "Очистить расписание группы", "Печать расписания группы"}));
     EXPECT_FALSE(Win->Action("pmGr0_AddGr")->isEnabled());
-    EXPECT_FALSE(Win->Action("pmGr0_Print")->isEnabled());
+    EXPECT_TRUE(Win->Action("pmGr0_Print")->isEnabled());
     EXPECT_FALSE(Win->Action("pmGr0_UP")->isEnabled());
 
     std::string editedGroup;
@@ -272,8 +272,9 @@ TEST_F(MousePopup, TeacherPopup) {
     EXPECT_EQ(Captions(m),
               QStringList({"Добавить преподавателя", "Удалить преподавателя",
                            "Редактировать преподавателя", "Печать расписания преподавателя"}));
-    for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_", "pmPrep0_Print"})
+    for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_"})
         EXPECT_FALSE(Win->Action(n)->isEnabled()) << n;
+    EXPECT_TRUE(Win->Action("pmPrep0_Print")->isEnabled());
     Win->Action("pmPrep0_DelPrep")->trigger();
     EXPECT_EQ(Ras->PrepCount, 3);
     EXPECT_LT(Ras->FindPrep(Cp("T2")), 0);
