@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace {
@@ -58,6 +59,12 @@ void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (a missing runtime directory and the like) are not the
+    // tool's messages.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type == QtFatalMsg)
+            std::abort();
+    });
     static int argc = 1;
     static char name[] = "tavrilo-cli";
     static char* argv[] = {name, nullptr};
