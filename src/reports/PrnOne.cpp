@@ -1,8 +1,6 @@
 #include "reports/PrnOne.h"
 
-#include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
-#include "model/TimeUtil.h"
 #include "reports/CellTexts.h"
 
 #include <algorithm>

@@ -41,8 +41,8 @@ void TReportFonts::SetSize(QFont& font, int fontSize) const {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * 25.4 / 72.0))));
 }
 
-void PaintReportPage(QPainter& p, const TReportPage& page, double scale) {
-    static const TReportFonts fonts;
+void PaintReportPage(QPainter& p, const TReportPage& page, double scale,
+                     const TReportFonts& fonts) {
     p.save();
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -58,10 +58,11 @@ void PaintReport(QPagedPaintDevice& device, const TReportDocument& doc) {
         throw ERasError("Не удалось начать печать отчёта");
     const int pageWidth = doc.Orientation == TPageOrientation::Portrait ? A4Short : A4Long;
     const double scale = static_cast<double>(device.width()) / pageWidth;
+    const TReportFonts fonts;
     for (size_t i = 0; i < doc.Pages.size(); ++i) {
         if (i > 0)
             device.newPage();
-        PaintReportPage(p, doc.Pages[i], scale);
+        PaintReportPage(p, doc.Pages[i], scale, fonts);
     }
     p.end();
 }
@@ -94,7 +95,7 @@ QImage ReportPageImage(const TReportPage& page, int dpi) {
     img.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
     img.fill(Qt::white);
     QPainter p(&img);
-    PaintReportPage(p, page, scale);
+    PaintReportPage(p, page, scale, TReportFonts());
     p.end();
     return img;
 }

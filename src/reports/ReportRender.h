@@ -21,7 +21,7 @@ protected:
 };
 
 // Draws one page; scale: device pixels per tenth of a millimetre.
-void PaintReportPage(QPainter& p, const TReportPage& page, double scale);
+void PaintReportPage(QPainter& p, const TReportPage& page, double scale, const TReportFonts& fonts);
 
 // Sets the device to A4 in the document's orientation, without margins (the
 // pages carry their own), and draws every page on it. An empty document
