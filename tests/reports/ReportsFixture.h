@@ -7,6 +7,7 @@
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
 #include "reports/ReportRuns.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
