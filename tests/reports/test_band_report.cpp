@@ -145,6 +145,14 @@ TEST_F(ReportFrame, CommonHeaderAndFooterShowPassportIdentityDateAndPage) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST_F(ReportFrame, NeverSavedScheduleShowsItsDefaultFileAndCreationDate) {
+    TRaspisaniy fresh;
+    fresh.NewRas(true);
+    ASSERT_FALSE(fresh.FileName.empty());
+    EXPECT_EQ(ScheduleIdentity(fresh), "ТАВРИЛО - Расписание(" + fresh.Version + ") - " +
+                                           fresh.FileName + "(" + ReportDate(NowDateTime()) + ")");
+}
+
 TEST_F(ReportFrame, WithoutThePassportCityAndShortNameAreEmpty) {
     TReportContext ctx{*Ras, TPassport{}, Now};
     TRows rows(1, 200);
