@@ -26,6 +26,9 @@ protected:
     std::string PrepKod, PrepFam, Group, Room;
 
     void SetUp() override {
+#ifndef TAVRILO_REPORTS
+        GTEST_SKIP() << "built without the Qt layers: no report command";
+#endif
         auto ras = std::make_unique<TRaspisaniy>();
         TGenOptions o = TinyInstance();
         o.Groups = 9;
