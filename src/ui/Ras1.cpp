@@ -9,6 +9,7 @@
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
 #include "ui/LongRun.h"
+#include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildMouseWork();
     WireSourceEditors();
     WireCurriculumEditors(*this);
+    new TPrintCommands(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

@@ -51,6 +51,7 @@ TDrawItem Text(const TCellRect& r, std::string text, TGridColor c = TGridColor::
     it.Rect = r;
     it.Text = std::move(text);
     it.Color = c;
+    it.FontSize = TGridFont::Grid;
     it.Wrap = wrap;
     return it;
 }
@@ -235,7 +236,7 @@ void PaintColHeader(const TRaspisaniy& ras, int k, const TCellRect& r, TPaintSta
         if (text.empty())
             return;
         TDrawItem it = Text(rc, text, red ? TGridColor::Red : TGridColor::Black);
-        it.Font = TGridFont::Small;
+        it.FontSize = TGridFont::Small;
         out.push_back(it);
     };
     detail({r.L, r.T + 14, r.R, r.T + 26}, h.D1, h.Red1);
@@ -258,12 +259,12 @@ void PaintSubgroups(const TRaspisaniy& ras, const TCellGr& cell, const TTimePos&
 
         TDrawItem prep = Text({x1, y, x1 + w - 1, y + s - 1}, U8(cell.PrepAlias[j].View()) + "-",
                               TGridColor::Black, false);
-        prep.Font = TGridFont::Small;
+        prep.FontSize = TGridFont::Small;
         out.push_back(Conflict(prep, TeacherBusyTwice(ras, cell.Prep[j], t)));
 
         TDrawItem aud = Text({x2, y, x2 + q - 1, y + s - 1}, U8(cell.AudAlias[j].View()),
                              TGridColor::Black, false);
-        aud.Font = TGridFont::Small;
+        aud.FontSize = TGridFont::Small;
         out.push_back(Conflict(aud, RoomBusyTwice(ras, cell.Aud[j], t)));
     }
 }

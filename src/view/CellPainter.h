@@ -7,7 +7,7 @@
 
 #include "engine/Occupancy.h"
 #include "model/Raspisaniy.h"
-#include "view/DrawItem.h"
+#include "view/GridItems.h"
 
 #include <optional>
 #include <vector>

@@ -8,7 +8,7 @@
 // The widget does not own the document. The main window calls RebuildGrid
 // whenever the document announces a rebuild.
 
-#include "view/DrawListRender.h"
+#include "view/GridFonts.h"
 #include "view/GridHit.h"
 #include "view/GridLayout.h"
 

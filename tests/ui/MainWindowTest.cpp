@@ -330,17 +330,18 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr", "mPrnGr"})
+    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
-    EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
     Win->WireCommand({"mEditNagr", "btEditNagr"}, [&] { ++runs; });
     EXPECT_TRUE(A("mEditNagr")->isEnabled());
     A("btEditNagr")->trigger();
     A("mEditNagr")->trigger();
     EXPECT_EQ(runs, 2);
-    Win->WireCommand({"mPrnGr"}, [] {});
+    Win->WireCommand({"mSetAud"}, [] {});
     Win->setAll();
+    EXPECT_TRUE(A("mSetAud")->isEnabled());
+    // The print commands are wired from the start: with lessons, printing is on.
     EXPECT_TRUE(A("mPrn")->isEnabled());
     EXPECT_TRUE(A("mPrnGr")->isEnabled());
 }

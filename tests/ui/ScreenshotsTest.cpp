@@ -8,9 +8,12 @@
 #include "ui/BeginWork.h"
 #include "ui/GridSeam.h"
 #include "ui/QuSetHistory.h"
+#include "ui/SetRezPrn.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QRadioButton>
 
 namespace {
 
@@ -55,6 +58,21 @@ TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
     GenerateInstitution(Win->R1(), TinyInstance());
     TfrmQuSetHistory d(Win->R1(), Win->Dialogs(), Win.get());
     Save(d, "ui_set_history.png");
+}
+
+TEST_F(Screenshots, DISABLED_PrintSelectionDialog) {
+    NewWindow();
+    GenerateInstitution(Win->R1(), TinyInstance());
+    Win->PrnKind = 1;
+    Win->PrnAll = false;
+    Win->PrnObj = 2;
+    TfSetRezPrn d(*Win);
+    auto* cb = d.findChild<QComboBox*>("cbObjPrn");
+    ASSERT_NE(cb, nullptr);
+    EXPECT_EQ(cb->currentIndex(), 1);
+    EXPECT_FALSE(cb->currentText().isEmpty());
+    EXPECT_TRUE(d.findChild<QRadioButton*>("rbAllNed")->isChecked());
+    Save(d, "TfSetRezPrn.png");
 }
 
 TEST_F(Screenshots, DISABLED_LessonPopup) {

@@ -202,9 +202,9 @@ TEST_F(MousePopup, GroupHeaderPopup) {
               QStringList({"Добавить группу", "Удалить группу", "Редактировать  учебный план",
                            "Оптимизировать расписание группы", "Определить аудитории",
                            "Очистить расписание группы", "Печать расписания группы"}));
-    // The group and curriculum editors are wired; printing is not yet.
+    // The group and curriculum editors and printing are wired.
     EXPECT_TRUE(Win->Action("pmGr0_AddGr")->isEnabled());
-    EXPECT_FALSE(Win->Action("pmGr0_Print")->isEnabled());
+    EXPECT_TRUE(Win->Action("pmGr0_Print")->isEnabled());
     EXPECT_TRUE(Win->Action("pmGr0_UP")->isEnabled());
 
     std::string editedGroup;
@@ -273,10 +273,10 @@ TEST_F(MousePopup, TeacherPopup) {
     EXPECT_EQ(Captions(m),
               QStringList({"Добавить преподавателя", "Удалить преподавателя",
                            "Редактировать преподавателя", "Печать расписания преподавателя"}));
-    EXPECT_FALSE(Win->Action("pmPrep0_Print")->isEnabled());
-    // The teacher items open the teacher dialog.
+    // The teacher items open the teacher dialog; printing is wired.
     for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_"})
         EXPECT_TRUE(Win->Action(n)->isEnabled()) << n;
+    EXPECT_TRUE(Win->Action("pmPrep0_Print")->isEnabled());
     Win->Action("pmPrep0_DelPrep")->trigger();
     EXPECT_EQ(Ras->PrepCount, 3);
     EXPECT_LT(Ras->FindPrep(Cp("T2")), 0);

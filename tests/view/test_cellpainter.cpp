@@ -265,7 +265,7 @@ TEST(CellPainter, GroupHeaderDetailsFromTheGroupStatistics) {
         ASSERT_NE(it, nullptr) << c.Text << " in " << AllTexts(l);
         EXPECT_EQ(it->Rect, c.Rect) << c.Text;
         EXPECT_EQ(it->Color, c.Color) << c.Text;
-        EXPECT_EQ(it->Font, TGridFont::Small) << c.Text;
+        EXPECT_EQ(it->FontSize, TGridFont::Small) << c.Text;
         EXPECT_TRUE(it->Wrap);
     }
     l = d.At(2, 0, UndefinedTime, Header);
@@ -286,7 +286,7 @@ TEST(CellPainter, TeacherAndRoomHeaderDetails) {
     const TDrawItem* fio = FindText(l, "ИвановИ.И.");
     ASSERT_NE(fio, nullptr) << AllTexts(l);
     EXPECT_EQ(fio->Rect, (TCellRect{81, 14, 156, 26}));
-    EXPECT_EQ(fio->Font, TGridFont::Small);
+    EXPECT_EQ(fio->FontSize, TGridFont::Small);
     const TDrawItem* stat = FindText(l, "Зан(2): 1 (50%)");
     ASSERT_NE(stat, nullptr) << AllTexts(l);
     EXPECT_EQ(stat->Rect, (TCellRect{81, 27, 156, 39}));
@@ -394,7 +394,7 @@ TEST(CellPainter, SubgroupsInBandsMatchingTheZones) {
     ASSERT_EQ(t.size(), 1u + 2u * 4u) << AllTexts(l);
     EXPECT_EQ(t[0]->Text, "Мат(1)");
     EXPECT_TRUE(BoldUnderlined(*t[0])); // subgroup 2 is fixed
-    EXPECT_EQ(t[0]->Font, TGridFont::Grid);
+    EXPECT_EQ(t[0]->FontSize, TGridFont::Grid);
 
     // Q = 19, W = 27, band height 9 below the 13-pixel title strip.
     struct TPart {
@@ -411,7 +411,7 @@ TEST(CellPainter, SubgroupsInBandsMatchingTheZones) {
         const TDrawItem& it = *t[1 + i];
         EXPECT_EQ(it.Text, parts[i].Text) << i;
         EXPECT_EQ(it.Rect, parts[i].Rect) << i;
-        EXPECT_EQ(it.Font, TGridFont::Small) << i;
+        EXPECT_EQ(it.FontSize, TGridFont::Small) << i;
         EXPECT_FALSE(it.Wrap) << i;
         EXPECT_EQ(RedStruck(it), parts[i].Red) << i;
     }

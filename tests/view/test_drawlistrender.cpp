@@ -1,6 +1,6 @@
 // How texts that do not fit their rectangles are rendered: they stay inside
 // their rectangle, show their beginning, and never spill onto the line below.
-#include "view/DrawListRender.h"
+#include "view/GridFonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,12 +42,12 @@ TInk InkOf(const TDrawItem& item) {
     return ink;
 }
 
-TDrawItem Item(const TCellRect& r, const std::string& text, bool wrap, TGridFont font) {
+TDrawItem Item(const TCellRect& r, const std::string& text, bool wrap, int font) {
     TDrawItem it;
     it.Rect = r;
     it.Text = text;
     it.Wrap = wrap;
-    it.Font = font;
+    it.FontSize = font;
     return it;
 }
 

@@ -1,0 +1,124 @@
+#include "reports/PrnNagrObj.h"
+
+#include "load/PotokRefresh.h"
+#include "model/Raspisaniy.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const FigureColumns[4] = {"Учебная нагрузка - всего, час", "План на дату запроса, час",
+                                      "Выполнение плана, час(%)", "Остаток учебной нагрузки, час"};
+
+} // namespace
+
+int NagrColumnLeft(int i) {
+    int x = 0;
+    for (int k = 0; k < i; ++k)
+        x += TPrnNagrObj::Columns[k];
+    return x;
+}
+
+std::string TPrnNagrObj::WithPercent(int part, int whole) {
+    std::string s = std::to_string(part);
+    if (whole > 0)
+        s += "(" + std::to_string(static_cast<long long>(part) * 100 / whole) + "%)";
+    return s;
+}
+
+TPrnNagrObj::TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, const char* title,
+                         const char* column2, const char* column3)
+    : Request(request), QueryDate(std::floor(ctx.Now)), Ctx(ctx), TitleText(title),
+      Column2(column2), Column3(column3) {
+    Report.Orientation = TPageOrientation::Portrait;
+    SetCommonBands(Report, Ctx);
+    Report.Title.Height = 220;
+    Report.Title.Paint = [this](TBandCanvas& c) { PaintTitle(c); };
+    Report.ColumnHeader.Height = 130;
+    Report.ColumnHeader.Paint = [this](TBandCanvas& c) { PaintColumnHeader(c); };
+    Report.Detail.Height = RowHeight;
+    Report.Detail.Paint = [this](TBandCanvas& c) { PaintDetail(c); };
+    Report.Summary.Height = 80;
+    Report.Summary.Paint = [this](TBandCanvas& c) { PaintSummary(c); };
+    Report.Prepare = [this] { return Prepare(); };
+    Report.DataStep = [this] { return DataStep(); };
+}
+
+std::vector<TReportPage> TPrnNagrObj::Run() {
+    return Report.Run();
+}
+
+bool TPrnNagrObj::Prepare() {
+    RowIdx = 0;
+    PotokPrepRefresh(Ctx.Ras);
+    SumHours = SumPlan = SumProv = SumNeProv = 0;
+    return FillEntries() && !Texts.empty();
+}
+
+bool TPrnNagrObj::DataStep() {
+    if (RowIdx >= Texts.size())
+        return false;
+    Row[0] = std::to_string(RowIdx + 1);
+    Ctx.Ras.NagrDate = QueryDate;
+    const TNagrTable t = Entry(RowIdx, Row[1], Row[2]);
+    const TNagrRec& r = t.at(0);
+    Row[3] = std::to_string(r.Vsego.Sum);
+    Row[4] = std::to_string(r.Plan.Sum);
+    Row[5] = WithPercent(r.Prov.Sum, r.Plan.Sum);
+    Row[6] = WithPercent(r.NeProv.Sum, r.Vsego.Sum);
+    SumHours += r.Vsego.Sum;
+    SumPlan += r.Plan.Sum;
+    SumProv += r.Prov.Sum;
+    SumNeProv += r.NeProv.Sum;
+    ++RowIdx;
+    return true;
+}
+
+void TPrnNagrObj::PaintTitle(TBandCanvas& c) const {
+    const int w = c.Width();
+    TDrawItem& title = c.Text({0, 20, w, 80}, TitleText, Pt12, TTextAlign::Center);
+    title.Bold = true;
+    title.Underline = true;
+    c.Frame({0, 110, w / 2 - 20, 180});
+    c.Text({15, 125, w / 2 - 35, 175}, ObjectLabel(), Pt10).Bold = true;
+    c.Frame({w / 2 + 20, 110, w, 180});
+    c.Text({w / 2 + 35, 125, w - 15, 175}, "Дата запроса: " + ReportDate(QueryDate), Pt10).Bold =
+        true;
+}
+
+void TPrnNagrObj::PaintColumnHeader(TBandCanvas& c) const {
+    const int h = c.Height();
+    const char* captions[7] = {"№  п/п",         Column2,          Column3,
+                               FigureColumns[0], FigureColumns[1], FigureColumns[2],
+                               FigureColumns[3]};
+    for (int i = 0; i < 7; ++i) {
+        const int x = NagrColumnLeft(i);
+        c.Frame({x, 0, x + Columns[i], h});
+        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, captions[i], Pt8, TTextAlign::Center, true)
+            .Bold = true;
+    }
+}
+
+void TPrnNagrObj::PaintDetail(TBandCanvas& c) const {
+    const int h = c.Height();
+    for (int i = 0; i < 7; ++i) {
+        const int x = NagrColumnLeft(i);
+        c.Frame({x, 0, x + Columns[i], h});
+        c.Text({x + 8, 8, x + Columns[i] - 8, h - 4}, Row[i], Pt8,
+               i >= 3 || i == 0 ? TTextAlign::Center : TTextAlign::Left, true);
+    }
+}
+
+void TPrnNagrObj::PaintSummary(TBandCanvas& c) const {
+    const int h = c.Height();
+    c.Text({NagrColumnLeft(1), 15, NagrColumnLeft(3) - 20, h}, "Итого", Pt12, TTextAlign::Right)
+        .Bold = true;
+    const std::string sums[4] = {std::to_string(SumHours), std::to_string(SumPlan),
+                                 WithPercent(SumProv, SumPlan), WithPercent(SumNeProv, SumHours)};
+    for (int i = 0; i < 4; ++i) {
+        const int x = NagrColumnLeft(3 + i);
+        c.Frame({x, 0, x + Columns[3 + i], h});
+        c.Text({x + 8, 20, x + Columns[3 + i] - 8, h - 4}, sums[i], Pt10, TTextAlign::Center).Bold =
+            true;
+    }
+}

@@ -1,0 +1,113 @@
+#include "reports/PrnOne.h"
+
+#include "model/Raspisaniy.h"
+#include "reports/CellTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const DayTitles[8] = {"",        "Понедельник", "Вторник", "Среда",
+                                  "Четверг", "Пятница",     "Суббота", "Воскресенье"};
+
+} // namespace
+
+std::string WeekLine(const TRaspisaniy& ras, int week) {
+    std::string s = "Неделя №: " + std::to_string(week);
+    if (ras.SetkaLinkDate && !ras.Typical && week >= 1 && week <= ras.NedCount)
+        s += " c " + ReportDate(ras.Ned[static_cast<size_t>(week)].Days[1].Date);
+    return s;
+}
+
+TfPrnRasOne::TfPrnRasOne(const TReportContext& ctx, const TPrnRequest& request)
+    : Request(request), Ctx(ctx) {
+    Report.Orientation = TPageOrientation::Landscape;
+    SetCommonBands(Report, Ctx);
+    Report.Title.Height = 260;
+    Report.Title.Paint = [this](TBandCanvas& c) { PaintTitle(c); };
+    Report.ColumnHeader.Height = 60;
+    Report.ColumnHeader.Paint = [this](TBandCanvas& c) { PaintColumnHeader(c); };
+    Report.Detail.Height = RowHeight;
+    Report.Detail.Paint = [this](TBandCanvas& c) { PaintDetail(c); };
+    Report.Summary.Height = 40;
+    Report.Summary.Paint = [](TBandCanvas& c) {
+        c.Fill({0, 0, c.Width(), c.Height()}, TDrawColor::Silver);
+    };
+    Report.Prepare = [this] { return Prepare(); };
+    Report.DataStep = [this] { return DataStep(); };
+}
+
+std::vector<TReportPage> TfPrnRasOne::Run() {
+    return Report.Run();
+}
+
+bool TfPrnRasOne::Prepare() {
+    const TRaspisaniy& ras = Ctx.Ras;
+    static const char* const Titles[3] = {"Расписание занятий преподавателя",
+                                          "Расписание занятий группы",
+                                          "Расписание занятости аудитории"};
+    qrlTitle = Request.Kind >= 0 && Request.Kind <= 2 ? Titles[Request.Kind] : "";
+    QRLName = OneObjectName(ras, Request.Kind, Request.Obj);
+    MaxHour = 0;
+    for (int d = 1; d <= 7; ++d)
+        MaxHour = std::max(MaxHour, DayHours(ras, Request.Ned, d));
+    QRLNedNum = WeekLine(ras, Request.Ned);
+    CurHour = 1;
+    return Request.Obj >= 1 && Request.Obj <= ObjectCount(ras, Request.Kind) && Request.Ned >= 1 &&
+           Request.Ned <= ras.NedCount && MaxHour >= 1;
+}
+
+bool TfPrnRasOne::DataStep() {
+    if (CurHour > MaxHour)
+        return false;
+    for (int d = 1; d <= 7; ++d) {
+        const int hours = DayHours(Ctx.Ras, Request.Ned, d);
+        BottomLine[d] = hours >= CurHour;
+        HasHours[d] = hours > 0;
+        qrl[d] = CellText(Ctx.Ras, Request.Kind, Request.Obj, {Request.Ned, d, CurHour});
+    }
+    RowHour = CurHour;
+    ++CurHour;
+    return true;
+}
+
+void TfPrnRasOne::PaintTitle(TBandCanvas& c) const {
+    const int w = c.Width();
+    TDrawItem& title = c.Text({0, 20, w, 90}, qrlTitle, Pt14, TTextAlign::Center);
+    title.Bold = true;
+    title.Underline = true;
+    TDrawItem& week = c.Text({w / 3, 130, 2 * w / 3, 190}, QRLNedNum, Pt12, TTextAlign::Center);
+    week.Bold = true;
+    week.Italic = true;
+    c.Frame({2 * w / 3 + 20, 115, w, 205});
+    c.Text({2 * w / 3 + 40, 130, w - 20, 190}, QRLName, Pt12, TTextAlign::Center).Bold = true;
+}
+
+void TfPrnRasOne::PaintColumnHeader(TBandCanvas& c) const {
+    const int h = c.Height();
+    c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
+    c.Frame({0, 0, HourColumn, h});
+    c.Text({5, 12, HourColumn - 5, h}, "Номер часа", Pt8, TTextAlign::Center).Bold = true;
+    for (int d = 1; d <= 7; ++d) {
+        const int x = HourColumn + (d - 1) * DayColumn;
+        c.Frame({x, 0, x + DayColumn, h});
+        c.Text({x + 5, 12, x + DayColumn - 5, h}, DayTitles[d], Pt8, TTextAlign::Center).Bold =
+            true;
+    }
+}
+
+void TfPrnRasOne::PaintDetail(TBandCanvas& c) const {
+    const int h = c.Height();
+    c.Frame({0, 0, HourColumn, h});
+    TDrawItem& hour =
+        c.Text({0, 15, HourColumn, h}, std::to_string(RowHour), Pt16, TTextAlign::Center);
+    hour.Bold = true;
+    hour.Italic = true;
+    hour.Underline = true;
+    for (int d = 1; d <= 7; ++d) {
+        const int x = HourColumn + (d - 1) * DayColumn;
+        c.Fill({x, 0, x + DayColumn, h}, HasHours[d] ? TDrawColor::White : TDrawColor::Silver);
+        c.Frame({x, 0, x + DayColumn, h}, SideLeft | SideRight | (BottomLine[d] ? SideBottom : 0));
+        c.Text({x + 8, 8, x + DayColumn - 8, h - 4}, qrl[d], Pt8, TTextAlign::Left, true);
+    }
+}

@@ -1,0 +1,52 @@
+#include "reports/ReportFrame.h"
+
+#include "model/DateTime.h"
+#include "model/Raspisaniy.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string ReportDate(double date) {
+    const TCivilDate c = CivilFromDate(std::floor(date));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", c.Day, c.Month, c.Year);
+    return buf;
+}
+
+std::string ReportDateTime(double dateTime) {
+    int h = 0, m = 0, s = 0;
+    TimeOfDay(dateTime, h, m, s);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", h, m, s);
+    return ReportDate(dateTime) + buf;
+}
+
+std::string ScheduleIdentity(const TRaspisaniy& ras) {
+    return "ТАВРИЛО - Расписание(" + ras.Version + ") - " + ras.FileName + "(" +
+           ReportDate(ras.ChangedAt) + ")";
+}
+
+void SetCommonBands(TBandReport& report, const TReportContext& ctx,
+                    std::function<std::string()> middle) {
+    report.PageHeader.Height = PageHeaderHeight;
+    report.PageHeader.Paint = [&ctx](TBandCanvas& c) {
+        const int w = c.Width();
+        c.Text({0, 0, w / 8, 40}, ctx.Passport.City, Pt8).Italic = true;
+        c.Text({w / 8, 0, w / 3, 40}, ctx.Passport.NameSS, Pt8).Italic = true;
+        c.Text({w / 3, 0, w, 40}, ScheduleIdentity(ctx.Ras), Pt8, TTextAlign::Right).Italic = true;
+        c.Line(0, 44, w, 44);
+    };
+    report.PageFooter.Height = PageFooterHeight;
+    report.PageFooter.Paint = [&ctx, &report, middle](TBandCanvas& c) {
+        const int w = c.Width();
+        c.Line(0, 6, w, 6);
+        c.Text({0, 15, w / 3, 55}, ReportDateTime(ctx.Now), Pt10);
+        if (middle) {
+            TDrawItem& m = c.Text({w / 3, 15, 2 * w / 3, 55}, middle(), Pt10, TTextAlign::Center);
+            m.Bold = true;
+            m.Italic = true;
+        }
+        c.Text({2 * w / 3, 15, w, 55}, std::to_string(report.PageNumber()), Pt10, TTextAlign::Right)
+            .Bold = true;
+    };
+}

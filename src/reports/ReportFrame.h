@@ -1,0 +1,45 @@
+#pragma once
+// What every report shares: the context it runs in (the schedule, the
+// institution's passport, the moment of printing), the print request of the
+// main window, the common page header and footer, and the date texts.
+
+#include "reports/BandReport.h"
+#include "reports/Passport.h"
+
+#include <functional>
+#include <string>
+
+class TRaspisaniy;
+
+// The print request: the fields PrnKind, PrnAll, PrnObj, PrnNed of the main window.
+struct TPrnRequest {
+    int Kind = 0; // 0 teachers, 1 groups, 2 rooms
+    bool All = false;
+    int Obj = 0; // with All the number of objects, else the 1-based object; < 0 cancelled
+    int Ned = 0; // the week, 0 = all weeks, -1 cancelled
+};
+
+struct TReportContext {
+    TRaspisaniy& Ras;
+    TPassport Passport; // empty fields when the passport table could not be opened
+    double Now = 0;     // the current date and time of the run
+};
+
+// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss".
+std::string ReportDate(double date);
+std::string ReportDateTime(double dateTime);
+
+// Heights of the common bands.
+constexpr int PageHeaderHeight = 50, PageFooterHeight = 60;
+
+// The right part of the page header: program, version, file and the date of
+// the last change, built anew before each page header.
+std::string ScheduleIdentity(const TRaspisaniy& ras);
+
+// Sets the report's page header and footer bands. middle: the text in the
+// middle of the footer, asked for each time the footer prints.
+void SetCommonBands(TBandReport& report, const TReportContext& ctx,
+                    std::function<std::string()> middle = {});
+
+// Common font sizes, tenths of a point.
+constexpr int Pt8 = 80, Pt10 = 100, Pt12 = 120, Pt14 = 140, Pt16 = 160;

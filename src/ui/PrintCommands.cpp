@@ -1,0 +1,102 @@
+#include "ui/PrintCommands.h"
+
+#include "model/DateTime.h"
+#include "model/Raspisaniy.h"
+#include "reports/CellTexts.h"
+#include "ui/GridSeam.h"
+#include "ui/Ras1.h"
+#include "ui/ReportPreview.h"
+#include "ui/SetRezPrn.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+TPrintCommands::TPrintCommands(TfRas& fRas)
+    : QObject(&fRas), Ras1(fRas), Passport(std::make_unique<TNoPassportSource>()) {
+    setObjectName("PrintCommands");
+    // The schedule lists that each command needs; without them it does nothing.
+    fRas.WireCommand({"mPrnRasPrepAll"}, [this] { PrintAll(0); });
+    fRas.WireCommand({"mPrnRasPrep", "pmPrep0_Print"}, [this] { PrintOne(0); });
+    fRas.WireCommand({"mPrnRasGrAll"}, [this] { PrintAll(1); });
+    fRas.WireCommand({"mPrnGr", "pmGr0_Print"}, [this] { PrintOne(1); });
+    fRas.WireCommand({"mPrnRasAud"}, [this] { PrintOne(2); });
+    fRas.WireCommand({"mPrnRasAudAll"}, [this] { PrintAll(2); });
+    fRas.WireCommand({"mNagrPrep"}, [this] { PrintNagrAll(); });
+    fRas.WireCommand({"mNagPrep"}, [this] { PrintNagrObj(0); });
+    fRas.WireCommand({"mNagrGr"}, [this] { PrintNagrObj(1); });
+}
+
+void TPrintCommands::SetPassportSource(std::unique_ptr<TPassportSource> source) {
+    Passport = source ? std::move(source) : std::make_unique<TNoPassportSource>();
+}
+
+TPassport TPrintCommands::OpenPassport() {
+    if (std::optional<TPassport> p = Passport->OpenPassport())
+        return *p;
+    Ras1.Dialogs().Error(PassportMissingText);
+    return {};
+}
+
+void TPrintCommands::Preview(TReportDocument doc, const QString& name) {
+    const QFileInfo file(QString::fromStdString(Ras1.R1().FileName));
+    const QString preset =
+        file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".pdf";
+    TfReportPreview preview(std::move(doc), Ras1.Dialogs(), preset, &Ras1);
+    Ras1.Dialogs().Exec(preview);
+}
+
+void TPrintCommands::PrintAll(int kind) {
+    if (ObjectCount(Ras1.R1(), kind) <= 0)
+        return;
+    Ras1.PrnKind = kind;
+    Ras1.PrnObj = -1;
+    Ras1.PrnAll = true;
+    {
+        TfSetRezPrn dlg(Ras1);
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
+    static const char* const Names[3] = {"preps", "groups", "auds"};
+    Preview(RunRasAll(ctx, {Ras1.PrnKind, true, Ras1.PrnObj, Ras1.PrnNed}), Names[kind]);
+}
+
+void TPrintCommands::PrintOne(int kind) {
+    if (ObjectCount(Ras1.R1(), kind) <= 0)
+        return;
+    Ras1.PrnKind = kind;
+    Ras1.PrnAll = false;
+    Ras1.PrnObj = std::max(1, GridCurrentCol(Ras1.Grid()));
+    {
+        TfSetRezPrn dlg(Ras1);
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
+    static const char* const Names[3] = {"prep", "group", "aud"};
+    Preview(RunRasOne(ctx, {Ras1.PrnKind, false, Ras1.PrnObj, Ras1.PrnNed}), Names[kind]);
+}
+
+void TPrintCommands::PrintNagrAll() {
+    const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
+    Preview(RunNagrAllPrep(ctx), "nagr_all");
+}
+
+void TPrintCommands::PrintNagrObj(int kind) {
+    Ras1.PrnAll = false;
+    Ras1.PrnKind = kind;
+    {
+        TfSetRezPrn dlg(Ras1);
+        dlg.HidePeriod();
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    const double now = NowDateTime();
+    const TReportContext ctx{Ras1.R1(), OpenPassport(), now};
+    Preview(RunNagrObj(ctx, {kind, false, Ras1.PrnObj, 0}, std::floor(now)),
+            kind == 0 ? "nagr_prep" : "nagr_group");
+}

@@ -1,0 +1,154 @@
+#include "ui/SetRezPrn.h"
+
+#include "model/Cp1251.h"
+#include "ui/FenmarUnit.h"
+#include "ui/Ras1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q8(std::string_view cp1251) {
+    return QString::fromStdString(U8(cp1251));
+}
+
+// Disabled input fields show the menu colour, enabled ones the window colour.
+void SetInputColour(QWidget* w, bool enabled) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base,
+               QApplication::palette().color(enabled ? QPalette::Base : QPalette::Window));
+    w->setPalette(p);
+    w->setEnabled(enabled);
+}
+
+} // namespace
+
+TfSetRezPrn::TfSetRezPrn(TfRas& fRas, QWidget* parent)
+    : QDialog(parent ? parent : &fRas), Ras1(fRas) {
+    setObjectName("fSetRezPrn");
+    setWindowTitle("Выбор режима печати");
+    setModal(true);
+
+    gbObjPrn = new QGroupBox(this);
+    gbObjPrn->setObjectName("gbObjPrn");
+    cbObjPrn = new QComboBox(gbObjPrn);
+    cbObjPrn->setObjectName("cbObjPrn");
+    cbObjPrn->setMinimumWidth(300);
+    (new QVBoxLayout(gbObjPrn))->addWidget(cbObjPrn);
+
+    rgPeriod = new QGroupBox("Период печати", this);
+    rgPeriod->setObjectName("rgPeriod");
+    rbAllNed = new QRadioButton("Все недели", rgPeriod);
+    rbAllNed->setObjectName("rbAllNed");
+    rbNedNum = new QRadioButton("Выбрать неделю", rgPeriod);
+    rbNedNum->setObjectName("rbNedNum");
+    seNed = new QSpinBox(rgPeriod);
+    seNed->setObjectName("seNed");
+    auto* period = new QVBoxLayout(rgPeriod);
+    period->addWidget(rbAllNed);
+    auto* one = new QHBoxLayout;
+    one->addWidget(rbNedNum);
+    one->addWidget(seNed);
+    one->addStretch();
+    period->addLayout(one);
+
+    sbOk = new QPushButton("OK", this);
+    sbOk->setObjectName("sbOk");
+    sbOk->setDefault(true);
+    sbCancel = new QPushButton("Отмена", this);
+    sbCancel->setObjectName("sbCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(sbOk);
+    buttons->addWidget(sbCancel);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(gbObjPrn);
+    lay->addWidget(rgPeriod);
+    lay->addLayout(buttons);
+
+    connect(rbAllNed, &QRadioButton::clicked, this, [this] { SetNedEnabled(); });
+    connect(rbNedNum, &QRadioButton::clicked, this, [this] { SetNedEnabled(); });
+    connect(sbOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(sbCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+
+    setAll();
+    LoadFormPos(this);
+}
+
+TfSetRezPrn::~TfSetRezPrn() {
+    SaveFormPos(this);
+}
+
+void TfSetRezPrn::setAll() {
+    const TRaspisaniy& ras = Ras1.R1();
+    static const char* const Captions[3] = {"Преподаватель", "Группа, специальность", "Аудитория"};
+    const int kind = Ras1.PrnKind;
+    gbObjPrn->setTitle(kind >= 0 && kind <= 2 ? Captions[kind] : "");
+    QStringList entries;
+    if (kind == 0)
+        for (int k = 1; k <= ras.PrepCount; ++k)
+            entries << QString::fromStdString(U8(ras.PrepFIO(ras.Prep[k].Kod.View())));
+    else if (kind == 1)
+        for (int k = 1; k <= ras.GrCount; ++k)
+            entries << Q8(ras.Gr[k].Name.View()) + " (" + Q8(ras.Gr[k].SuzName.View()) + ")";
+    else if (kind == 2)
+        for (int k = 1; k <= ras.AudCount; ++k)
+            entries << Q8(ras.Aud[k].KodAud.View()) + " (" + Q8(ras.Aud[k].Alias.View()) + ")";
+    EntryCount = static_cast<int>(entries.size());
+
+    rbAllNed->setChecked(true);
+    seNed->setRange(1, std::max(1, ras.NedCount));
+    seNed->setValue(1);
+
+    cbObjPrn->clear();
+    if (Ras1.PrnAll) {
+        cbObjPrn->addItem("ВСЕ");
+        cbObjPrn->setCurrentIndex(0);
+        SetInputColour(cbObjPrn, false);
+    } else {
+        cbObjPrn->addItems(entries);
+        // The object under the grid cursor; the first one when the cursor is
+        // on none of them.
+        const int preset = Ras1.PrnObj - 1;
+        cbObjPrn->setCurrentIndex(preset >= 0 && preset < EntryCount ? preset
+                                                                     : (EntryCount > 0 ? 0 : -1));
+        SetInputColour(cbObjPrn, true);
+    }
+    SetNedEnabled();
+}
+
+void TfSetRezPrn::SetNedEnabled() {
+    SetInputColour(seNed, rbNedNum->isChecked() && Ras1.R1().NedCount > 1);
+}
+
+void TfSetRezPrn::HidePeriod() {
+    for (QWidget* w : std::initializer_list<QWidget*>{rgPeriod, rbAllNed, rbNedNum, seNed})
+        w->hide();
+    adjustSize();
+}
+
+void TfSetRezPrn::Ok() {
+    Ras1.PrnNed = rbAllNed->isChecked() ? 0 : seNed->value();
+    if (Ras1.PrnAll) {
+        Ras1.PrnObj = EntryCount;
+    } else {
+        if (cbObjPrn->currentIndex() < 0)
+            return;
+        Ras1.PrnObj = cbObjPrn->currentIndex() + 1;
+    }
+    accept();
+}
+
+void TfSetRezPrn::Cancel() {
+    Ras1.PrnObj = -1;
+    Ras1.PrnNed = -1;
+    reject();
+}

@@ -1,0 +1,259 @@
+// The print selection dialog TfSetRezPrn and the print commands of the main
+// window: what they ask, what they hand to the reports, and the preview with
+// its PDF file.
+
+#include "Generator.h"
+#include "UiSupport.h"
+#include "model/Cp1251.h"
+#include "reports/Passport.h"
+#include "ui/GridSeam.h"
+#include "ui/PrintCommands.h"
+#include "ui/ReportPreview.h"
+#include "ui/SetRezPrn.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+class Print : public UiTest {
+protected:
+    TRaspisaniy& Ras() { return Win->R1(); }
+    void SetUp() override {
+        UiTest::SetUp();
+        NewWindow();
+        TGenOptions o = TinyInstance();
+        o.Groups = 9;
+        o.Weeks = 2;
+        GenerateInstitution(Ras(), o);
+        Win->setAll();
+    }
+    // A script for the selection dialog: optionally one week, then a button.
+    static std::function<void(QDialog&)> Choose(int week, const char* button = "sbOk") {
+        return [week, button](QDialog& d) {
+            if (week > 0) {
+                d.findChild<QRadioButton*>("rbNedNum")->click();
+                d.findChild<QSpinBox*>("seNed")->setValue(week);
+            }
+            d.findChild<QPushButton*>(button)->click();
+        };
+    }
+    // A script for the preview: keeps its document.
+    std::function<void(QDialog&)> Keep() {
+        return [this](QDialog& d) {
+            auto* p = dynamic_cast<TfReportPreview*>(&d);
+            ASSERT_NE(p, nullptr);
+            Shown = p->Document();
+            // The preview draws every page of the run on its printer.
+            auto* w = d.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(w, nullptr);
+            w->updatePreview();
+            PreviewPages = w->pageCount();
+        };
+    }
+    TReportDocument Shown;
+    int PreviewPages = 0;
+};
+
+TEST_F(Print, SelectionOfOneObjectPresetsTheCursorObjectAndWritesTheRequest) {
+    Win->PrnKind = 1;
+    Win->PrnAll = false;
+    Win->PrnObj = 3;
+    TfSetRezPrn d(*Win);
+    EXPECT_EQ(d.windowTitle(), "Выбор режима печати");
+    auto* cb = d.findChild<QComboBox*>("cbObjPrn");
+    EXPECT_EQ(d.findChild<QGroupBox*>("gbObjPrn")->title(), "Группа, специальность");
+    ASSERT_EQ(cb->count(), Ras().GrCount);
+    EXPECT_EQ(cb->itemText(0).toStdString(),
+              U8(Ras().Gr[1].Name.View()) + " (" + U8(Ras().Gr[1].SuzName.View()) + ")");
+    EXPECT_EQ(cb->currentIndex(), 2);
+    EXPECT_TRUE(cb->isEnabled());
+    EXPECT_TRUE(d.findChild<QRadioButton*>("rbAllNed")->isChecked());
+    EXPECT_FALSE(d.findChild<QSpinBox*>("seNed")->isEnabled());
+    d.findChild<QRadioButton*>("rbNedNum")->click();
+    auto* se = d.findChild<QSpinBox*>("seNed");
+    EXPECT_TRUE(se->isEnabled());
+    EXPECT_EQ(se->maximum(), 2);
+    se->setValue(2);
+    cb->setCurrentIndex(4);
+    d.Ok();
+    EXPECT_EQ(Win->PrnObj, 5);
+    EXPECT_EQ(Win->PrnNed, 2);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(Print, SelectionCasesOfKindsCursorWeeksAndCancel) {
+    struct TCase {
+        int Kind;
+        bool All;
+        int Obj;
+        const char* Caption;
+        int Index;
+        QString Shown;
+    } cases[] = {
+        {0, false, 0, "Преподаватель", 0,
+         QString::fromStdString(U8(Ras().PrepFIO(Ras().Prep[1].Kod.View())))},
+        {2, false, -5, "Аудитория", 0,
+         QString::fromStdString(U8(Ras().Aud[1].KodAud.View()) + " (" +
+                                U8(Ras().Aud[1].Alias.View()) + ")")},
+        // Beyond the list (the cursor of another view): the first entry.
+        {1, false, 40, "Группа, специальность", 0, ""},
+        {1, true, -1, "Группа, специальность", 0, "ВСЕ"},
+    };
+    for (const TCase& c : cases) {
+        Win->PrnKind = c.Kind;
+        Win->PrnAll = c.All;
+        Win->PrnObj = c.Obj;
+        TfSetRezPrn d(*Win);
+        auto* cb = d.findChild<QComboBox*>("cbObjPrn");
+        EXPECT_EQ(d.findChild<QGroupBox*>("gbObjPrn")->title(), c.Caption);
+        EXPECT_EQ(cb->currentIndex(), c.Index) << c.Kind;
+        if (!c.Shown.isEmpty()) {
+            EXPECT_EQ(cb->currentText(), c.Shown);
+        }
+        EXPECT_EQ(cb->isEnabled(), !c.All);
+    }
+    // All of them: the number of entries, every week.
+    Win->PrnKind = 0;
+    Win->PrnAll = true;
+    {
+        TfSetRezPrn d(*Win);
+        d.Ok();
+        EXPECT_EQ(Win->PrnObj, Ras().PrepCount);
+        EXPECT_EQ(Win->PrnNed, 0);
+    }
+    // Cancel: both fields -1.
+    {
+        TfSetRezPrn d(*Win);
+        d.findChild<QPushButton*>("sbCancel")->click();
+        EXPECT_EQ(Win->PrnObj, -1);
+        EXPECT_EQ(Win->PrnNed, -1);
+    }
+    // One week only: the spin edit stays off, and the one week is printed.
+    Ras().NedCount = 1;
+    Win->PrnAll = false;
+    Win->PrnObj = 1;
+    TfSetRezPrn d(*Win);
+    d.findChild<QRadioButton*>("rbNedNum")->click();
+    EXPECT_FALSE(d.findChild<QSpinBox*>("seNed")->isEnabled());
+    d.Ok();
+    EXPECT_EQ(Win->PrnNed, 1);
+}
+
+TEST_F(Print, OneGroupCommandPreviewsTheChosenWeekAfterThePassportMessage) {
+    GridSetCurrent(Win->Grid(), 2, 3);
+    Dlg->Scripts = {Choose(2), Keep()};
+    A("mPrnGr")->trigger();
+    EXPECT_EQ(Dlg->Executed, QStringList({"fSetRezPrn", "fReportPreview"}));
+    EXPECT_EQ(Dlg->Errors, QStringList({PassportMissingText}));
+    EXPECT_EQ(Win->PrnKind, 1);
+    EXPECT_EQ(Win->PrnObj, 2); // the group under the cursor
+    EXPECT_EQ(Win->PrnNed, 2);
+    ASSERT_EQ(Shown.Pages.size(), 1u);
+    EXPECT_EQ(PreviewPages, 1);
+    EXPECT_EQ(Shown.Orientation, TPageOrientation::Landscape);
+    bool week2 = false, group2 = false;
+    const std::string name =
+        U8(Ras().Gr[2].Name.View()) + " (" + U8(Ras().Gr[2].SuzName.View()) + ")";
+    for (const TDrawItem& it : Shown.Pages[0].Items) {
+        week2 = week2 || it.Text.rfind("Неделя №: 2", 0) == 0;
+        group2 = group2 || it.Text == name;
+    }
+    EXPECT_TRUE(week2);
+    EXPECT_TRUE(group2);
+}
+
+TEST_F(Print, AllGroupsEveryWeekIsOnePreviewOfEveryStripAndWeek) {
+    Dlg->Scripts = {Choose(0), Keep()};
+    A("mPrnRasGrAll")->trigger();
+    EXPECT_TRUE(Win->PrnAll);
+    EXPECT_EQ(Win->PrnObj, 9);
+    EXPECT_EQ(Win->PrnNed, 0);
+    // Two strips (7 and 2 groups), two weeks each: the first pages of the runs.
+    EXPECT_EQ(std::count_if(Shown.Pages.begin(), Shown.Pages.end(),
+                            [](const TReportPage& p) { return p.Number == 1; }),
+              4);
+    EXPECT_EQ(PreviewPages, static_cast<int>(Shown.Pages.size()));
+}
+
+TEST_F(Print, CancelledSelectionPrintsNothing) {
+    Dlg->Scripts = {Choose(0, "sbCancel")};
+    A("mPrnRasAudAll")->trigger();
+    EXPECT_EQ(Dlg->Executed, QStringList({"fSetRezPrn"}));
+    EXPECT_TRUE(Dlg->Errors.isEmpty());
+}
+
+TEST_F(Print, LoadReportsAskWithoutPeriodOrNotAtAll) {
+    Dlg->Scripts = {Keep()};
+    A("mNagrPrep")->trigger();
+    EXPECT_EQ(Dlg->Executed, QStringList({"fReportPreview"}));
+    ASSERT_FALSE(Shown.Pages.empty());
+    EXPECT_EQ(Shown.Orientation, TPageOrientation::Portrait);
+
+    bool periodHidden = false;
+    Dlg->Executed.clear();
+    Win->PrnObj = 2;
+    Dlg->Scripts = {[&](QDialog& d) {
+                        periodHidden = d.findChild<QGroupBox*>("rgPeriod")->isHidden() &&
+                                       d.findChild<QSpinBox*>("seNed")->isHidden();
+                        d.findChild<QPushButton*>("sbOk")->click();
+                    },
+                    Keep()};
+    A("mNagPrep")->trigger();
+    EXPECT_TRUE(periodHidden);
+    EXPECT_EQ(Dlg->Executed, QStringList({"fSetRezPrn", "fReportPreview"}));
+    EXPECT_EQ(Win->PrnKind, 0);
+    bool fio = false;
+    for (const TDrawItem& it : Shown.Pages.at(0).Items)
+        fio = fio || it.Text == U8(Ras().PrepFIO(Ras().Prep[2].Kod.View()));
+    EXPECT_TRUE(fio);
+}
+
+TEST_F(Print, CommandsWithoutObjectsOfTheirKindDoNothing) {
+    Ras().AudCount = 0;
+    A("mPrnRasAud")->trigger();
+    A("mPrnRasAudAll")->trigger();
+    EXPECT_TRUE(Dlg->Executed.isEmpty());
+}
+
+TEST_F(Print, PassportFromTheSourceFillsThePageHeader) {
+    struct TSource : TPassportSource {
+        std::optional<TPassport> OpenPassport() override { return TPassport{"Тавров", "ТТК"}; }
+    };
+    Win->findChild<TPrintCommands*>()->SetPassportSource(std::make_unique<TSource>());
+    Dlg->Scripts = {Keep()};
+    A("mNagrPrep")->trigger();
+    EXPECT_TRUE(Dlg->Errors.isEmpty());
+    bool city = false;
+    for (const TDrawItem& it : Shown.Pages.at(0).Items)
+        city = city || it.Text == "Тавров";
+    EXPECT_TRUE(city);
+}
+
+TEST_F(Print, PreviewSavesTheWholeRunAsOnePdf) {
+    const QString path = QString::fromStdString(Tmp.File("run.pdf"));
+    Dlg->Files = {path};
+    bool hasItem = false;
+    Dlg->Scripts = {Choose(0), [&](QDialog& d) {
+                        auto* save = d.findChild<QAction*>("actSavePdf");
+                        hasItem = save && save->text() == "Сохранить в PDF...";
+                        if (save)
+                            save->trigger();
+                    }};
+    A("mPrnRasPrepAll")->trigger();
+    EXPECT_TRUE(hasItem);
+    ASSERT_EQ(Dlg->FileDialogs.size(), 1u);
+    EXPECT_TRUE(Dlg->FileDialogs[0].Preset.endsWith("_preps.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+}
+
+} // namespace
