@@ -6,6 +6,7 @@
 // the offscreen platform, so no display is needed.
 
 #include "Cli.h"
+#include "DbTool.h"
 #include "EngineArgs.h"
 
 #include "model/DateTime.h"
@@ -133,10 +134,12 @@ struct TReport : TCliCommand {
             req.Obj = kind.PrnKind == 0 ? ras->PrepCount
                                         : (kind.PrnKind == 1 ? ras->GrCount : ras->AudCount);
         EnsureGuiApplication();
-        // The institution database is not reached from here yet: the page
-        // headers go without the passport, as when its table cannot be opened.
-        ctx.Err << PassportMissingText << "\n";
-        const TReportContext rc{*ras, TPassport{}, NowDateTime()};
+        // The page headers carry the institution's passport; without it they
+        // go with empty fields after the message, as in the window.
+        TPassport passport;
+        if (!ReadPassport({Db, Service}, passport.City, passport.NameSS))
+            ctx.Err << PassportMissingText << "\n";
+        const TReportContext rc{*ras, passport, NowDateTime()};
         TReportDocument doc;
         switch (kind.Run) {
         case TKind::One:

@@ -163,3 +163,17 @@ int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& 
     out << "Записан файл " << request.Out << "\n";
     return ExitOk;
 }
+
+bool ReadPassport(const TDbSource& source, std::string& city, std::string& nameSS) {
+    try {
+        Tdm_Ras dm;
+        if (!dm.Connect(ConfigOf(source)).isEmpty())
+            return false;
+        const TPasport p = dm.Db().Pasport();
+        city = U8(p.City.View());
+        nameSS = U8(p.NameSS.View());
+        return true;
+    } catch (const ERasError&) {
+        return false;
+    }
+}

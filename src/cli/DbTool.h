@@ -38,3 +38,8 @@ struct TImportRequest {
 // Runs the import; every refusal raises an ERasError and nothing is written.
 // host: the host of the schedule read (warnings).
 int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& out);
+
+// The institution's passport (city and short name, UTF-8) from the database
+// the source names; false when the database or its passport table cannot be
+// read, which the reports take as a passport they cannot open.
+bool ReadPassport(const TDbSource& source, std::string& city, std::string& nameSS);

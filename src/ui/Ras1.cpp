@@ -9,6 +9,7 @@
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
 #include "ui/LongRun.h"
+#include "ui/PassportLink.h"
 #include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
 
@@ -75,7 +76,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildMouseWork();
     WireSourceEditors();
     WireCurriculumEditors(*this);
-    new TPrintCommands(*this);
+    (new TPrintCommands(*this))->SetPassportSource(std::make_unique<TDbPassportSource>(*this));
 
     Ras->SetHost(this);
     RebuildGrid();

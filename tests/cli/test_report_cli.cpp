@@ -62,7 +62,9 @@ protected:
 };
 
 TEST_F(ReportCli, AllGroupsEveryWeekIsOnePdfOfEveryStripAndWeek) {
-    const TCliRun r = RunTool({"report", File, "groups", "-o", Pdf});
+    // A database that cannot be opened: the message, and headers without the passport.
+    const TCliRun r =
+        RunTool({"report", File, "groups", "--db", Dir.File("missing.sqlite"), "-o", Pdf});
     ASSERT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Err.find("Данные паспорта учебного заведения не найдены!"), std::string::npos);
     const std::string text = PdfText();
@@ -74,6 +76,15 @@ TEST_F(ReportCli, AllGroupsEveryWeekIsOnePdfOfEveryStripAndWeek) {
     EXPECT_LT(text.find("Неделя №: 1"), text.find("Неделя №: 2"));
     EXPECT_NE(text.find(Group), std::string::npos);
     EXPECT_NE(text.find("ТАВРИЛО - Расписание(16)"), std::string::npos);
+}
+
+// The page headers carry the passport of the institution database named.
+TEST_F(ReportCli, PageHeadersCarryThePassportOfTheDatabase) {
+    const std::string db = std::string(TAVRILO_BUILD_DIR) + "/data/institution.sqlite";
+    const TCliRun r = RunTool({"report", File, "nagr-all", "--db", db, "-o", Pdf});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Err.find("Данные паспорта"), std::string::npos) << r.Err;
+    EXPECT_NE(PdfText().find("Симферополь"), std::string::npos);
 }
 
 TEST_F(ReportCli, OneObjectAndLoadReports) {
