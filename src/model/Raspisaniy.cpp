@@ -1,4 +1,5 @@
 #include "model/Raspisaniy.h"
+#include "model/RasEdit.h"
 
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
@@ -62,6 +63,8 @@ void TRaspisaniy::ClearBuf() {
 }
 
 void TRaspisaniy::InitRas() {
+    // A new schedule is no step of the undo history; it starts a new one.
+    TRasEdit init(*this, "", RcDocument);
     ClearBuf();
     NoTime = UndefinedTime;
     BufZan.Time = NoTime;
@@ -258,6 +261,7 @@ void TRaspisaniy::SetCurPrep(std::string_view kod) {
 // ---- lesson lists ------------------------------------------------------------------
 
 void TRaspisaniy::AddZan(const TZanRec& z) {
+    TRasEdit edit(*this, "добавление занятия", RcLessons);
     if (Zan.Full())
         throw ERasError("Нет памяти для размещения \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -269,6 +273,7 @@ void TRaspisaniy::AddZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetZan(const TZanRec& z) {
+    TRasEdit edit(*this, "изменение занятия", RcLessons);
     int k = FindZan(z);
     if (k < 0) {
         AddZan(z);
@@ -278,6 +283,7 @@ void TRaspisaniy::SetZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelZan(const TZanRec& z) {
+    TRasEdit edit(*this, "удаление занятия", RcLessons);
     const int k = FindZan(z);
     if (k < 0)
         return;
@@ -288,6 +294,7 @@ void TRaspisaniy::DelZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::AddDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "добавление дополнительного занятия", RcLessons);
     if (DopZan.Full())
         throw ERasError("Нет памяти для размещения дополнительных \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -297,6 +304,7 @@ void TRaspisaniy::AddDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "изменение дополнительного занятия", RcLessons);
     int k = FindDopZan(z);
     if (k < 0) {
         AddDopZan(z);
@@ -306,6 +314,7 @@ void TRaspisaniy::SetDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "удаление дополнительного занятия", RcLessons);
     const int k = FindDopZan(z);
     if (k >= 0)
         DopZan.Delete(k);
@@ -338,8 +347,14 @@ std::vector<TZanRec> TRaspisaniy::PotokZanList(const TZanRec& z) const {
 // ---- possible rooms ------------------------------------------------------------------
 
 template <class Drop> void TRaspisaniy::RemovePosAudIf(Drop drop) {
-    int out = 1;
-    for (int in = 1; in <= PosAudCount; ++in) {
+    int first = 1;
+    while (first <= PosAudCount && !drop(PosAud[first]))
+        ++first;
+    if (first > PosAudCount)
+        return;
+    NoteDataChange(RcCurricula);
+    int out = first;
+    for (int in = first; in <= PosAudCount; ++in) {
         if (drop(PosAud[in]))
             continue;
         if (out != in)

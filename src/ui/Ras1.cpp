@@ -314,6 +314,10 @@ void TfRas::ProgressFinish() {
     ProgressBars.pop_back();
 }
 
+void TfRas::Changed(const TRasChange& /*change*/) {
+    RebuildGrid();
+}
+
 void TfRas::RebuildGrid() {
     if (GridWidget)
         GridRebuild(GridWidget);

@@ -94,7 +94,9 @@ public:
     void ProgressStart(int max) override;
     void ProgressStep() override;
     void ProgressFinish() override;
-    void RebuildGrid() override;
+    void Changed(const TRasChange& change) override;
+    // The grid rebuilds its dimensions from the document.
+    void RebuildGrid();
     void SaveLastFile(const std::string& path) override;
     int BusyDepth() const { return Busy; }
     int ProgressDepth() const { return static_cast<int>(ProgressBars.size()); }
