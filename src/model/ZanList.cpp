@@ -186,7 +186,14 @@ void TZanList::Replay(const TZanJournal& journal, bool undo) {
     Journal = nullptr;
     const auto& entries = journal.Items();
     const size_t n = entries.size();
-    bool bare = false;
+    // A removal through the indexes shifts every bucket; past a few of them
+    // one rebuild at the end is cheaper.
+    size_t removals = 0;
+    for (const TZanJournal::TEntry& e : entries)
+        removals +=
+            (e.Op == TZanJournal::OpAppend && undo) || (e.Op == TZanJournal::OpDelete && !undo) ? 1
+                                                                                                : 0;
+    bool bare = removals > MaxIndexedRemovals;
     for (size_t i = 0; i < n; ++i) {
         const TZanJournal::TEntry& e = entries[undo ? n - 1 - i : i];
         if (!bare && ReplayIndexed(journal, e, undo))

@@ -64,6 +64,7 @@ public:
     void Replay(const TZanJournal& journal, bool undo);
 
 private:
+    static constexpr size_t MaxIndexedRemovals = 8;
     void Reindex();
     // One entry played back on the bare list, the indexes left stale.
     void ReplayBare(const TZanJournal& j, const TZanJournal::TEntry& e, bool undo);
