@@ -63,8 +63,11 @@ void TRaspisaniy::BeginEdit(const std::string& name, unsigned kinds, bool declar
         OpenKinds = RcNone;
         OpenDocument = false;
         OpenInStep = HistoryInStep();
-        Zan.SetJournal(&OpenStep->Zan);
-        DopZan.SetJournal(&OpenStep->DopZan);
+        OpenRecorded = UndoOn;
+        if (OpenRecorded) {
+            Zan.SetJournal(&OpenStep->Zan);
+            DopZan.SetJournal(&OpenStep->DopZan);
+        }
         if (!declared)
             NoteDataChange(RcNone);
     }
@@ -88,7 +91,7 @@ void TRaspisaniy::NoteDataChange(unsigned kinds) {
         return;
     }
     OpenKinds |= kinds;
-    if (OpenDocument || OpenStep->Data)
+    if (OpenDocument || !OpenRecorded || OpenStep->Data)
         return;
     OpenStep->Data = std::make_unique<TRasData>(CompactCopy(*this));
 }
@@ -101,6 +104,12 @@ void TRaspisaniy::RebuildGrid() {
     TRasChange ch;
     ch.Kinds = RcView;
     Notify(ch);
+}
+
+void TRaspisaniy::SetUndoEnabled(bool on) {
+    UndoOn = on;
+    if (!on)
+        History.Clear();
 }
 
 bool TRaspisaniy::HistoryInStep() const {
@@ -127,6 +136,15 @@ void TRaspisaniy::EndEdit() noexcept {
     DopZan.SetJournal(nullptr);
     std::unique_ptr<TUndoStep> step = std::move(OpenStep);
     TRasChange ch;
+    if (!OpenRecorded && !OpenDocument) {
+        // Nothing was recorded: the report says what may have changed.
+        ch.Kinds = RcLessons | OpenKinds;
+        ch.Name = step->Name;
+        ch.ManyLessons = true;
+        MarkHistoryInStep();
+        Notify(ch);
+        return;
+    }
     if (OpenDocument) {
         History.Clear();
         MarkHistoryInStep();

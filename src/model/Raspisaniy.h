@@ -104,6 +104,11 @@ public:
     // when there is none. Refused while a scope is open.
     void Undo();
     void Redo();
+    // Without the history the steps are reported but not recorded (a run of
+    // the command-line tool, or the baseline of a benchmark); switching it
+    // off forgets the steps recorded so far.
+    void SetUndoEnabled(bool on);
+    bool UndoEnabled() const { return UndoOn; }
 
     // ---- lookups (index 1..Count, or -1) -------------------------------------
     int FindGr(std::string_view name) const;
@@ -272,6 +277,8 @@ private:
     unsigned OpenKinds = RcNone; // declared and noted kinds of the open step
     bool OpenDocument = false;   // the open step replaces the whole document
     bool OpenInStep = true;      // the history matched the lists when it opened
+    bool OpenRecorded = true;    // the open step is recorded
+    bool UndoOn = true;
     TUndoHistory History;
     unsigned long long StepZanVersion = 0, StepDopVersion = 0;
 

@@ -1,7 +1,9 @@
 #include "ui/Ras1.h"
 
 #include "model/Cp1251.h"
+#include "ui/ActionTable.h"
 #include "ui/BeginWork.h"
+#include "ui/Commands.h"
 #include "ui/CoreLink.h"
 #include "ui/FenmarUnit.h"
 #include "ui/GridSeam.h"
@@ -19,6 +21,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <stdexcept>
 
 namespace {
 
@@ -153,15 +157,14 @@ void TfRas::ShowBeginWork() {
 
 void TfRas::NewCommand() {
     ShowBeginWork();
-    setAll();
+    RequestRefresh();
 }
 
 bool TfRas::OpenCommand() {
     const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, Q(Ras->FileName));
     if (!file || !QFileInfo(*file).isFile())
         return false;
-    Ras->LoadRas(S(*file));
-    setAll();
+    Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
     return true;
 }
 
@@ -182,19 +185,18 @@ void TfRas::SaveAsCommand() {
         Ras->FileName = old;
         throw;
     }
-    setAll();
+    RequestRefresh();
 }
 
 // ---- commands ------------------------------------------------------------------------
 
 void TfRas::SetViewCommand(int mode) {
-    Ras->SetViewMode(mode);
-    setAll();
+    Ras->SetViewMode(mode); // reports the view, which refreshes the window
 }
 
 void TfRas::ToggleVisible(QWidget* w) {
     w->setVisible(w->isHidden());
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::ErrorLevelClicked(int index) {
@@ -202,19 +204,15 @@ void TfRas::ErrorLevelClicked(int index) {
                                         "mNoAHDay", "mNoAHNed", "mErNoControl"};
     for (int i = 0; i < 6; ++i)
         Action(names[i])->setChecked(i >= index);
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::OptimizeGroupCommand(const QString& group) {
-    CoreLink::OptimizeGroup(*Ras, Cp(S(group)));
-    RebuildGrid();
-    setAll();
+    Command::OptimizeGroup(*Ras, Cp(S(group)));
 }
 
 void TfRas::AssignRoomsGroupCommand(const QString& group) {
-    CoreLink::AssignRoomsGroup(*Ras, Cp(S(group)));
-    RebuildGrid();
-    setAll();
+    Command::AssignRoomsGroup(*Ras, Cp(S(group)));
 }
 
 void TfRas::SetUpGroupCommand(const QString& group) {
@@ -224,35 +222,36 @@ void TfRas::SetUpGroupCommand(const QString& group) {
     Ras->CurZan = TZanRec{};
     Ras->CurZan.Gr = name;
     SetUpEditor();
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::OptimizeAllCommand() {
     TBusyGuard busy(*this);
-    CoreLink::OptimizeAll(*Ras);
+    Command::OptimizeAll(*Ras);
 }
 
 void TfRas::OptimizeGlobalCommand() {
     TBusyGuard busy(*this);
-    CoreLink::OptimizeGlobal(*Ras);
+    Command::OptimizeGlobal(*Ras);
 }
 
 void TfRas::ClearBufCommand() {
     Ras->ClearBuf();
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::SetHistoryCommand() {
     TfrmQuSetHistory dlg(*Ras, Dialogs(), this);
     Dialogs().Exec(dlg);
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::WireCommand(const QStringList& actionNames, std::function<void()> handler) {
     for (const QString& name : actionNames) {
+        ActionDef(name); // a name outside the table raises
         QAction* a = Action(name);
         if (!a)
-            continue;
+            throw std::invalid_argument("the action " + name.toStdString() + " is not built");
         Wired.insert(name);
         Unwired.remove(name);
         a->setEnabled(true);
@@ -315,7 +314,25 @@ void TfRas::ProgressFinish() {
 }
 
 void TfRas::Changed(const TRasChange& /*change*/) {
-    RebuildGrid();
+    RequestRefresh();
+}
+
+void TfRas::RequestRefresh() {
+    if (CommandDepth > 0) {
+        RefreshPending = true;
+        return;
+    }
+    Guarded(Dialogs(), [&] { setAll(); });
+}
+
+void TfRas::RunCommand(const std::function<void()>& command, bool refresh) {
+    ++CommandDepth;
+    Guarded(Dialogs(), command);
+    --CommandDepth;
+    if (CommandDepth == 0 && (refresh || RefreshPending)) {
+        RefreshPending = false;
+        Guarded(Dialogs(), [&] { setAll(); });
+    }
 }
 
 void TfRas::RebuildGrid() {
