@@ -194,7 +194,7 @@ void BM_GlobalOptimization(benchmark::State& st) {
 
 // The optimization first: it runs on the generated schedule, the others on the
 // placed one.
-BENCHMARK(BM_GlobalOptimization)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GlobalOptimization)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_Move)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwapBuf)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DelGr)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -30,6 +30,8 @@ int RunInfo(const std::vector<std::string>& raw, TCliContext& ctx) {
         throw ERasError("Использование: tavrilo-cli info ФАЙЛ.rsp [--json]");
     const std::string path = args.Positional()[0];
     auto ras = std::make_unique<TRaspisaniy>();
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(path);
 
     const std::pair<const char*, int> counts[] = {{"weeks", ras->NedCount},

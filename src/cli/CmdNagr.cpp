@@ -222,6 +222,8 @@ int RunNagr(const std::vector<std::string>& raw, TCliContext& ctx) {
     const double date =
         args.Has("--date") ? ParseDate(args.Value("--date")) : std::floor(NowDateTime());
     auto ras = std::make_unique<TRaspisaniy>();
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(args.Positional()[0]);
     ras->NagrDate = date;
     const TReport report = Compute(*ras, args);

@@ -55,6 +55,8 @@ int RunOptimize(const std::vector<std::string>& raw, TCliContext& ctx) {
     if (args.Positional().size() != 1 || !args.Has("-o"))
         throw ERasError(Usage);
     auto ras = std::make_unique<TRaspisaniy>();
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(args.Positional()[0]);
     ras->PlusPgAuto = !args.Has("--no-glue");
     ras->PlainScan = args.Has("--plain");

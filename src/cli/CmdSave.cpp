@@ -16,6 +16,8 @@ int RunSave(const std::vector<std::string>& raw, TCliContext& ctx) {
     if (args.Positional().size() != 1 || !args.Has("-o"))
         throw ERasError("Использование: tavrilo-cli save ВХОД.rsp -o ВЫХОД.rsp");
     auto ras = std::make_unique<TRaspisaniy>();
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(args.Positional()[0]);
     ras->FileName = args.Value("-o");
     ras->SaveRas();

@@ -29,6 +29,8 @@ bool ToInt(const std::string& s, int& v) {
 
 std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path) {
     auto ras = std::make_unique<TRaspisaniy>();
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(path);
     return ras;
 }

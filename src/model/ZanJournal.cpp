@@ -14,22 +14,51 @@ void TZanJournal::Append(int pos, const TZanRec& z) {
 }
 
 void TZanJournal::Set(int pos, const TZanRec& before, const TZanRec& after) {
+    const size_t p = static_cast<size_t>(pos);
+    if (!Unstable && Entries.size() >= MergeFrom) {
+        if (SetAt.empty()) {
+            for (size_t i = 0; i < Entries.size(); ++i) {
+                const size_t q = static_cast<size_t>(Entries[i].Pos);
+                if (Entries[i].Op != OpSet)
+                    continue;
+                if (q >= SetAt.size())
+                    SetAt.resize(q + 1, -1);
+                SetAt[q] = static_cast<int>(i);
+            }
+        }
+        if (p < SetAt.size() && SetAt[p] >= 0) {
+            // The record before stays the one before the first overwrite.
+            Recs[static_cast<size_t>(Entries[static_cast<size_t>(SetAt[p])].Rec) + 1] = after;
+            return;
+        }
+        if (p >= SetAt.size())
+            SetAt.resize(std::max(p + 1, SetAt.size() * 2), -1);
+        SetAt[p] = static_cast<int>(Entries.size());
+    }
     Entries.push_back({OpSet, pos, static_cast<int>(Recs.size())});
     Recs.push_back(before);
     Recs.push_back(after);
 }
 
+void TZanJournal::Shifted() {
+    Unstable = true;
+    SetAt = {};
+}
+
 void TZanJournal::Delete(int pos, const TZanRec& z) {
+    Shifted();
     Entries.push_back({OpDelete, pos, static_cast<int>(Recs.size())});
     Recs.push_back(z);
 }
 
 TZanJournal::TBulk& TZanJournal::Remove() {
+    Shifted();
     Entries.push_back({OpRemove, 0, static_cast<int>(Bulks.size())});
     return Bulks.emplace_back();
 }
 
 TZanJournal::TBulk& TZanJournal::Assign() {
+    Shifted();
     Entries.push_back({OpAssign, 0, static_cast<int>(Bulks.size())});
     return Bulks.emplace_back();
 }
@@ -65,11 +94,13 @@ void TZanJournal::Compact() {
     Recs = std::move(recs);
     Entries.shrink_to_fit();
     Recs.shrink_to_fit();
+    SetAt = {};
 }
 
 size_t TZanJournal::Bytes() const {
     size_t n = sizeof(*this) + Entries.capacity() * sizeof(TEntry) +
-               Recs.capacity() * sizeof(TZanRec) + Bulks.capacity() * sizeof(TBulk);
+               SetAt.capacity() * sizeof(int) + Recs.capacity() * sizeof(TZanRec) +
+               Bulks.capacity() * sizeof(TBulk);
     for (const TBulk& b : Bulks)
         n += b.Positions.capacity() * sizeof(int) +
              (b.Before.capacity() + b.After.capacity()) * sizeof(TZanRec);

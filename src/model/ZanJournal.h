@@ -77,7 +77,15 @@ public:
     size_t LessonCount() const;
 
 private:
+    // After this many entries the overwrites of one position are merged as
+    // they come (a run that releases and then places every lesson keeps one
+    // entry per lesson); positions are stable until the first removal.
+    static constexpr size_t MergeFrom = 64;
+    void Shifted();
+
     std::vector<TEntry> Entries;
     std::vector<TZanRec> Recs;
     std::vector<TBulk> Bulks;
+    std::vector<int> SetAt; // [pos]: the entry of the last overwrite of pos, or -1
+    bool Unstable = false;  // a removal moved positions: no more merging
 };

@@ -74,6 +74,9 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildMouseWork();
 
     Ras->SetHost(this);
+    const TUndoLimits undo = LoadUndoLimits();
+    Ras->UndoHistory().SetLimits(static_cast<size_t>(undo.Steps),
+                                 static_cast<size_t>(undo.MegaBytes) << 20);
     RebuildGrid();
     GridWidget->setFocus();
 
