@@ -6,11 +6,23 @@
 #include <utility>
 
 TRasEdit::TRasEdit(TRaspisaniy& ras, std::string name) : Ras(ras) {
-    Ras.BeginEdit(name, RcNone, false);
+    Open(name, RcNone, false);
 }
 
 TRasEdit::TRasEdit(TRaspisaniy& ras, std::string name, unsigned kinds) : Ras(ras) {
-    Ras.BeginEdit(name, kinds, true);
+    Open(name, kinds, true);
+}
+
+void TRasEdit::Open(const std::string& name, unsigned kinds, bool declared) {
+    try {
+        Ras.BeginEdit(name, kinds, declared);
+    } catch (...) {
+        // No memory for the step: the scope never opened, and the history
+        // cannot be trusted with what follows.
+        Ras.EndEdit();
+        Ras.History.Clear();
+        throw;
+    }
 }
 
 TRasEdit::~TRasEdit() {
@@ -68,9 +80,10 @@ void TRaspisaniy::BeginEdit(const std::string& name, unsigned kinds, bool declar
             Zan.SetJournal(&OpenStep->Zan);
             DopZan.SetJournal(&OpenStep->DopZan);
         }
-        if (!declared)
-            NoteDataChange(RcNone);
     }
+    // A scope that does not say what it changes may change anything.
+    if (!declared)
+        NoteDataChange(RcNone);
     if (kinds & RcDocument) {
         // What the step did before is replaced with everything else.
         OpenDocument = true;
@@ -135,6 +148,8 @@ void TRaspisaniy::EndEdit() noexcept {
     Zan.SetJournal(nullptr);
     DopZan.SetJournal(nullptr);
     std::unique_ptr<TUndoStep> step = std::move(OpenStep);
+    if (!step)
+        return; // the scope failed to open
     TRasChange ch;
     if (!OpenRecorded && !OpenDocument) {
         // Nothing was recorded: the report says what may have changed.

@@ -32,5 +32,7 @@ public:
     TRasEdit& operator=(const TRasEdit&) = delete;
 
 private:
+    void Open(const std::string& name, unsigned kinds, bool declared);
+
     TRaspisaniy& Ras;
 };

@@ -383,19 +383,23 @@ void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
 // ---- sorting ---------------------------------------------------------------------------
 
 void TRaspisaniy::SortGr() {
+    TRasEdit edit(*this, "сортировка групп", RcLists);
     BubbleSort(Gr, GrCount,
                [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
 void TRaspisaniy::SortAud() {
+    TRasEdit edit(*this, "сортировка аудиторий", RcLists);
     BubbleSort(Aud, AudCount, [](const TAudRec& a, const TAudRec& b) {
         return CompareRu(a.KodAud, b.KodAud) < 0;
     });
 }
 void TRaspisaniy::SortPrep() {
+    TRasEdit edit(*this, "сортировка преподавателей", RcLists);
     BubbleSort(Prep, PrepCount,
                [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
 }
 void TRaspisaniy::SortKat() {
+    TRasEdit edit(*this, "сортировка категорий", RcLists);
     BubbleSort(Kat, KatCount,
                [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
@@ -403,6 +407,7 @@ void TRaspisaniy::SortKat() {
 // ---- hour grid totals ------------------------------------------------------------------
 
 void TRaspisaniy::RecalcSetka() {
+    TRasEdit edit(*this, "пересчет сетки часов", RcHourGrid);
     AllAH = 0;
     AllWH = 0;
     for (int n = 1; n <= NedCount; ++n) {
