@@ -100,6 +100,7 @@ void Compare(benchmark::State& st, const std::function<void(TRaspisaniy&)>& op,
     double on = 0, off = 0, undo = 0, bytes = 0;
     for (auto _ : st) {
         r.SetUndoEnabled(true);
+        r.UndoHistory().Clear();
         const double recorded = Seconds([&] { op(r); });
         on += recorded;
         if (r.UndoHistory().UndoCount() != 1)
