@@ -142,6 +142,17 @@ TEST_F(MouseUndo, EveryWindowCommandIsOneNamedStep) {
         std::function<void()> Run;
     };
     const TCase cases[] = {
+        {"перемещение занятия",
+         [&] {
+             ASSERT_TRUE(StartGridDrag(1, RowOf(T(1, 1))));
+             ASSERT_TRUE(DragOverGrid(TfRas::TDragFrom::Grid, 1, RowOf(T(1, 5)), true));
+         }},
+        {"обмен с буфером",
+         [&] {
+             Ras->PutBuf(Stored(B));
+             ASSERT_TRUE(StartGridDrag(1, RowOf(T(1, 1))));
+             ASSERT_TRUE(DragOverBuf(TfRas::TDragFrom::Grid, true));
+         }},
         {"закрепление занятия",
          [&] {
              OpenPopupAt(1, T(1, 1));
