@@ -31,6 +31,8 @@ bool ToInt(const std::string& s, int& v) {
 std::unique_ptr<TRaspisaniy> LoadSchedule(const std::string& path, TRaspHost& host) {
     auto ras = std::make_unique<TRaspisaniy>();
     ras->SetHost(&host);
+    // One run, no undo: the steps are not recorded.
+    ras->SetUndoEnabled(false);
     ras->LoadRas(path);
     return ras;
 }

@@ -3,6 +3,8 @@
 
 #include "engine/Buffer.h"
 
+#include "model/RasEdit.h"
+
 #include "model/Cp1251.h"
 #include "model/TimeUtil.h"
 
@@ -26,6 +28,7 @@ void MoveStored(TRaspisaniy& ras, const TZanRec& x, const TTimePos& t) {
 } // namespace
 
 void SwapBuf(TRaspisaniy& ras, const TZanRec& x) {
+    TRasEdit edit(ras, "обмен с буфером", RcLessons);
     if (BufEmpty(ras)) {
         if (ras.FindZan(x) >= 0)
             ras.PutBuf(x);

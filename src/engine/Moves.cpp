@@ -2,6 +2,8 @@
 
 #include "engine/Moves.h"
 
+#include "model/RasEdit.h"
+
 #include "engine/Placement.h"
 #include "model/ERasError.h"
 
@@ -111,6 +113,7 @@ std::string RefusalText(const TVerdict& v) {
 } // namespace
 
 int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
+    TRasEdit edit(ras, "перемещение занятия", RcLessons);
     const TTimePos posA = CellPos(a), posB = CellPos(b);
     const bool sameLesson = a.Gr == b.Gr && a.Pred == b.Pred && a.Num == b.Num;
 

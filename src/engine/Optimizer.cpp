@@ -4,6 +4,9 @@
 
 #include "engine/Optimizer.h"
 
+#include "model/Cp1251.h"
+#include "model/RasEdit.h"
+
 #include "engine/Occupancy.h"
 #include "engine/OptimSearch.h"
 #include "engine/PosAudIndex.h"
@@ -86,6 +89,7 @@ template <class Step> void RunRounds(TOptimRun& run, Step step, bool stepFirst) 
 } // namespace
 
 void ClearRasGr(TRaspisaniy& ras, std::string_view gr) {
+    TRasEdit edit(ras, "очистка расписания группы " + U8(gr), RcLessons);
     const TStr<7> g(gr);
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (ras.Zan[k].Gr == g)
@@ -93,11 +97,13 @@ void ClearRasGr(TRaspisaniy& ras, std::string_view gr) {
 }
 
 void ClearRasAll(TRaspisaniy& ras) {
+    TRasEdit edit(ras, "очистка расписания", RcLessons);
     for (int k = 1; k <= ras.ZanCount(); ++k)
         ClearLesson(ras, k);
 }
 
 int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) {
+    TRasEdit edit(ras, "оптимизация группы " + U8(gr), RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });
@@ -119,6 +125,7 @@ int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) 
 }
 
 void OptimRasAll(TRaspisaniy& ras, const TOptimOptions& opt) {
+    TRasEdit edit(ras, "последовательная оптимизация всех групп", RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });
@@ -135,6 +142,7 @@ void OptimRasAll(TRaspisaniy& ras, const TOptimOptions& opt) {
 }
 
 void OptimRasGlobal(TRaspisaniy& ras, const TOptimOptions& opt) {
+    TRasEdit edit(ras, "глобальная оптимизация", RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });

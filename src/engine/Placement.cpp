@@ -1,5 +1,7 @@
 #include "engine/Placement.h"
 
+#include "model/RasEdit.h"
+
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
 #include "engine/PosAudIndex.h"
@@ -258,6 +260,7 @@ int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& po
 }
 
 int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+    TRasEdit edit(ras, "размещение занятия", RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code != PcOk)
@@ -280,6 +283,7 @@ int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
 }
 
 int TryPlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+    TRasEdit edit(ras, "размещение занятия", RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code == PcOk || code == PcNoFreeAud) {

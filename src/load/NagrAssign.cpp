@@ -1,5 +1,7 @@
 #include "load/NagrAssign.h"
 
+#include "model/RasEdit.h"
+
 #include "load/PotokRefresh.h"
 #include "model/Raspisaniy.h"
 
@@ -20,6 +22,7 @@ struct TChange {
 // lesson goes to its stream record, and the streams are refreshed once at the
 // end, which gives every lesson of a changed stream its new teacher.
 void ChangeTeachers(TRaspisaniy& ras, TZanList& list, const TMatch& match, const TChange& c) {
+    TRasEdit edit(ras, "назначение преподавателя", RcLessons);
     bool streamTouched = false;
     for (int k = 1; k <= list.Count(); ++k) {
         const TZanRec& cur = list[k];
@@ -28,8 +31,10 @@ void ChangeTeachers(TRaspisaniy& ras, TZanList& list, const TMatch& match, const
         TZanRec z = cur;
         if (c.Streams && !z.Potok.Empty()) {
             const int i = ras.FindPotok(z.Potok);
-            if (i >= 0)
+            if (i >= 0) {
+                ras.NoteDataChange(RcLists);
                 ras.Potok[i].Prep = c.Prep;
+            }
             streamTouched = true;
         } else {
             z.Prep = c.Prep;
@@ -81,6 +86,7 @@ TChange Clear(bool streams) {
 }
 
 void DelPrepWhere(TRaspisaniy& ras, std::string_view prep, const TMatch& more) {
+    TRasEdit edit(ras, "снятие преподавателя", RcLessons);
     const TStr<14> p(prep);
     if (p.Empty())
         return;

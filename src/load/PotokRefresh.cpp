@@ -1,5 +1,7 @@
 #include "load/PotokRefresh.h"
 
+#include "model/RasEdit.h"
+
 #include "load/TextKeys.h"
 #include "model/Raspisaniy.h"
 
@@ -74,6 +76,7 @@ void PotokPrepRefreshList(const TRaspisaniy& ras, TZanList& list, bool plain) {
 }
 
 void PotokPrepRefresh(TRaspisaniy& ras, bool plain) {
+    TRasEdit edit(ras, "обновление преподавателей потоков", RcLessons);
     PotokPrepRefreshList(ras, ras.Zan, plain);
     PotokPrepRefreshList(ras, ras.DopZan, plain);
 }

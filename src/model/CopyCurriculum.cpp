@@ -1,7 +1,9 @@
 // A new group inherits another group's curriculum: lessons with their
 // placement, additional lessons, subjects and possible rooms.
 
+#include "model/Cp1251.h"
 #include "model/ERasError.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@ std::string KeyInGroup(const TZanRec& z) {
 } // namespace
 
 void TRaspisaniy::CopyGrUp(std::string_view newName, std::string_view fromName) {
+    TRasEdit edit(*this, "копирование учебного плана группы " + U8(fromName), RcCurricula);
     const TStr<7> to(newName);
     const TStr<7> from(fromName);
     const TGrUpSum t = GrUpSum(fromName);

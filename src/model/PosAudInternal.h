@@ -7,8 +7,14 @@
 
 // Removes every entry 1..PosAudCount for which drop holds; returns how many.
 template <class Drop> int CompactPosAud(TRaspisaniy& r, Drop drop) {
-    int out = 1;
-    for (int in = 1; in <= r.PosAudCount; ++in) {
+    int first = 1;
+    while (first <= r.PosAudCount && !drop(r.PosAud[static_cast<size_t>(first)]))
+        ++first;
+    if (first > r.PosAudCount)
+        return 0;
+    r.NoteDataChange(RcCurricula);
+    int out = first;
+    for (int in = first; in <= r.PosAudCount; ++in) {
         if (drop(r.PosAud[static_cast<size_t>(in)]))
             continue;
         if (out != in)

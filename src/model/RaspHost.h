@@ -4,6 +4,8 @@
 // with its flags. The default host answers nothing destructive: a confirmation
 // it cannot ask is a Cancel. All texts are UTF-8.
 
+#include "model/RasChange.h"
+
 #include <string>
 
 enum class TAnswer { Yes, No, Cancel };
@@ -24,8 +26,9 @@ public:
     virtual void ProgressStep() {}
     virtual void ProgressFinish() {}
 
-    // The grid must rebuild its dimensions from the document.
-    virtual void RebuildGrid() {}
+    // The document changed: one report per step, undo or redo, load or new
+    // schedule, and per change of the view. The grid rebuilds from it.
+    virtual void Changed(const TRasChange& /*change*/) {}
     // The settings file records the last schedule file (UTF-8 path).
     virtual void SaveLastFile(const std::string& /*path*/) {}
 

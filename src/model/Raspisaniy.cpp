@@ -1,4 +1,5 @@
 #include "model/Raspisaniy.h"
+#include "model/RasEdit.h"
 
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
@@ -64,6 +65,8 @@ void TRaspisaniy::ClearBuf() {
 }
 
 void TRaspisaniy::InitRas() {
+    // A new schedule is no step of the undo history; it starts a new one.
+    TRasEdit init(*this, "", RcDocument);
     ClearBuf();
     NoTime = UndefinedTime;
     BufZan.Time = NoTime;
@@ -260,6 +263,7 @@ void TRaspisaniy::SetCurPrep(std::string_view kod) {
 // ---- lesson lists ------------------------------------------------------------------
 
 void TRaspisaniy::AddZan(const TZanRec& z) {
+    TRasEdit edit(*this, "добавление занятия", RcLessons);
     if (Zan.Full())
         throw ERasError("Нет памяти для размещения \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -271,6 +275,7 @@ void TRaspisaniy::AddZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetZan(const TZanRec& z) {
+    TRasEdit edit(*this, "изменение занятия", RcLessons);
     int k = FindZan(z);
     if (k < 0) {
         AddZan(z);
@@ -280,6 +285,7 @@ void TRaspisaniy::SetZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelZan(const TZanRec& z) {
+    TRasEdit edit(*this, "удаление занятия", RcLessons);
     const int k = FindZan(z);
     if (k < 0)
         return;
@@ -290,6 +296,7 @@ void TRaspisaniy::DelZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::AddDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "добавление дополнительного занятия", RcLessons);
     if (DopZan.Full())
         throw ERasError("Нет памяти для размещения дополнительных \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -299,6 +306,7 @@ void TRaspisaniy::AddDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "изменение дополнительного занятия", RcLessons);
     int k = FindDopZan(z);
     if (k < 0) {
         AddDopZan(z);
@@ -308,6 +316,7 @@ void TRaspisaniy::SetDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelDopZan(const TZanRec& z) {
+    TRasEdit edit(*this, "удаление дополнительного занятия", RcLessons);
     const int k = FindDopZan(z);
     if (k >= 0)
         DopZan.Delete(k);
@@ -340,8 +349,14 @@ std::vector<TZanRec> TRaspisaniy::PotokZanList(const TZanRec& z) const {
 // ---- possible rooms ------------------------------------------------------------------
 
 template <class Drop> void TRaspisaniy::RemovePosAudIf(Drop drop) {
-    int out = 1;
-    for (int in = 1; in <= PosAudCount; ++in) {
+    int first = 1;
+    while (first <= PosAudCount && !drop(PosAud[first]))
+        ++first;
+    if (first > PosAudCount)
+        return;
+    NoteDataChange(RcCurricula);
+    int out = first;
+    for (int in = first; in <= PosAudCount; ++in) {
         if (drop(PosAud[in]))
             continue;
         if (out != in)
@@ -370,19 +385,23 @@ void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
 // ---- sorting ---------------------------------------------------------------------------
 
 void TRaspisaniy::SortGr() {
+    TRasEdit edit(*this, "сортировка групп", RcLists);
     BubbleSort(Gr, GrCount,
                [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
 void TRaspisaniy::SortAud() {
+    TRasEdit edit(*this, "сортировка аудиторий", RcLists);
     BubbleSort(Aud, AudCount, [](const TAudRec& a, const TAudRec& b) {
         return CompareRu(a.KodAud, b.KodAud) < 0;
     });
 }
 void TRaspisaniy::SortPrep() {
+    TRasEdit edit(*this, "сортировка преподавателей", RcLists);
     BubbleSort(Prep, PrepCount,
                [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
 }
 void TRaspisaniy::SortKat() {
+    TRasEdit edit(*this, "сортировка категорий", RcLists);
     BubbleSort(Kat, KatCount,
                [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
@@ -390,6 +409,7 @@ void TRaspisaniy::SortKat() {
 // ---- hour grid totals ------------------------------------------------------------------
 
 void TRaspisaniy::RecalcSetka() {
+    TRasEdit edit(*this, "пересчет сетки часов", RcHourGrid);
     // A week's teaching limit has no lower bound (a file or the editor may
     // give any integer); forty of them are summed without wrapping.
     long long allAH = 0;

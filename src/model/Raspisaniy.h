@@ -8,8 +8,11 @@
 // take the document; this class never includes them. Everything the document
 // needs from a user interface goes through its host (RaspHost.h).
 
+#include "model/RasChange.h"
+#include "model/RasData.h"
 #include "model/RaspHost.h"
 #include "model/Records.h"
+#include "model/UndoHistory.h"
 #include "model/ZanList.h"
 
 #include <array>
@@ -19,9 +22,16 @@
 #include <string_view>
 #include <vector>
 
-class TPosAudIndex;
+//
+// Everything the schedule file holds besides the two lesson lists is the value
+// TRasData (RasData.h), which this class derives from. Every change runs inside
+// an edit scope (RasEdit.h): the outermost scope makes one undo step and
+// reports it to the host once (RasChange.h).
 
-class TRaspisaniy {
+class TPosAudIndex;
+class TRasEdit;
+
+class TRaspisaniy : public TRasData {
 public:
     TRaspisaniy();
     TRaspisaniy(const TRaspisaniy&) = delete;
@@ -31,9 +41,8 @@ public:
     void SetHost(TRaspHost* host) { Host = host ? host : &DefaultHost; }
     TRaspHost& GetHost() { return *Host; }
 
-    // ---- data ----------------------------------------------------------------
+    // ---- data (the rest is TRasData) -----------------------------------------
     std::string Version = "16";
-    double ChangedAt = 0;
     std::string FileName; // full path, UTF-8 (a file-system path, not a model text)
     // The header version of the schedule file last loaded: 0 for the older
     // header, else the number its second line gives; -1 before any load.
@@ -46,40 +55,9 @@ public:
 
     TZanRec CurZan;
     TZanRec BufZan;
-    bool SetkaLinkDate = true;
     bool ShowDetails = false;
-
-    int NedCount = 1;
-    std::array<TNedRec, MaxNed + 1> Ned{};
-    int GrCount = 0;
-    std::array<TGrRec, MaxGr + 1> Gr{};
-    int KatCount = 0;
-    std::array<TKatRec, MaxKat + 1> Kat{};
-    int PrepCount = 0;
-    std::array<TPrepRec, MaxPrep + 1> Prep{};
-    int AudCount = 0;
-    std::array<TAudRec, MaxAud + 1> Aud{};
-    int TZCount = 0;
-    std::array<TTypeZanRec, MaxTZ + 1> TypeZan{};
-    int PotokCount = 0;
-    std::array<TPotokRec, MaxPotok + 1> Potok{};
-
-    double StartDate = 0;
-    int AllAH = 0;
-    int AllWH = 0;
-    int ViewMode = 0; // 0 groups, 1 teachers, 2 rooms
-    int SaveTime[3] = {0, 0, 0};
     TTimePos NoTime = UndefinedTime;
-
-    int PredCount = 0;
-    std::array<TPredRec, MaxPred + 1> Pred{};
-    bool Typical = false;
     int DefHours = 1;
-    TTypeZanRec DefTZ;
-    TPrepRec CurPrep;
-    int PosAudCount = 0;
-    std::vector<TPosAudRec> PosAud = std::vector<TPosAudRec>(MaxPosAud + 1);
-    int CurPotok = 0;
     TUpRow CurUp;
     int UpZanCount = 0;
     std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
@@ -106,7 +84,34 @@ public:
     void ClearBuf();
     void PutBuf(const TZanRec& z) { BufZan = z; }
     void SetViewMode(int mode);
-    void RebuildGrid() { Host->RebuildGrid(); }
+    // The grid must be rebuilt although no content changed (the view): told
+    // to the host at once, or with the step of the open scope.
+    void RebuildGrid();
+
+    // ---- edit steps and undo (RasEdit.cpp, RasUndo.cpp) ------------------------
+    // Whether an edit scope is open.
+    bool Editing() const { return EditDepth > 0; }
+    // Reference data of the given kinds (RcLists, RcHourGrid, RcCurricula) is
+    // about to change: the open step keeps a copy of it first. Every write of
+    // reference data is preceded by this (the operations do it themselves).
+    void NoteDataChange(unsigned kinds);
+    TUndoHistory& UndoHistory() { return History; }
+    const TUndoHistory& UndoHistory() const { return History; }
+    bool CanUndo() const { return History.CanUndo(); }
+    bool CanRedo() const { return History.CanRedo(); }
+    // The Russian names of the steps an undo and a redo would take back or
+    // make again (UTF-8), empty when there is none.
+    std::string UndoName() const { return History.UndoName(); }
+    std::string RedoName() const { return History.RedoName(); }
+    // Take back the last step, or make the last undone step again; nothing
+    // when there is none. Refused while a scope is open.
+    void Undo();
+    void Redo();
+    // Without the history the steps are reported but not recorded (a run of
+    // the command-line tool, or the baseline of a benchmark); switching it
+    // off forgets the steps recorded so far.
+    void SetUndoEnabled(bool on);
+    bool UndoEnabled() const { return UndoOn; }
 
     // ---- lookups (index 1..Count, or -1) -------------------------------------
     int FindGr(std::string_view name) const;
@@ -261,6 +266,25 @@ public:
     void SetUpDop(int i, const TUpRow& row, int mode);
 
 private:
+    friend class TRasEdit;
+    // The state of the open scopes (RasEdit.cpp).
+    void BeginEdit(const std::string& name, unsigned kinds, bool declared);
+    void EndEdit() noexcept;
+    void Notify(const TRasChange& change) noexcept;
+    // The lesson lists are as the history's last step, undo or redo left them.
+    bool HistoryInStep() const;
+    void MarkHistoryInStep();
+
+    int EditDepth = 0;
+    std::unique_ptr<TUndoStep> OpenStep;
+    unsigned OpenKinds = RcNone; // declared and noted kinds of the open step
+    bool OpenDocument = false;   // the open step replaces the whole document
+    bool OpenInStep = true;      // the history matched the lists when it opened
+    bool OpenRecorded = true;    // the open step is recorded
+    bool UndoOn = true;
+    TUndoHistory History;
+    unsigned long long StepZanVersion = 0, StepDopVersion = 0;
+
     // Removes every possible-room entry for which the predicate holds, in one pass.
     template <class Drop> void RemovePosAudIf(Drop drop);
 

@@ -2,9 +2,11 @@
 // editors; lessons and teachers keep the texts they name.
 
 #include "model/Cp1251.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 void TRaspisaniy::SetKatList(const std::vector<std::string>& names) {
+    TRasEdit edit(*this, "изменение категорий преподавателей", RcLists);
     KatCount = 0;
     for (const std::string& n : names) {
         if (KatCount >= MaxKat)
@@ -22,6 +24,7 @@ void TRaspisaniy::SetKatList(const std::vector<std::string>& names) {
 }
 
 void TRaspisaniy::SetTypeZanList(std::string_view defAlias, const std::vector<TTypeZanRec>& types) {
+    TRasEdit edit(*this, "изменение типовых занятий", RcLists);
     TZCount = 0;
     DefTZ = TTypeZanRec{};
     bool matched = false;

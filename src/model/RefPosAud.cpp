@@ -3,6 +3,7 @@
 
 #include "model/ERasError.h"
 #include "model/PosAudInternal.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ bool AppendPosAud(TRaspisaniy& r, const TPosAudRec& entry) {
                         std::to_string(MaxPosAud));
     if (r.FindPosAud(entry) >= 0)
         return false;
+    r.NoteDataChange(RcCurricula);
     r.PosAud[static_cast<size_t>(++r.PosAudCount)] = entry;
     return true;
 }
@@ -45,6 +47,7 @@ TAudCodeList StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCo
         if (std::find(stored.begin(), stored.end(), room) != stored.end())
             continue;
         e.Aud = room;
+        r.NoteDataChange(RcCurricula);
         r.PosAud[static_cast<size_t>(++r.PosAudCount)] = e;
         stored.push_back(room);
     }
@@ -52,11 +55,13 @@ TAudCodeList StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCo
 }
 
 void TRaspisaniy::AddPosAud(const TPosAudRec& entry) {
+    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
     if (AppendPosAud(*this, entry))
         RebuildGrid();
 }
 
 void TRaspisaniy::DelPosAud(const TPosAudRec& entry) {
+    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
     const int i = FindPosAud(entry);
     if (i < 0)
         return;
@@ -86,6 +91,7 @@ void TRaspisaniy::DelPosAud(const TPosAudRec& entry) {
 }
 
 void TRaspisaniy::DelPosAudOfKey(const TPosAudRec& key) {
+    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
     if (key.Owner.Empty() && key.Pred.Empty())
         return;
     CompactPosAud(*this, [&](const TPosAudRec& e) { return SameKey(e, key); });
@@ -102,6 +108,7 @@ TAudCodeList TRaspisaniy::PosAudList(const TPosAudRec& key) const {
 }
 
 void TRaspisaniy::SetPosAudList(const TPosAudRec& key, const TAudCodeList& rooms) {
+    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
     // One rebuild for the whole list, also when the capacity stops it part-way.
     try {
         StorePosAudList(*this, key, rooms);

@@ -5,6 +5,7 @@
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/PosAudInternal.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 void TRaspisaniy::AddPotok(const TPotokRec& stream) {
+    TRasEdit edit(*this, "добавление потока " + U8(stream.Name), RcLists);
     if (stream.Name.Empty())
         return;
     if (PotokCount >= MaxPotok)
@@ -27,6 +29,7 @@ void TRaspisaniy::AddPotok(const TPotokRec& stream) {
 }
 
 void TRaspisaniy::EditPotokRec(const TPotokRec& stream) {
+    TRasEdit edit(*this, "изменение потока " + U8(stream.Name), RcLists);
     const int i = FindPotok(stream.Name);
     if (i >= 0)
         Potok[i] = stream;
@@ -53,6 +56,7 @@ void ReleaseStreams(TRaspisaniy& r, const std::vector<TStr<10>>& names) {
 } // namespace
 
 void TRaspisaniy::DelPotok(std::string_view name) {
+    TRasEdit edit(*this, "удаление потока " + U8(name), RcLists | RcCurricula);
     const int i = FindPotok(name);
     if (i < 0)
         return;
@@ -70,6 +74,7 @@ void TRaspisaniy::DelPotok(std::string_view name) {
 }
 
 void TRaspisaniy::ClearPotok() {
+    TRasEdit edit(*this, "удаление всех потоков", RcLists | RcCurricula);
     if (PotokCount <= 0)
         return;
     if (!GetHost().ConfirmOkCancel(

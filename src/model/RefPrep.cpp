@@ -1,12 +1,15 @@
 // Teachers: adding or updating by code, and deleting a teacher, which takes
 // the teacher away from every lesson.
 
+#include "model/Cp1251.h"
 #include "model/ERasError.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 #include <string>
 
 void TRaspisaniy::SetPrepRec(const TPrepRec& teacher) {
+    TRasEdit edit(*this, "изменение преподавателя " + U8(teacher.Kod), RcLists);
     if (teacher.Kod.Empty())
         return;
     int i = FindPrep(teacher.Kod);
@@ -50,6 +53,7 @@ void ClearPrepIn(TZanList& list, const TStr<14>& kod) {
 } // namespace
 
 void TRaspisaniy::DelPrep(std::string_view kod) {
+    TRasEdit edit(*this, "удаление преподавателя " + U8(kod), RcLists);
     const int i = FindPrep(kod);
     if (i >= 0) {
         const TStr<14> code = Prep[i].Kod;

@@ -4,6 +4,7 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
 #include "model/SafeFile.h"
@@ -145,32 +146,8 @@ std::string WriteImage(const TRaspisaniy& r, double changedAt) {
 
 // Everything the file holds, read completely before the document is touched.
 struct TRspImage {
-    double ChangedAt = 0;
     std::vector<TZanRec> Zan, DopZan;
-    bool SetkaLinkDate = false, Typical = false;
-    TTypeZanRec DefTZ;
-    int NedCount = 0;
-    std::array<TNedRec, MaxNed + 1> Ned{};
-    int GrCount = 0;
-    std::array<TGrRec, MaxGr + 1> Gr{};
-    int KatCount = 0;
-    std::array<TKatRec, MaxKat + 1> Kat{};
-    int PrepCount = 0;
-    std::array<TPrepRec, MaxPrep + 1> Prep{};
-    int AudCount = 0;
-    std::array<TAudRec, MaxAud + 1> Aud{};
-    int TZCount = 0;
-    std::array<TTypeZanRec, MaxTZ + 1> TypeZan{};
-    int PotokCount = 0;
-    std::array<TPotokRec, MaxPotok + 1> Potok{};
-    int PredCount = 0;
-    std::array<TPredRec, MaxPred + 1> Pred{};
-    std::vector<TPosAudRec> PosAud;
-    double StartDate = 0;
-    int AllAH = 0, AllWH = 0, ViewMode = 0;
-    TPrepRec CurPrep;
-    int CurPotok = 0;
-    int SaveTime[3] = {0, 0, 0};
+    TRasData Data;
 };
 
 TZanRec ReadZan(TRspReader& rd, bool main, int version) {
@@ -209,7 +186,8 @@ int ReadHeader(TRspReader& rd, const std::string& path) {
 }
 
 void ReadImage(TRspReader& rd, int version, TRspImage& im) {
-    im.ChangedAt = rd.Real();
+    TRasData& d = im.Data;
+    d.ChangedAt = rd.Real();
     const int zanCount = rd.Count(MaxZan);
     im.Zan.reserve(static_cast<size_t>(zanCount));
     for (int k = 0; k < zanCount; ++k)
@@ -217,13 +195,13 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
     const int dopCount = rd.Count(MaxDopZan);
     for (int k = 0; k < dopCount; ++k)
         im.DopZan.push_back(ReadZan(rd, false, version));
-    im.SetkaLinkDate = rd.Bool();
-    im.Typical = rd.Bool();
-    im.DefTZ.Alias = rd.Text(3);
-    im.DefTZ.Name = rd.Text(20);
-    im.NedCount = rd.Count(MaxNed);
-    for (int n = 1; n <= im.NedCount; ++n) {
-        TNedRec& ned = im.Ned[n];
+    d.SetkaLinkDate = rd.Bool();
+    d.Typical = rd.Bool();
+    d.DefTZ.Alias = rd.Text(3);
+    d.DefTZ.Name = rd.Text(20);
+    d.NedCount = rd.Count(MaxNed);
+    for (int n = 1; n <= d.NedCount; ++n) {
+        TNedRec& ned = d.Ned[n];
         ned.AH = rd.Int();
         ned.WH = rd.Int();
         for (int d = 1; d <= 7; ++d) {
@@ -232,19 +210,19 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
             ned.Days[d].Date = rd.Real();
         }
     }
-    im.GrCount = rd.Count(MaxGr);
-    for (int i = 1; i <= im.GrCount; ++i) {
-        im.Gr[i].Name = rd.Text(7);
-        im.Gr[i].SuzKod = rd.Text(14);
-        im.Gr[i].PeapCount = rd.Int();
-        im.Gr[i].SuzName = rd.Text(30);
+    d.GrCount = rd.Count(MaxGr);
+    for (int i = 1; i <= d.GrCount; ++i) {
+        d.Gr[i].Name = rd.Text(7);
+        d.Gr[i].SuzKod = rd.Text(14);
+        d.Gr[i].PeapCount = rd.Int();
+        d.Gr[i].SuzName = rd.Text(30);
     }
-    im.KatCount = rd.Count(MaxKat);
-    for (int i = 1; i <= im.KatCount; ++i)
-        im.Kat[i].Name = rd.Text(15);
-    im.PrepCount = rd.Count(MaxPrep);
-    for (int i = 1; i <= im.PrepCount; ++i) {
-        TPrepRec& p = im.Prep[i];
+    d.KatCount = rd.Count(MaxKat);
+    for (int i = 1; i <= d.KatCount; ++i)
+        d.Kat[i].Name = rd.Text(15);
+    d.PrepCount = rd.Count(MaxPrep);
+    for (int i = 1; i <= d.PrepCount; ++i) {
+        TPrepRec& p = d.Prep[i];
         p.Kod = rd.Text(14);
         p.Alias = rd.Text(5);
         p.Kat = rd.Text(15);
@@ -253,54 +231,53 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
         p.Otch = rd.Text(20);
         p.Preds = rd.Text(50);
     }
-    im.AudCount = rd.Count(MaxAud);
-    for (int i = 1; i <= im.AudCount; ++i) {
-        im.Aud[i].KodAud = rd.Text(10);
-        im.Aud[i].Name = rd.Text(20);
-        im.Aud[i].Alias = rd.Text(4);
-        im.Aud[i].V = rd.Int();
+    d.AudCount = rd.Count(MaxAud);
+    for (int i = 1; i <= d.AudCount; ++i) {
+        d.Aud[i].KodAud = rd.Text(10);
+        d.Aud[i].Name = rd.Text(20);
+        d.Aud[i].Alias = rd.Text(4);
+        d.Aud[i].V = rd.Int();
     }
-    im.TZCount = rd.Count(MaxTZ);
-    for (int i = 1; i <= im.TZCount; ++i) {
-        im.TypeZan[i].Alias = rd.Text(3);
-        im.TypeZan[i].Name = rd.Text(20);
+    d.TZCount = rd.Count(MaxTZ);
+    for (int i = 1; i <= d.TZCount; ++i) {
+        d.TypeZan[i].Alias = rd.Text(3);
+        d.TypeZan[i].Name = rd.Text(20);
     }
-    im.PotokCount = rd.Count(MaxPotok);
-    for (int i = 1; i <= im.PotokCount; ++i) {
-        im.Potok[i].Alias = rd.Text(5);
-        im.Potok[i].Name = rd.Text(10);
-        im.Potok[i].Prep = rd.Text(14);
+    d.PotokCount = rd.Count(MaxPotok);
+    for (int i = 1; i <= d.PotokCount; ++i) {
+        d.Potok[i].Alias = rd.Text(5);
+        d.Potok[i].Name = rd.Text(10);
+        d.Potok[i].Prep = rd.Text(14);
     }
-    im.PredCount = rd.Count(MaxPred);
-    for (int i = 1; i <= im.PredCount; ++i) {
-        TPredRec& p = im.Pred[i];
+    d.PredCount = rd.Count(MaxPred);
+    for (int i = 1; i <= d.PredCount; ++i) {
+        TPredRec& p = d.Pred[i];
         p.Gr = rd.Text(7);
         p.Kod = rd.Text(14);
         p.Name = rd.Text(50);
         p.Alias = rd.Text(7);
         p.Ned = rd.Int();
     }
-    const int posCount = rd.Count(MaxPosAud);
-    for (int i = 0; i < posCount; ++i) {
-        TPosAudRec e;
+    d.PosAudCount = rd.Count(MaxPosAud);
+    for (int i = 1; i <= d.PosAudCount; ++i) {
+        TPosAudRec& e = d.PosAud[static_cast<size_t>(i)];
         e.Owner = rd.Text(10);
         e.Pred = rd.Text(14);
         e.Num = rd.Int();
         e.Aud = rd.Text(10);
-        im.PosAud.push_back(e);
     }
-    im.StartDate = rd.Real();
-    im.AllAH = rd.Int();
-    im.AllWH = rd.Int();
-    im.ViewMode = rd.Int();
-    im.CurPrep.Kod = rd.Text(14);
-    im.CurPrep.Alias = rd.Text(5);
-    im.CurPrep.Kat = rd.Text(15);
-    im.CurPrep.Fam = rd.Text(25);
-    im.CurPrep.Imya = rd.Text(20);
-    im.CurPrep.Otch = rd.Text(20);
-    im.CurPotok = rd.Int();
-    for (int& v : im.SaveTime)
+    d.StartDate = rd.Real();
+    d.AllAH = rd.Int();
+    d.AllWH = rd.Int();
+    d.ViewMode = rd.Int();
+    d.CurPrep.Kod = rd.Text(14);
+    d.CurPrep.Alias = rd.Text(5);
+    d.CurPrep.Kat = rd.Text(15);
+    d.CurPrep.Fam = rd.Text(25);
+    d.CurPrep.Imya = rd.Text(20);
+    d.CurPrep.Otch = rd.Text(20);
+    d.CurPotok = rd.Int();
+    for (int& v : d.SaveTime)
         v = rd.Int();
 }
 
@@ -337,42 +314,17 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     auto im = std::make_unique<TRspImage>();
     ReadImage(rd, version, *im);
 
-    // Everything was read: replace the document's lists.
-    ChangedAt = im->ChangedAt;
+    // Everything was read: replace the document's lists. The load is no step
+    // of the undo history; it starts a new one.
+    TRasEdit load(*this, "", RcDocument);
     Zan.Assign(std::move(im->Zan));
     DopZan.Assign(std::move(im->DopZan));
-    SetkaLinkDate = im->SetkaLinkDate;
-    Typical = im->Typical;
-    DefTZ = im->DefTZ;
-    NedCount = im->NedCount;
-    Ned = im->Ned;
-    GrCount = im->GrCount;
-    Gr = im->Gr;
-    KatCount = im->KatCount;
-    Kat = im->Kat;
-    PrepCount = im->PrepCount;
-    Prep = im->Prep;
-    AudCount = im->AudCount;
-    Aud = im->Aud;
-    TZCount = im->TZCount;
-    TypeZan = im->TypeZan;
-    PotokCount = im->PotokCount;
-    Potok = im->Potok;
-    PredCount = im->PredCount;
-    Pred = im->Pred;
-    PosAudCount = static_cast<int>(im->PosAud.size());
-    std::copy(im->PosAud.begin(), im->PosAud.end(), PosAud.begin() + 1);
-    StartDate = im->StartDate;
-    AllAH = im->AllAH;
-    AllWH = im->AllWH;
     // Only three views exist; a damaged value must not reach the grid.
-    ViewMode = (im->ViewMode >= 0 && im->ViewMode <= 2) ? im->ViewMode : 0;
-    const TStr<50> preds = CurPrep.Preds;
-    CurPrep = im->CurPrep;
-    CurPrep.Preds = preds;
-    CurPotok = im->CurPotok;
-    std::copy(std::begin(im->SaveTime), std::end(im->SaveTime), SaveTime);
-
+    if (im->Data.ViewMode < 0 || im->Data.ViewMode > 2)
+        im->Data.ViewMode = 0;
+    // The teacher's subjects are not stored; the current ones stay.
+    im->Data.CurPrep.Preds = CurPrep.Preds;
+    static_cast<TRasData&>(*this) = std::move(im->Data);
     FileName = path;
     LoadedVersion = version;
     RebuildGrid();

@@ -3,6 +3,7 @@
 // edited row by row, and written back as the subject's lessons.
 
 #include "model/PosAudInternal.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
@@ -160,6 +161,7 @@ void TRaspisaniy::SetUpDop(int i, const TUpRow& row, int mode) {
 }
 
 void TRaspisaniy::UpToZan(const TPredRec& subject) {
+    TRasEdit edit(*this, "изменение учебного плана", RcCurricula);
     DelPredZan(subject);
     const int rows = RowsOf(UpZanCount);
     TPosAudRec key;
@@ -201,6 +203,7 @@ void TRaspisaniy::UpToZan(const TPredRec& subject) {
 }
 
 void TRaspisaniy::UpDopToZan(const TPredRec& subject) {
+    TRasEdit edit(*this, "изменение учебного плана", RcLessons);
     DelPredDopZan(subject);
     for (int i = 1; i <= RowsOf(UpDopCount); ++i) {
         TUpRow& r = UpDop[static_cast<size_t>(i)];

@@ -4,9 +4,13 @@
 // exactly in step here. Reading is by position; every change goes through
 // Append, Set, Delete, RemoveIf, Assign or Clear. SetMark changes only the
 // engine's work field and never touches the indexes.
+//
+// While an edit scope is open, every change is also written to the scope's
+// journal (ZanJournal.h); undo and redo play a journal back through Replay.
 
 #include "model/Records.h"
 #include "model/ZanIndex.h"
+#include "model/ZanJournal.h"
 
 #include <functional>
 #include <vector>
@@ -48,10 +52,28 @@ public:
     // The indexes: candidate positions in list order (see ZanIndex.h).
     const TZanIndex& Index() const { return Idx; }
 
+    // The journal that records the changes, or null (no scope open).
+    void SetJournal(TZanJournal* journal) { Journal = journal; }
+    TZanJournal* CurrentJournal() const { return Journal; }
+    // Counts every change, recorded or not, and every replay: a history can
+    // tell from it whether the list is still as its last step left it.
+    unsigned long long Version() const { return Changes; }
+    // Plays a journal back: undo (from the last entry to the first, restoring
+    // every record before) or redo. The list must be as the journal left it
+    // (undo) or found it (redo). Nothing is recorded while replaying.
+    void Replay(const TZanJournal& journal, bool undo);
+
 private:
+    static constexpr size_t MaxIndexedRemovals = 8;
     void Reindex();
+    // One entry played back on the bare list, the indexes left stale.
+    void ReplayBare(const TZanJournal& j, const TZanJournal::TEntry& e, bool undo);
+    // One entry played back through the indexes; false when it cannot be.
+    bool ReplayIndexed(const TZanJournal& j, const TZanJournal::TEntry& e, bool undo);
 
     int Cap;
     std::vector<TZanRec> Items; // Items[0] is unused
     TZanIndex Idx{&Items};
+    TZanJournal* Journal = nullptr;
+    unsigned long long Changes = 0;
 };

@@ -1,12 +1,10 @@
 #include "ui/CoreLink.h"
 
 #include "engine/Buffer.h"
-#include "engine/History.h"
 #include "engine/Occupancy.h"
-#include "engine/Optimizer.h"
-#include "engine/Rooms.h"
 #include "load/NagrLists.h"
 #include "model/Cp1251.h"
+#include "ui/Commands.h"
 
 #include <cstdlib>
 
@@ -43,25 +41,26 @@ std::vector<std::string> BufferText(const TRaspisaniy& ras) {
     return BufText(ras);
 }
 
+// The changes go through the command layer, one named step each.
 void OptimizeGroup(TRaspisaniy& ras, std::string_view gr) {
-    OptimRasGr(ras, gr);
+    Command::OptimizeGroup(ras, gr);
 }
 
 void OptimizeAll(TRaspisaniy& ras) {
-    OptimRasAll(ras);
+    Command::OptimizeAll(ras);
 }
 
 void OptimizeGlobal(TRaspisaniy& ras) {
-    OptimRasGlobal(ras);
+    Command::OptimizeGlobal(ras);
 }
 
 void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) {
-    AssignAudGr(ras, gr);
+    Command::AssignRoomsGroup(ras, gr);
 }
 
 void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
                  int mode) {
-    HistoryMark(ras, gr, begin, end, mode);
+    Command::MarkConducted(ras, gr, begin, end, mode);
 }
 
 } // namespace CoreLink

@@ -183,3 +183,16 @@ bool ListHasText(const QString& text, const QListWidget* list) {
     }
     return false;
 }
+
+TUndoLimits LoadUndoLimits() {
+    const QSettings s = SettingsFile();
+    TUndoLimits l;
+    bool ok = false;
+    const int steps = s.value(QStringLiteral("Undo/Steps"), l.Steps).toInt(&ok);
+    if (ok && steps >= 1)
+        l.Steps = steps;
+    const int mb = s.value(QStringLiteral("Undo/MegaBytes"), l.MegaBytes).toInt(&ok);
+    if (ok && mb >= 0)
+        l.MegaBytes = mb;
+    return l;
+}

@@ -34,3 +34,12 @@ void LoadLocale();
 // Whether one of the items equals text, ignoring the case of Latin letters only.
 bool ComboHasText(const QString& text, const QComboBox* combo);
 bool ListHasText(const QString& text, const QListWidget* list);
+
+// The bounds of the undo history, section "Undo": "Steps" (default 100) and
+// "MegaBytes" (default 256). A value below 1 step or below 0 megabytes gives
+// the default.
+struct TUndoLimits {
+    int Steps = 100;
+    int MegaBytes = 256;
+};
+TUndoLimits LoadUndoLimits();

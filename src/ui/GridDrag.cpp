@@ -4,9 +4,8 @@
 
 #include "ui/GridDrag.h"
 
-#include "engine/Buffer.h"
-#include "engine/Moves.h"
 #include "engine/Occupancy.h"
+#include "ui/Commands.h"
 #include "view/RaspGrid.h"
 
 #include <QApplication>
@@ -85,43 +84,42 @@ bool TfRas::GridDragOver(TDragFrom from, const QPoint& pos) {
 }
 
 void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
-    Guarded(Dialogs(), [&] {
-        if (!GridDragOver(from, pos))
-            return;
-        TRaspisaniy& ras = R1();
-        const TRaspGrid& g = GridOf(*this);
-        if (from == TDragFrom::Grid) {
-            if (ras.ViewMode != 0 || !GroupColumn(ras, DownCol))
+    RunCommand(
+        [&] {
+            if (!GridDragOver(from, pos))
                 return;
-            const TStr<7>& gr = ras.Gr[static_cast<size_t>(DownCol)].Name;
-            TTimePos posA = g.RowToTime(DownRow), posB = g.RowToTime(OverRow);
-            TCellGr a = GetCellGr(ras, gr, posA);
-            TCellGr b = GetCellGr(ras, ras.Gr[static_cast<size_t>(OverCol)].Name, posB);
-            posA = CellStart(ras, a, posA);
-            posB = CellStart(ras, b, posB);
-            if (posA == posB)
+            TRaspisaniy& ras = R1();
+            const TRaspGrid& g = GridOf(*this);
+            if (from == TDragFrom::Grid) {
+                if (ras.ViewMode != 0 || !GroupColumn(ras, DownCol))
+                    return;
+                const TStr<7>& gr = ras.Gr[static_cast<size_t>(DownCol)].Name;
+                TTimePos posA = g.RowToTime(DownRow), posB = g.RowToTime(OverRow);
+                TCellGr a = GetCellGr(ras, gr, posA);
+                TCellGr b = GetCellGr(ras, ras.Gr[static_cast<size_t>(OverCol)].Name, posB);
+                posA = CellStart(ras, a, posA);
+                posB = CellStart(ras, b, posB);
+                if (posA == posB)
+                    return;
+                SetCellPos(a, posA);
+                SetCellPos(b, posB);
+                // A refusal raises its message here; the schedule is as it was.
+                Command::Move(ras, a, b, ErLevel);
+                ras.ClearBuf();
                 return;
-            SetCellPos(a, posA);
-            SetCellPos(b, posB);
-            // A refusal raises its message here; the schedule is as it was.
-            MoveZan(ras, a, b, ErLevel);
-            RebuildGrid();
+            }
+            const TStr<7>& gr = ras.Gr[static_cast<size_t>(OverCol)].Name;
+            const TTimePos posB = g.RowToTime(OverRow);
+            const TCellGr b = GetCellGr(ras, gr, posB);
+            if (b.Pred.Empty()) {
+                TZanRec l = FindZanAt(ras, gr, 1, posB);
+                l.Time = posB;
+                ras.CurZan = l;
+                Command::SwapWithBuffer(ras, l);
+            }
             ras.ClearBuf();
-            setAll();
-            return;
-        }
-        const TStr<7>& gr = ras.Gr[static_cast<size_t>(OverCol)].Name;
-        const TTimePos posB = g.RowToTime(OverRow);
-        const TCellGr b = GetCellGr(ras, gr, posB);
-        if (b.Pred.Empty()) {
-            TZanRec l = FindZanAt(ras, gr, 1, posB);
-            l.Time = posB;
-            ras.CurZan = l;
-            SwapBuf(ras, l);
-        }
-        ras.ClearBuf();
-        setAll();
-    });
+        },
+        true);
 }
 
 // ---- drops on the buffer memo ------------------------------------------------------
@@ -132,16 +130,16 @@ bool TfRas::BufDragOver(TDragFrom from) const {
 }
 
 void TfRas::BufDrop(TDragFrom from) {
-    Guarded(Dialogs(), [&] {
-        if (!BufDragOver(from))
-            return;
-        TRaspisaniy& ras = R1();
-        // Two fully undefined times are equal too.
-        if (!(ras.CurZan.Time == ras.BufZan.Time))
-            SwapBuf(ras, ras.CurZan);
-        RebuildGrid();
-        setAll();
-    });
+    RunCommand(
+        [&] {
+            if (!BufDragOver(from))
+                return;
+            TRaspisaniy& ras = R1();
+            // Two fully undefined times are equal too.
+            if (!(ras.CurZan.Time == ras.BufZan.Time))
+                Command::SwapWithBuffer(ras, ras.CurZan);
+        },
+        true);
 }
 
 // ---- starting a drag -----------------------------------------------------------------

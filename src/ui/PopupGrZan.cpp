@@ -4,9 +4,9 @@
 // whether its room or teacher is taken at that hour by another lesson.
 
 #include "engine/Occupancy.h"
-#include "engine/Rooms.h"
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
+#include "ui/Commands.h"
 #include "ui/Ras1.h"
 
 #include <QAction>
@@ -42,22 +42,6 @@ void ClearMenu(QMenu* m) {
     m->clear();
 }
 
-// The stored lesson that CurZan names; false when CurZan is no stored lesson
-// (a click beside the first hour of a lesson of the zone's subgroup).
-bool StoredCurZan(const TRaspisaniy& ras, TZanRec& z) {
-    const int k = ras.FindZan(ras.CurZan);
-    if (k < 0)
-        return false;
-    z = ras.Zan[k];
-    return true;
-}
-
-// Stores the changed lesson and keeps CurZan in step with it.
-void Store(TRaspisaniy& ras, const TZanRec& z) {
-    ras.SetZan(z);
-    ras.CurZan = z;
-}
-
 // Taken at CurZan's time by another lesson than CurZan itself.
 bool RoomBusy(const TRaspisaniy& ras, const TStr<10>& aud) {
     const int own = aud == ras.CurZan.Aud ? 1 : 0;
@@ -86,38 +70,17 @@ void TfRas::BuildPopupGrZan() {
     direct->setCheckable(true);
     // The check mark has already turned over when the command runs, so it is
     // the opposite of the mark the menu showed.
-    OnCommand(direct, [this, direct] {
-        TZanRec z;
-        if (!StoredCurZan(R1(), z))
-            return;
-        z.Fix = direct->isChecked();
-        Store(R1(), z);
-    });
-    OnCommand(NewAction(m, "pmGrZan_Del", "Удалить занятие из расписания"), [this] {
-        TZanRec z;
-        if (!StoredCurZan(R1(), z))
-            return;
-        z.Time = UndefinedTime;
-        Store(R1(), z);
-    });
+    OnCommand(direct,
+              [this, direct] { Command::SetFixed(R1(), R1().CurZan, direct->isChecked()); });
+    OnCommand(NewAction(m, "pmGrZan_Del", "Удалить занятие из расписания"),
+              [this] { Command::Unplace(R1(), R1().CurZan); });
 
     QMenu* aud = NewMenu(m, "pmGrZan_DetAud", "Место проведения занятия");
-    OnCommand(NewAction(aud, "pmGrZan_DetAud_Clear", "Очистить"), [this] {
-        TZanRec z;
-        if (!StoredCurZan(R1(), z))
-            return;
-        z.Aud.Clear();
-        Store(R1(), z);
-    });
-    OnCommand(NewAction(aud, "pmGrZan_DetAud_Auto", "Автоматически"), [this] {
-        TZanRec z;
-        if (!StoredCurZan(R1(), z))
-            return;
-        // The single-lesson rule, also for a lesson of a stream.
-        AssignAud(R1(), z);
-        StoredCurZan(R1(), R1().CurZan);
-        RebuildGrid();
-    });
+    OnCommand(NewAction(aud, "pmGrZan_DetAud_Clear", "Очистить"),
+              [this] { Command::ClearRoom(R1(), R1().CurZan); });
+    // The single-lesson rule, also for a lesson of a stream.
+    OnCommand(NewAction(aud, "pmGrZan_DetAud_Auto", "Автоматически"),
+              [this] { Command::AssignRoom(R1(), R1().CurZan); });
     NewMenu(aud, "pmGrZan_DetAud_Pos", "Возможные");
     NewMenu(aud, "pmGrZan_DetAud_All", "Все");
 
@@ -127,13 +90,8 @@ void TfRas::BuildPopupGrZan() {
 
     QAction* history = NewAction(m, "pmGrZan_History", "Отметка о проведении");
     history->setCheckable(true);
-    OnCommand(history, [this, history] {
-        TZanRec z;
-        if (!StoredCurZan(R1(), z))
-            return;
-        z.History = history->isChecked();
-        Store(R1(), z);
-    });
+    OnCommand(history,
+              [this, history] { Command::SetConducted(R1(), R1().CurZan, history->isChecked()); });
 
     // The buffer is worked by dragging; these items do nothing and say so by
     // being disabled.
@@ -163,8 +121,7 @@ void TfRas::FillPopupGrZan() {
         if (RoomBusy(ras, kod))
             a->setIcon(BusyIcon());
         const TStr<10> room = kod;
-        connect(a, &QAction::triggered, this,
-                [this, room] { Guarded(Dialogs(), [&] { SetAudZan(room); }); });
+        connect(a, &QAction::triggered, this, [this, room] { SetAudZan(room); });
     };
     auto prepItem = [this, &ras](QMenu* menu, const TPrepRec& p) {
         QAction* a = menu->addAction(Caption(ras.PrepFIO(p.Kod)));
@@ -172,8 +129,7 @@ void TfRas::FillPopupGrZan() {
         if (PrepBusy(ras, p.Kod))
             a->setIcon(BusyIcon());
         const TStr<14> kod = p.Kod;
-        connect(a, &QAction::triggered, this,
-                [this, kod] { Guarded(Dialogs(), [&] { SetPrepZan(kod); }); });
+        connect(a, &QAction::triggered, this, [this, kod] { SetPrepZan(kod); });
     };
 
     const bool lesson = !c.Pred.Empty();
@@ -202,21 +158,9 @@ void TfRas::FillPopupGrZan() {
 }
 
 void TfRas::SetAudZan(const TStr<10>& room) {
-    TZanRec z;
-    if (!StoredCurZan(R1(), z))
-        return;
-    z.Aud = room;
-    Store(R1(), z);
-    RebuildGrid();
-    setAll();
+    RunCommand([&] { Command::SetRoom(R1(), R1().CurZan, room); }, true);
 }
 
 void TfRas::SetPrepZan(const TStr<14>& kod) {
-    TZanRec z;
-    if (!StoredCurZan(R1(), z))
-        return;
-    z.Prep = kod;
-    Store(R1(), z);
-    RebuildGrid();
-    setAll();
+    RunCommand([&] { Command::SetTeacher(R1(), R1().CurZan, kod); }, true);
 }

@@ -2,8 +2,7 @@
 // is named by CurZan), pmPrep0 for a teacher (the teacher is CurPrep).
 // Commands whose dialogs live elsewhere stay disabled until they are wired.
 
-#include "engine/Optimizer.h"
-#include "ui/CoreLink.h"
+#include "ui/Commands.h"
 #include "ui/Ras1.h"
 
 #include <QAction>
@@ -13,26 +12,19 @@ void TfRas::BuildPopupGr0() {
     QMenu* m = NewPopup("pmGr0");
     NewPending(m, "pmGr0_AddGr", "Добавить группу");
     OnCommand(NewAction(m, "pmGr0_DelGr", "Удалить группу"),
-              [this] { R1().DelGr(R1().CurZan.Gr.Str()); });
+              [this] { Command::DeleteGroup(R1(), R1().CurZan.Gr.Str()); });
     QAction* up = NewAction(m, "pmGr0_UP", "Редактировать  учебный план");
     OnCommand(up, [this] {
         if (!SetUpEditor || R1().CurZan.Gr.Empty())
             return;
         SetUpEditor();
-        RebuildGrid();
     });
-    OnCommand(NewAction(m, "pmGr0_Optim", "Оптимизировать расписание группы"), [this] {
-        CoreLink::OptimizeGroup(R1(), R1().CurZan.Gr.Str());
-        RebuildGrid();
-    });
-    OnCommand(NewAction(m, "pmGr0_Aud", "Определить аудитории"), [this] {
-        CoreLink::AssignRoomsGroup(R1(), R1().CurZan.Gr.Str());
-        RebuildGrid();
-    });
-    OnCommand(NewAction(m, "pmGr0_ClearRas", "Очистить расписание группы"), [this] {
-        ClearRasGr(R1(), R1().CurZan.Gr.Str());
-        RebuildGrid();
-    });
+    OnCommand(NewAction(m, "pmGr0_Optim", "Оптимизировать расписание группы"),
+              [this] { Command::OptimizeGroup(R1(), R1().CurZan.Gr.Str()); });
+    OnCommand(NewAction(m, "pmGr0_Aud", "Определить аудитории"),
+              [this] { Command::AssignRoomsGroup(R1(), R1().CurZan.Gr.Str()); });
+    OnCommand(NewAction(m, "pmGr0_ClearRas", "Очистить расписание группы"),
+              [this] { Command::ClearGroup(R1(), R1().CurZan.Gr.Str()); });
     NewPending(m, "pmGr0_Print", "Печать расписания группы");
     // The curriculum editor is built elsewhere; until it is set the item is off.
     // A new group needs room in the full group list.
@@ -45,10 +37,8 @@ void TfRas::BuildPopupGr0() {
 void TfRas::BuildPopupPrep0() {
     QMenu* m = NewPopup("pmPrep0");
     NewPending(m, "pmPrep0_AddPrep", "Добавить преподавателя");
-    OnCommand(NewAction(m, "pmPrep0_DelPrep", "Удалить преподавателя"), [this] {
-        R1().DelPrep(R1().CurPrep.Kod.Str());
-        RebuildGrid();
-    });
+    OnCommand(NewAction(m, "pmPrep0_DelPrep", "Удалить преподавателя"),
+              [this] { Command::DeleteTeacher(R1(), R1().CurPrep.Kod.Str()); });
     NewPending(m, "pmPrep0_", "Редактировать преподавателя");
     NewPending(m, "pmPrep0_Print", "Печать расписания преподавателя");
 }

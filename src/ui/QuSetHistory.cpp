@@ -3,7 +3,7 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "model/TStr.h"
-#include "ui/CoreLink.h"
+#include "ui/Commands.h"
 #include "ui/Dialogs.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
@@ -108,7 +108,7 @@ void TfrmQuSetHistory::Ok() {
             shown == AllGroups ? std::string() : std::string(CutKey<7>(Cp(shown.toStdString())));
         const TTimePos begin{seBN->value(), seBD->value(), seBH->value()};
         const TTimePos end{seEN->value(), seED->value(), seEH->value()};
-        CoreLink::MarkHistory(Ras, gr, begin, end, rgOp->ItemIndex());
+        Command::MarkConducted(Ras, gr, begin, end, rgOp->ItemIndex());
     }
     accept();
 }

@@ -1,7 +1,9 @@
 #include "ui/Ras1.h"
 
 #include "model/Cp1251.h"
+#include "ui/ActionTable.h"
 #include "ui/BeginWork.h"
+#include "ui/Commands.h"
 #include "ui/CoreLink.h"
 #include "ui/EditorCommands.h"
 #include "ui/FenmarUnit.h"
@@ -25,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +83,9 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     (new TPrintCommands(*this))->SetPassportSource(std::make_unique<TDbPassportSource>(*this));
 
     Ras->SetHost(this);
+    const TUndoLimits undo = LoadUndoLimits();
+    Ras->UndoHistory().SetLimits(static_cast<size_t>(undo.Steps),
+                                 static_cast<size_t>(undo.MegaBytes) << 20);
     RebuildGrid();
     GridWidget->setFocus();
 
@@ -184,15 +191,14 @@ void TfRas::ShowBeginWork(bool atStart) {
 
 void TfRas::NewCommand() {
     ShowBeginWork(false);
-    setAll();
+    RequestRefresh();
 }
 
 bool TfRas::OpenCommand() {
     const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, DialogStart(Q(Ras->FileName)));
     if (!file || !QFileInfo(*file).isFile())
         return false;
-    Ras->LoadRas(S(*file));
-    setAll();
+    Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
     return true;
 }
 
@@ -213,19 +219,18 @@ void TfRas::SaveAsCommand() {
         Ras->FileName = old;
         throw;
     }
-    setAll();
+    RequestRefresh();
 }
 
 // ---- commands ------------------------------------------------------------------------
 
 void TfRas::SetViewCommand(int mode) {
-    Ras->SetViewMode(mode);
-    setAll();
+    Ras->SetViewMode(mode); // reports the view, which refreshes the window
 }
 
 void TfRas::ToggleVisible(QWidget* w) {
     w->setVisible(w->isHidden());
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::ErrorLevelClicked(int index) {
@@ -233,19 +238,15 @@ void TfRas::ErrorLevelClicked(int index) {
                                         "mNoAHDay", "mNoAHNed", "mErNoControl"};
     for (int i = 0; i < 6; ++i)
         Action(names[i])->setChecked(i >= index);
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::OptimizeGroupCommand(const QString& group) {
-    CoreLink::OptimizeGroup(*Ras, Cp(S(group)));
-    RebuildGrid();
-    setAll();
+    Command::OptimizeGroup(*Ras, Cp(S(group)));
 }
 
 void TfRas::AssignRoomsGroupCommand(const QString& group) {
-    CoreLink::AssignRoomsGroup(*Ras, Cp(S(group)));
-    RebuildGrid();
-    setAll();
+    Command::AssignRoomsGroup(*Ras, Cp(S(group)));
 }
 
 void TfRas::SetUpGroupCommand(const QString& group) {
@@ -255,23 +256,22 @@ void TfRas::SetUpGroupCommand(const QString& group) {
     Ras->CurZan = TZanRec{};
     Ras->CurZan.Gr = name;
     SetUpEditor();
-    setAll();
+    RequestRefresh();
 }
 
-// Neither run is followed by setAll; the grid rebuilds itself, and the
-// information panel shows the figures of the schedule it left, also when a
-// stop or an error ended it.
+// The information panel shows the figures of the schedule the run left, also
+// when a stop or an error ended it.
 void TfRas::OptimizeAllCommand() {
     RunKeepingInfo([this] {
         TBusyGuard busy(*this);
-        CoreLink::OptimizeAll(*Ras);
+        Command::OptimizeAll(*Ras);
     });
 }
 
 void TfRas::OptimizeGlobalCommand() {
     RunKeepingInfo([this] {
         TBusyGuard busy(*this);
-        CoreLink::OptimizeGlobal(*Ras);
+        Command::OptimizeGlobal(*Ras);
     });
 }
 
@@ -287,20 +287,21 @@ void TfRas::RunKeepingInfo(const std::function<void()>& run) {
 
 void TfRas::ClearBufCommand() {
     Ras->ClearBuf();
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::SetHistoryCommand() {
     TfrmQuSetHistory dlg(*Ras, Dialogs(), this);
     Dialogs().Exec(dlg);
-    setAll();
+    RequestRefresh();
 }
 
 void TfRas::WireCommand(const QStringList& actionNames, std::function<void()> handler) {
     for (const QString& name : actionNames) {
+        ActionDef(name); // a name outside the table raises
         QAction* a = Action(name);
         if (!a)
-            continue;
+            throw std::invalid_argument("the action " + name.toStdString() + " is not built");
         Wired.insert(name);
         Unwired.remove(name);
         a->setEnabled(true);
@@ -389,6 +390,28 @@ void TfRas::Warn(const std::string& text) {
 void TfRas::ShowWarnings() {
     while (!PendingWarnings.isEmpty())
         Dialogs().Warning(PendingWarnings.takeFirst());
+}
+
+void TfRas::Changed(const TRasChange& /*change*/) {
+    RequestRefresh();
+}
+
+void TfRas::RequestRefresh() {
+    if (CommandDepth > 0) {
+        RefreshPending = true;
+        return;
+    }
+    Guarded(Dialogs(), [&] { setAll(); });
+}
+
+void TfRas::RunCommand(const std::function<void()>& command, bool refresh) {
+    ++CommandDepth;
+    Guarded(Dialogs(), command);
+    --CommandDepth;
+    if (CommandDepth == 0 && (refresh || RefreshPending)) {
+        RefreshPending = false;
+        Guarded(Dialogs(), [&] { setAll(); });
+    }
 }
 
 void TfRas::RebuildGrid() {

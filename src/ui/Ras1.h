@@ -94,7 +94,11 @@ public:
     // they are wired here; the handler then runs under the error handler and
     // is followed by setAll. One handler may serve several actions (a menu item
     // and its tool button).
+    // A name outside the action table raises std::invalid_argument.
     void WireCommand(const QStringList& actionNames, std::function<void()> handler);
+    // Connects the command of one action of the table (a command followed by
+    // setAll); a name outside the table raises std::invalid_argument.
+    void Bind(const QString& name, std::function<void()> command);
     bool IsWired(const QString& actionName) const { return Wired.contains(actionName); }
     // The curriculum editor opened by the items of the mSetUP submenu; they are
     // disabled while it is not set. CurZan names the group when it runs.
@@ -111,7 +115,11 @@ public:
     void ProgressStart(int max) override;
     void ProgressStep() override;
     void ProgressFinish() override;
-    void RebuildGrid() override;
+    // Every change of the document: the window refreshes once (setAll, which
+    // rebuilds the grid), at once or at the end of the running command.
+    void Changed(const TRasChange& change) override;
+    // The grid rebuilds its dimensions from the document.
+    void RebuildGrid();
     void SaveLastFile(const std::string& path) override;
     void Warn(const std::string& text) override;
     bool StopRequested() override;
@@ -168,13 +176,28 @@ private:
     void WireSourceEditors();
     void FillPopupGrZan();
 
+    // Menus, items and tool buttons are made from the action table
+    // (ActionTable.h) by name; a name outside the table raises. The forms
+    // with a caption or hint check it against the table.
+    QAction* NewAction(QMenu* menu, const QString& name);
     QAction* NewAction(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* NewMenu(QMenu* parent, const QString& name);
     QMenu* NewMenu(QMenu* parent, const QString& name, const QString& caption);
+    QAction* NewButton(const QString& name);
     QAction* NewButton(const QString& name, const QString& hint, const QString& glyph);
-    // Connects an action to a command that runs under the error handler.
+    // Connects an action to a command that runs under the error handler; the
+    // window refreshes once afterwards when the command changed something.
     void OnTriggered(QAction* action, std::function<void()> command);
-    // A command followed by setAll.
+    // The same, always followed by setAll.
     void OnCommand(QAction* action, std::function<void()> command);
+    // Runs a command under the error handler. The change reports it causes
+    // are gathered into one refresh at its end (always with refresh).
+    void RunCommand(const std::function<void()>& command, bool refresh);
+    // setAll now, or at the end of the running command.
+    void RequestRefresh();
+    // The undo and redo items and buttons: captions with the step's name,
+    // enabled when there is a step (Ras1Undo.cpp).
+    void RefreshUndo();
     void Enable(const QString& name, bool state);
 
     void ShowBeginWork(bool atStart);
@@ -233,6 +256,8 @@ private:
     std::unique_ptr<TLongRun> Run;
     QStringList PendingWarnings;
     int Busy = 0;
+    int CommandDepth = 0;
+    bool RefreshPending = false;
     bool TerminateAsked = false;
     bool FirstShown = false;
 };

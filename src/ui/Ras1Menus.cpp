@@ -2,6 +2,8 @@
 // information panel, and the connection of each command to its handler.
 
 #include "model/Cp1251.h"
+#include "ui/ActionTable.h"
+#include "ui/Commands.h"
 #include "ui/Icons.h"
 #include "ui/Ras1.h"
 
@@ -19,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -105,16 +109,29 @@ QMenu* TfRas::Menu(const QString& name) const {
     return Menus.value(name, nullptr);
 }
 
-QAction* TfRas::NewAction(QMenu* menu, const QString& name, const QString& caption) {
-    auto* a = new QAction(caption, this);
+QAction* TfRas::NewAction(QMenu* menu, const QString& name) {
+    const TActionDef& d = ActionDef(name);
+    auto* a = new QAction(QString::fromUtf8(d.Caption), this);
     a->setObjectName(name);
+    a->setCheckable(d.Checkable);
+    if (*d.Shortcut)
+        a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(d.Shortcut)));
     menu->addAction(a);
     Actions.insert(name, a);
     return a;
 }
 
-QMenu* TfRas::NewMenu(QMenu* parent, const QString& name, const QString& caption) {
-    auto* m = new QMenu(caption, this);
+QAction* TfRas::NewAction(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = NewAction(menu, name);
+    if (a->text() != caption)
+        throw std::invalid_argument("the caption of " + name.toStdString() +
+                                    " differs from the action table");
+    return a;
+}
+
+QMenu* TfRas::NewMenu(QMenu* parent, const QString& name) {
+    const TActionDef& d = ActionDef(name);
+    auto* m = new QMenu(QString::fromUtf8(d.Caption), this);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     if (parent)
@@ -126,7 +143,17 @@ QMenu* TfRas::NewMenu(QMenu* parent, const QString& name, const QString& caption
     return m;
 }
 
-QAction* TfRas::NewButton(const QString& name, const QString& hint, const QString& glyph) {
+QMenu* TfRas::NewMenu(QMenu* parent, const QString& name, const QString& caption) {
+    QMenu* m = NewMenu(parent, name);
+    if (m->title() != caption)
+        throw std::invalid_argument("the caption of " + name.toStdString() +
+                                    " differs from the action table");
+    return m;
+}
+
+QAction* TfRas::NewButton(const QString& name) {
+    const TActionDef& d = ActionDef(name);
+    const QString glyph = QString::fromUtf8(d.Glyph);
     static const QColor colours[] = {QColor(60, 110, 180), QColor(70, 140, 90),
                                      QColor(170, 110, 40), QColor(140, 70, 140)};
     const QColor c = colours[qHash(glyph) % 4];
@@ -134,23 +161,37 @@ QAction* TfRas::NewButton(const QString& name, const QString& hint, const QStrin
     a->setObjectName(name);
     // The hint is shown over the button only: as a status tip it would hide
     // the status bar's panels while the mouse rests on the button.
-    a->setToolTip(hint);
+    a->setToolTip(QString::fromUtf8(d.Hint));
     if (QWidget* w = tbTools->widgetForAction(a))
         w->setObjectName(name);
     Actions.insert(name, a);
     return a;
 }
 
+QAction* TfRas::NewButton(const QString& name, const QString& hint, const QString& glyph) {
+    QAction* a = NewButton(name);
+    if (a->toolTip() != hint || QString::fromUtf8(ActionDef(name).Glyph) != glyph)
+        throw std::invalid_argument("the hint of " + name.toStdString() +
+                                    " differs from the action table");
+    return a;
+}
+
+void TfRas::Bind(const QString& name, std::function<void()> command) {
+    ActionDef(name); // a name outside the table raises
+    QAction* a = Action(name);
+    if (!a)
+        throw std::invalid_argument("the action " + name.toStdString() + " is not built");
+    OnCommand(a, std::move(command));
+}
+
 void TfRas::OnTriggered(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this,
-            [this, command = std::move(command)] { Guarded(Dialogs(), command); });
+            [this, command = std::move(command)] { RunCommand(command, false); });
 }
 
 void TfRas::OnCommand(QAction* action, std::function<void()> command) {
-    OnTriggered(action, [this, command = std::move(command)] {
-        command();
-        setAll();
-    });
+    connect(action, &QAction::triggered, this,
+            [this, command = std::move(command)] { RunCommand(command, true); });
 }
 
 // ---- information panel -----------------------------------------------------------
@@ -226,58 +267,53 @@ void TfRas::BuildMenus() {
     BuildViewMenu();
     BuildBeginDataMenu();
     BuildSettingsMenu();
-    QMenu* help = NewMenu(nullptr, "N16", "&Помощь");
-    NewAction(help, "N17", "О программе")->setEnabled(false);
-    NewAction(help, "N18", "Инструкция оператору")->setEnabled(false);
-    NewAction(help, "N19", "Методические рекомендации")->setEnabled(false);
+    QMenu* help = NewMenu(nullptr, "N16");
+    NewAction(help, "N17")->setEnabled(false);
+    NewAction(help, "N18")->setEnabled(false);
+    NewAction(help, "N19")->setEnabled(false);
     for (const char* n : PendingCommands)
         Unwired.insert(n);
 }
 
 void TfRas::BuildFileMenu() {
-    QMenu* file = NewMenu(nullptr, "mFile", "&Файл");
-    QAction* a = NewAction(file, "mNew", "Новое расписание");
-    a->setShortcut(QKeySequence("Ctrl+N"));
+    QMenu* file = NewMenu(nullptr, "mFile");
+    QAction* a = NewAction(file, "mNew");
     OnTriggered(a, [this] { NewCommand(); });
-    a = NewAction(file, "mOpen", "Открыть файл");
-    a->setShortcut(QKeySequence("Ctrl+O"));
+    a = NewAction(file, "mOpen");
     OnTriggered(a, [this] { OpenCommand(); });
-    a = NewAction(file, "mSaveOldFile", "Запомнить файл");
-    a->setShortcut(QKeySequence("Ctrl+S"));
+    a = NewAction(file, "mSaveOldFile");
     OnTriggered(a, [this] { SaveCommand(); });
-    a = NewAction(file, "mSaveNewFile", "Запомнить в новом файле");
+    a = NewAction(file, "mSaveNewFile");
     OnTriggered(a, [this] { SaveAsCommand(); });
 
-    QMenu* prn = NewMenu(file, "mPrn", "Печать");
-    NewAction(prn, "mPrnRasPrepAll", "Расписание всех преподавателей");
-    NewAction(prn, "mPrnRasPrep", "Расписание одного преподавателя");
-    NewAction(prn, "mPrnRasGrAll", "Расписание всех групп");
-    NewAction(prn, "mPrnGr", "Расписание одной группы");
-    NewAction(prn, "mPrnRasAud", "Занятость одной аудитории");
-    NewAction(prn, "mPrnRasAudAll", "Занятость всех аудиторий");
-    NewAction(prn, "mNagrPrep", "Учебная нагрузка преподавателей");
-    NewAction(prn, "mNagPrep", "Выполнение нагрузки преподавателя");
-    NewAction(prn, "mNagrGr", "Учебная работа группы");
+    QMenu* prn = NewMenu(file, "mPrn");
+    NewAction(prn, "mPrnRasPrepAll");
+    NewAction(prn, "mPrnRasPrep");
+    NewAction(prn, "mPrnRasGrAll");
+    NewAction(prn, "mPrnGr");
+    NewAction(prn, "mPrnRasAud");
+    NewAction(prn, "mPrnRasAudAll");
+    NewAction(prn, "mNagrPrep");
+    NewAction(prn, "mNagPrep");
+    NewAction(prn, "mNagrGr");
 
-    a = NewAction(file, "mExit", "Выход");
-    a->setShortcut(QKeySequence("Ctrl+Q"));
+    a = NewAction(file, "mExit");
     OnTriggered(a, [this] { close(); });
 }
 
 void TfRas::BuildEditMenu() {
-    QMenu* edit = NewMenu(nullptr, "mEdit", "&Редактирование");
-    QMenu* optGr = NewMenu(edit, "mOptimRasGr", "Оптимизировать расписание группы");
-    QMenu* audGr = NewMenu(edit, "mOptimAudGr", "Оптимизировать аудитории группы");
-    OnTriggered(
-        NewAction(edit, "mOptimRasAll", "Последовательно оптимизировать расписание всех групп"),
-        [this] { OptimizeAllCommand(); });
-    OnTriggered(NewAction(edit, "mOptimRasGlobal", "Глобальная оптимизация расписания"),
-                [this] { OptimizeGlobalCommand(); });
-    NewAction(edit, "mEditNagr", "Планирование учебной нагрузки");
-    OnTriggered(NewAction(edit, "mClearBuf", "Очистить буфер обмена"),
-                [this] { ClearBufCommand(); });
-    OnTriggered(NewAction(edit, "mSetHistory", "Выполнение расписания"),
-                [this] { SetHistoryCommand(); });
+    QMenu* edit = NewMenu(nullptr, "mEdit");
+    // Undo and redo come first; their captions name the step (RefreshUndo).
+    OnCommand(NewAction(edit, "mUndo"), [this] { Command::Undo(R1()); });
+    OnCommand(NewAction(edit, "mRedo"), [this] { Command::Redo(R1()); });
+    edit->addSeparator();
+    QMenu* optGr = NewMenu(edit, "mOptimRasGr");
+    QMenu* audGr = NewMenu(edit, "mOptimAudGr");
+    OnTriggered(NewAction(edit, "mOptimRasAll"), [this] { OptimizeAllCommand(); });
+    OnTriggered(NewAction(edit, "mOptimRasGlobal"), [this] { OptimizeGlobalCommand(); });
+    NewAction(edit, "mEditNagr");
+    OnTriggered(NewAction(edit, "mClearBuf"), [this] { ClearBufCommand(); });
+    OnTriggered(NewAction(edit, "mSetHistory"), [this] { SetHistoryCommand(); });
 
     connect(edit, &QMenu::aboutToShow, this, [this, optGr, audGr] {
         const bool any = R1().GrCount > 0;
@@ -289,27 +325,20 @@ void TfRas::BuildEditMenu() {
 }
 
 void TfRas::BuildViewMenu() {
-    QMenu* view = NewMenu(nullptr, "N3", "&Вид");
-    const char* const modes[][2] = {{"mViewGroup", "По группам"},
-                                    {"mViewPrep", "По преподавателям"},
-                                    {"mViewAud", "По аудиториям"}};
+    QMenu* view = NewMenu(nullptr, "N3");
+    const char* const modes[] = {"mViewGroup", "mViewPrep", "mViewAud"};
     for (int m = 0; m < 3; ++m) {
-        QAction* a = NewAction(view, modes[m][0], modes[m][1]);
-        a->setCheckable(true);
+        QAction* a = NewAction(view, modes[m]);
         OnTriggered(a, [this, m] { SetViewCommand(m); });
     }
     view->addSeparator();
-    QAction* a = NewAction(view, "mViewSbRas", "Панель состояния");
-    a->setCheckable(true);
+    QAction* a = NewAction(view, "mViewSbRas");
     OnTriggered(a, [this] { ToggleVisible(sbRas); });
-    a = NewAction(view, "mViewTools", "Панель инструментов");
-    a->setCheckable(true);
+    a = NewAction(view, "mViewTools");
     OnTriggered(a, [this] { ToggleVisible(tbTools); });
-    a = NewAction(view, "mViewGbEdit", "Информационная панель ");
-    a->setCheckable(true);
+    a = NewAction(view, "mViewGbEdit");
     OnTriggered(a, [this] { ToggleVisible(GBEdit); });
-    a = NewAction(view, "mViewDetail", "Подробности");
-    a->setCheckable(true);
+    a = NewAction(view, "mViewDetail");
     OnTriggered(a, [this] {
         R1().ShowDetails = !R1().ShowDetails;
         setAll();
@@ -317,15 +346,15 @@ void TfRas::BuildViewMenu() {
 }
 
 void TfRas::BuildBeginDataMenu() {
-    QMenu* data = NewMenu(nullptr, "mBeginData", "&Исходные данные");
-    NewAction(data, "mSetPreps", "Список преподавателей");
-    NewAction(data, "mSetAud", "Список аудиторий");
-    NewAction(data, "mSetGroups", "Группы");
-    QMenu* up = NewMenu(data, "mSetUP", "Учебные планы");
-    NewAction(data, "mSetPotoks", "Потоки");
-    NewAction(data, "mSetSetka", "Сетка часов");
-    NewAction(data, "mSetTZ", "Типовые занятия");
-    NewAction(data, "mSetKat", "Категории преподавателей");
+    QMenu* data = NewMenu(nullptr, "mBeginData");
+    NewAction(data, "mSetPreps");
+    NewAction(data, "mSetAud");
+    NewAction(data, "mSetGroups");
+    QMenu* up = NewMenu(data, "mSetUP");
+    NewAction(data, "mSetPotoks");
+    NewAction(data, "mSetSetka");
+    NewAction(data, "mSetTZ");
+    NewAction(data, "mSetKat");
     connect(data, &QMenu::aboutToShow, this, [this, up] {
         RebuildGroupMenu(
             up, [this](const QString& g) { SetUpGroupCommand(g); }, R1().GrCount > 0);
@@ -336,24 +365,19 @@ void TfRas::BuildBeginDataMenu() {
 }
 
 void TfRas::BuildSettingsMenu() {
-    QMenu* nastr = NewMenu(nullptr, "mNastr", "&Настройки");
-    QMenu* hand = NewMenu(nastr, "mHandEdit", "При ручном редактировании");
-    QAction* a = NewAction(hand, "mPlusPg", "Склеивать занятия подгрупп");
-    a->setCheckable(true);
+    QMenu* nastr = NewMenu(nullptr, "mNastr");
+    QMenu* hand = NewMenu(nastr, "mHandEdit");
+    QAction* a = NewAction(hand, "mPlusPg");
     OnCommand(a, [] {});
-    QMenu* levels = NewMenu(hand, "mLevelErrore", "Контролировать ошибки перемещения");
-    const char* const items[][2] = {
-        {"mNoAud", "Нет свободной аудитории"},        {"mNoPrep", "Занятость преподавателя"},
-        {"mNoOrder", "Последовательность занятий"},   {"mNoAHDay", "Лимит учебных часов в день"},
-        {"mNoAHNed", "Лимит учебных часов в неделю"}, {"mErNoControl", "Непреодолимые"}};
+    QMenu* levels = NewMenu(hand, "mLevelErrore");
+    const char* const items[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
+                                 "mNoAHDay", "mNoAHNed", "mErNoControl"};
     for (int i = 0; i < 6; ++i) {
-        a = NewAction(levels, items[i][0], items[i][1]);
-        a->setCheckable(true);
+        a = NewAction(levels, items[i]);
         OnTriggered(a, [this, i] { ErrorLevelClicked(i); });
     }
-    QMenu* autoEdit = NewMenu(nastr, "mAutoEdit", "При автоматической оптимизации");
-    a = NewAction(autoEdit, "mPlusPgAuto", "");
-    a->setCheckable(true);
+    QMenu* autoEdit = NewMenu(nastr, "mAutoEdit");
+    a = NewAction(autoEdit, "mPlusPgAuto");
     OnCommand(a, [] {});
 }
 
@@ -385,36 +409,32 @@ void TfRas::BuildToolBar() {
     tbTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     for (int m = 0; m < 3; ++m) {
-        static const char* const b[][3] = {{"btRezGroup", "Показать расписание по группам", "Гр"},
-                                           {"btRezPrep", "Расписание по преподавателям", "Пр"},
-                                           {"btRezAud", "Расписание занятости аудиторий", "Ау"}};
-        OnTriggered(NewButton(b[m][0], b[m][1], b[m][2]), [this, m] { SetViewCommand(m); });
+        static const char* const b[] = {"btRezGroup", "btRezPrep", "btRezAud"};
+        OnTriggered(NewButton(b[m]), [this, m] { SetViewCommand(m); });
     }
     tbTools->addSeparator();
-    OnTriggered(NewButton("btExit", "Выход из программы", "X"), [this] { close(); });
-    OnTriggered(NewButton("btNewRas", "Новое расписание", "Н"), [this] { NewCommand(); });
-    OnTriggered(NewButton("btSaveRas", "Сохранить расписание в текущем файле", "С"),
-                [this] { SaveCommand(); });
-    OnTriggered(NewButton("btOpenRas", "Открыть файл расписания", "О"), [this] { OpenCommand(); });
+    OnTriggered(NewButton("btExit"), [this] { close(); });
+    OnTriggered(NewButton("btNewRas"), [this] { NewCommand(); });
+    OnTriggered(NewButton("btSaveRas"), [this] { SaveCommand(); });
+    OnTriggered(NewButton("btOpenRas"), [this] { OpenCommand(); });
     tbTools->addSeparator();
-    NewButton("btSetPreps", "Редактирование списка ПРЕПОДАВАТЕЛЕЙ", "П");
-    NewButton("btSetAud", "Редактирование списка АУДИТОРИЙ", "А");
-    NewButton("btSetGroups", "Редактирование списка ГРУПП с УЧЕБНЫМИ ПЛАНАМИ", "Г");
-    NewButton("btSetPotoks", "Редактирование списка ПОТОКОВ", "По");
-    NewButton("btSetSetka", "Редактирование СЕТКИ ЧАСОВ", "Сч");
-    NewButton("btSetTZ", "Редактирование списка ТИПОВЫХ ЗАНЯТИЙ", "Т");
-    NewButton("btSetKat", "Редактирование списка КАТЕГОРИЙ ПРЕПОДАВАТЕЛЕЙ", "К");
+    OnCommand(NewButton("btUndo"), [this] { Command::Undo(R1()); });
+    OnCommand(NewButton("btRedo"), [this] { Command::Redo(R1()); });
     tbTools->addSeparator();
-    OnTriggered(NewButton("btOptimGlobal", "Глобальная оптимизация расписания", "ГО"),
-                [this] { OptimizeGlobalCommand(); });
-    OnTriggered(
-        NewButton("btOptimRasAll", "Последовательная оптимизация расписания всех групп", "ПО"),
-        [this] { OptimizeAllCommand(); });
-    NewButton("btEditNagr", "Планирование учебной нагрузки", "Пн");
-    NewButton("btRaspNagr", "Распределение\nучебной\nнагрузки", "Рн");
+    NewButton("btSetPreps");
+    NewButton("btSetAud");
+    NewButton("btSetGroups");
+    NewButton("btSetPotoks");
+    NewButton("btSetSetka");
+    NewButton("btSetTZ");
+    NewButton("btSetKat");
     tbTools->addSeparator();
-    OnTriggered(NewButton("ToolButton5", "Очистить буфер обмена", "Б"),
-                [this] { ClearBufCommand(); });
+    OnTriggered(NewButton("btOptimGlobal"), [this] { OptimizeGlobalCommand(); });
+    OnTriggered(NewButton("btOptimRasAll"), [this] { OptimizeAllCommand(); });
+    NewButton("btEditNagr");
+    NewButton("btRaspNagr");
+    tbTools->addSeparator();
+    OnTriggered(NewButton("ToolButton5"), [this] { ClearBufCommand(); });
     tbTools->addSeparator();
 
     // "Печать" drops down the print submenu and follows its enabled state.
@@ -438,23 +458,21 @@ void TfRas::BuildPopups() {
         return m;
     };
     QMenu* pm00 = popup("pm00");
-    const char* const views[][2] = {{"pm00_ViewGr", "Показать расписание групп"},
-                                    {"pm00_ViewPrep", "Показать расписание преподавателей"},
-                                    {"pm00_ViewAud", "Показать занятость аудиторий"}};
+    const char* const views[] = {"pm00_ViewGr", "pm00_ViewPrep", "pm00_ViewAud"};
     for (int m = 0; m < 3; ++m)
-        OnTriggered(NewAction(pm00, views[m][0], views[m][1]), [this, m] { SetViewCommand(m); });
+        OnTriggered(NewAction(pm00, views[m]), [this, m] { SetViewCommand(m); });
 
     QMenu* data = popup("pmBeginData");
-    NewAction(data, "pmBeginData_Gr", "Список групп");
-    NewAction(data, "pmBeginData_Prep", "Список преподавателей");
-    NewAction(data, "pmBeginData_Aud", "Список аудиторий");
-    NewAction(data, "pmBeginData_Setka", "Сетка часов");
-    NewAction(data, "pmBeginData_Potok", "Список потоков");
-    NewAction(data, "pmBeginData_Kat", "Категории преподавателей");
-    NewAction(data, "pmBeginData_TZ", "Типовые занятия");
+    NewAction(data, "pmBeginData_Gr");
+    NewAction(data, "pmBeginData_Prep");
+    NewAction(data, "pmBeginData_Aud");
+    NewAction(data, "pmBeginData_Setka");
+    NewAction(data, "pmBeginData_Potok");
+    NewAction(data, "pmBeginData_Kat");
+    NewAction(data, "pmBeginData_TZ");
 
     QMenu* setka = popup("pmSetka");
-    NewAction(setka, "pmSetka_Edit", "Редактировать сетку часов");
+    NewAction(setka, "pmSetka_Edit");
 }
 
 // ---- status bar --------------------------------------------------------------------

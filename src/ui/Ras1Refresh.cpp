@@ -118,6 +118,7 @@ void TfRas::setAll() {
 
     // 7. status bar
     SetAllStatusBar();
+    RefreshUndo();
 
     // 8. - 10.
     mBuf->clear();

@@ -1,7 +1,9 @@
 // Differential test of the lesson store's indexes: two identical generated
 // schedules get the same random edits through every lesson-changing operation;
 // after each edit every query is asked of the first one through the indexes and
-// of the second one by plain scans, and the answers must be identical.
+// of the second one by plain scans, and the answers must be identical. Each edit
+// is one undo step, and undo and redo are among the edits: playing a step back
+// or forward must keep every index exact too.
 
 #include "Generator.h"
 #include "support/ScriptedHost.h"
@@ -12,6 +14,7 @@
 #include "engine/Placement.h"
 #include "engine/Rooms.h"
 #include "model/Cp1251.h"
+#include "model/RasEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +110,20 @@ public:
 
     // One random edit applied to both documents in the same way.
     void Edit() {
-        const int op = Pick(100);
+        const int op = Pick(112);
         std::ostringstream what;
+        if (op >= 100) {
+            const bool undo = op < 107;
+            UndoneSteps += undo && A().CanUndo() ? 1 : 0;
+            for (TRaspisaniy* r : {&A(), &B()}) {
+                if (undo)
+                    r->Undo();
+                else
+                    r->Redo();
+            }
+            LastEdit = undo ? "Undo" : "Redo";
+            return;
+        }
         if (op < 15 && A().ZanCount() < MaxZan) {
             const TZanRec z = RandomLesson();
             Both([&](TRaspisaniy& r) { r.AddZan(z); });
@@ -244,13 +259,18 @@ public:
     }
 
     int OrderRefusals() const { return Orders; }
+    // How many undo edits found a step to take back.
+    int Undos() const { return UndoneSteps; }
 
 private:
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(n)); }
 
+    // Each document makes the edit as one step.
     template <class Fn> void Both(Fn fn) {
-        fn(A());
-        fn(B());
+        for (TRaspisaniy* r : {&A(), &B()}) {
+            TRasEdit step(*r, "правка", RcLessons);
+            fn(*r);
+        }
     }
     template <class Fn> void Expect(const std::string& what, Fn query) {
         EXPECT_TRUE(Same(query(A()), query(B()))) << what;
@@ -347,6 +367,7 @@ private:
     std::vector<int> Results;
     std::string LastEdit;
     int Orders = 0;
+    int UndoneSteps = 0;
 };
 
 TGenOptions Crowded(uint32_t seed) {
@@ -376,6 +397,7 @@ void RunEdits(const TGenOptions& opt, uint32_t seed, int edits) {
             d.CompareFind();
     }
     EXPECT_GT(d.OrderRefusals(), 0);
+    EXPECT_GT(d.Undos(), 0);
 }
 
 // Every answer of two indexes over equal lists, one rebuilt at once (Assign),

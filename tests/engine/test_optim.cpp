@@ -233,7 +233,7 @@ TEST(Optim, ProgressOnePerRoundAndOnePerGroup) {
     OptimRasAll(*ras);
     EXPECT_EQ(host.ProgressSteps, 2 + 1 + 2); // rounds of both groups, then one per group
     EXPECT_EQ(host.ProgressFinishes, 3);
-    EXPECT_EQ(host.Rebuilds, 3);
+    EXPECT_EQ(host.Rebuilds, 1); // one step, one report for the whole run
     EXPECT_EQ(host.BusyDepth, 0);
 
     host = TScriptedHost{};

@@ -1,6 +1,6 @@
 #pragma once
 // A host for tests: answers confirmations from a script and records every
-// question, busy-cursor change, progress step and grid rebuild.
+// question, busy-cursor change, progress step and change notification.
 
 #include "model/RaspHost.h"
 
@@ -20,6 +20,8 @@ public:
     int ProgressSteps = 0;
     int ProgressFinishes = 0;
     std::vector<std::string> LastFiles;
+    // Every change notification; Rebuilds counts them (each one rebuilds the grid).
+    std::vector<TRasChange> Changes;
 
     bool ConfirmOkCancel(const std::string& text) override {
         Questions.push_back(text);
@@ -45,6 +47,9 @@ public:
     void ProgressStart(int max) override { ProgressMax = max; }
     void ProgressStep() override { ++ProgressSteps; }
     void ProgressFinish() override { ++ProgressFinishes; }
-    void RebuildGrid() override { ++Rebuilds; }
+    void Changed(const TRasChange& change) override {
+        Changes.push_back(change);
+        ++Rebuilds;
+    }
     void SaveLastFile(const std::string& path) override { LastFiles.push_back(path); }
 };

@@ -131,3 +131,25 @@ TEST_F(UiTest, AWindowWithoutAStoredPositionIsPlacedByThePlatform) {
     // A fixed dialog border: the size is not read.
     EXPECT_EQ(d.size(), d.minimumSize());
 }
+
+TEST_F(UiTest, TheUndoHistoryTakesItsBoundsFromTheSettingsFile) {
+    NewWindow();
+    EXPECT_EQ(Win->R1().UndoHistory().MaxSteps(), 100u);
+    EXPECT_EQ(Win->R1().UndoHistory().MaxBytes(), size_t(256) << 20);
+    {
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+        s.setValue("Undo/Steps", 7);
+        s.setValue("Undo/MegaBytes", 3);
+    }
+    NewWindow();
+    EXPECT_EQ(Win->R1().UndoHistory().MaxSteps(), 7u);
+    EXPECT_EQ(Win->R1().UndoHistory().MaxBytes(), size_t(3) << 20);
+    {
+        QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+        s.setValue("Undo/Steps", 0);
+        s.setValue("Undo/MegaBytes", "много");
+    }
+    NewWindow();
+    EXPECT_EQ(Win->R1().UndoHistory().MaxSteps(), 100u);
+    EXPECT_EQ(Win->R1().UndoHistory().MaxBytes(), size_t(256) << 20);
+}

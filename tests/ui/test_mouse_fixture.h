@@ -22,6 +22,12 @@ public:
     using TfRas::TfRas;
     QStringList Popups;
     std::vector<TDragFrom> Drags;
+    // The change reports the document made (each one refreshes the window).
+    std::vector<TRasChange> Reports;
+    void Changed(const TRasChange& change) override {
+        Reports.push_back(change);
+        TfRas::Changed(change);
+    }
     void ShowPopup(QMenu* menu, const QPoint&) override { Popups << menu->objectName(); }
     void StartDrag(TDragFrom from) override { Drags.push_back(from); }
 };

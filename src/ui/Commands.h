@@ -1,0 +1,63 @@
+#pragma once
+// The command layer: every change the main window makes to the schedule goes
+// through one of these functions, each one named undo step ("перемещение
+// занятия", "удаление группы 324", ...). The window never calls the engine or
+// the load computations to change the document itself; after the step the
+// document reports the change once and the window refreshes from it.
+//
+// A dialog session is one step too: the dialog opens it with one line,
+//
+//     TRasEdit step(ras, "изменение сетки часов");   // model/RasEdit.h
+//
+// or Command::Step(ras, "изменение сетки часов"), which is the same scope.
+
+#include "engine/Occupancy.h"
+#include "model/RasEdit.h"
+#include "model/Raspisaniy.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Command {
+
+// The scope of a step named name (UTF-8): what changes while it lives is one
+// undo step.
+std::unique_ptr<TRasEdit> Step(TRaspisaniy& ras, const std::string& name);
+
+// ---- the grid and the buffer -------------------------------------------------------
+// Exchanges the lessons of two cells of a group; refuses (raising the reason)
+// when the check code reaches level.
+void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level);
+// Puts the lesson into the empty buffer or exchanges it with the buffer's.
+void SwapWithBuffer(TRaspisaniy& ras, const TZanRec& lesson);
+
+// ---- one lesson (the lesson popup) ------------------------------------------------
+// The stored lesson with the key of lesson gets its fields; CurZan follows it.
+void SetFixed(TRaspisaniy& ras, const TZanRec& lesson, bool fixed);
+void Unplace(TRaspisaniy& ras, const TZanRec& lesson);
+void SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted);
+void ClearRoom(TRaspisaniy& ras, const TZanRec& lesson);
+void SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room);
+void SetTeacher(TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& teacher);
+// The room by the single-lesson rule (for a stream lesson too).
+void AssignRoom(TRaspisaniy& ras, const TZanRec& lesson);
+
+// ---- groups, teachers, the whole schedule ------------------------------------------
+void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
+void OptimizeAll(TRaspisaniy& ras);
+void OptimizeGlobal(TRaspisaniy& ras);
+void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr);
+void ClearGroup(TRaspisaniy& ras, std::string_view gr);
+void DeleteGroup(TRaspisaniy& ras, std::string_view gr);
+void DeleteTeacher(TRaspisaniy& ras, std::string_view kod);
+// Execution marks of a group (empty: all) between two positions; mode 0
+// marks conducted, 1 not conducted, any other inverts.
+void MarkConducted(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
+                   const TTimePos& end, int mode);
+
+// ---- the history -------------------------------------------------------------------
+void Undo(TRaspisaniy& ras);
+void Redo(TRaspisaniy& ras);
+
+} // namespace Command
