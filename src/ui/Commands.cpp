@@ -5,6 +5,7 @@
 #include "engine/Moves.h"
 #include "engine/Optimizer.h"
 #include "engine/Rooms.h"
+#include "load/PotokRefresh.h"
 #include "model/Cp1251.h"
 
 namespace Command {
@@ -122,6 +123,10 @@ void MarkConducted(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
                    const TTimePos& end, int mode) {
     TRasEdit step(ras, "отметка о проведении занятий", RcLessons);
     HistoryMark(ras, gr, begin, end, mode);
+}
+
+void RefreshStreamTeachers(TRaspisaniy& ras) {
+    PotokPrepRefresh(ras);
 }
 
 void Undo(TRaspisaniy& ras) {

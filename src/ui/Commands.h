@@ -56,6 +56,10 @@ void DeleteTeacher(TRaspisaniy& ras, std::string_view kod);
 void MarkConducted(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
                    const TTimePos& end, int mode);
 
+// ---- the dialogs -------------------------------------------------------------------
+// Every stream lesson takes its stream's teacher (after a stream's teacher changed).
+void RefreshStreamTeachers(TRaspisaniy& ras);
+
 // ---- the history -------------------------------------------------------------------
 void Undo(TRaspisaniy& ras);
 void Redo(TRaspisaniy& ras);

@@ -1,7 +1,7 @@
 #include "ui/EditPotok.h"
 
-#include "load/PotokRefresh.h"
 #include "model/Raspisaniy.h"
+#include "ui/Commands.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
@@ -178,7 +178,7 @@ void TfEditPotok::Ok() {
     const int p = cbFamily->currentIndex() + 1;
     s.Prep = p >= 1 && p <= Ras.PrepCount ? Ras.Prep[static_cast<size_t>(p)].Kod : TStr<14>();
     Ras.EditPotokRec(s);
-    PotokPrepRefresh(Ras);
+    Command::RefreshStreamTeachers(Ras);
 
     // The stored rooms against the list: the ones dropped go, the new ones are
     // appended in list order, the kept ones keep their entries and places.
