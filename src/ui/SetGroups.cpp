@@ -11,6 +11,7 @@
 #include "ui/SetUp.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/DbGrid.h"
+#include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/RasListModel.h"
 
@@ -38,7 +39,9 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
-// The import panel widens the dialog by this much.
+// The import panel widens the dialog by this much (in the units of the
+// design font; on screen scaled to the font in use, and never narrower than
+// the speciality box's title).
 constexpr int ImportPanelWidth = 290;
 
 QToolButton* NavButton(const QString& name, const QString& text, const QString& hint,
@@ -160,6 +163,9 @@ QWidget* TfSetGroups::BuildImportPanel() {
     DBGPredPer = new TDbGrid(
         "DBGPredPer", MakeDsPredPer(dm, this).release(), {120, 25},
         [&dm] { return dm.tbPredPer.RecNo(); }, [&dm](int r) { dm.tbPredPer.MoveTo(r); }, gbGroup);
+    // The subject's name takes the room the hours leave.
+    DBGPredPer->horizontalHeader()->setStretchLastSection(false);
+    DBGPredPer->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* groupLay = new QHBoxLayout(gbGroup);
     groupLay->addWidget(DBGGroup);
     groupLay->addWidget(DBGPredPer, 1);
@@ -176,7 +182,7 @@ QWidget* TfSetGroups::BuildImportPanel() {
     lay->addWidget(gbBudPer, 2);
     lay->addWidget(gbGroup, 3);
     lay->addLayout(buttons);
-    pImport->setFixedWidth(ImportPanelWidth);
+    pImport->setFixedWidth(DesignWidth(fontMetrics(), ImportPanelWidth, gbSuz->title()) + 16);
 
     connect(nbFirst, &QToolButton::clicked, this,
             [this] { Navigate([](Tdm_Ras& d) { d.tbSuz.First(); }); });
@@ -253,7 +259,7 @@ void TfSetGroups::setAll() {
             pImport->setVisible(importing);
             // The layout's minimum width follows the panel before the resize.
             layout()->activate();
-            resize(BaseWidth + (importing ? ImportPanelWidth + layout()->spacing() : 0), height());
+            resize(BaseWidth + (importing ? pImport->width() + layout()->spacing() : 0), height());
         }
     }
     // Centred on the screen after every refresh.

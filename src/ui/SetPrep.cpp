@@ -9,6 +9,7 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/DbGrid.h"
+#include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/RasListModel.h"
 
@@ -22,7 +23,8 @@
 
 namespace {
 
-// The import panel widens the dialog by this much.
+// The import panel widens the dialog by this much (in the units of the
+// design font; on screen scaled to the font in use).
 constexpr int ImportPanelWidth = 370;
 
 } // namespace
@@ -127,7 +129,7 @@ QWidget* TfSetPrep::BuildImportPanel() {
     lay->addWidget(lTavrilo);
     lay->addWidget(DBGPrep, 1);
     lay->addLayout(buttons);
-    pTavrilo->setFixedWidth(ImportPanelWidth);
+    pTavrilo->setFixedWidth(DesignWidth(fontMetrics(), ImportPanelWidth, lTavrilo->text()));
     pTavrilo->hide();
 
     OnClick(sbAddOne, [this] { AddOne(); });
@@ -198,7 +200,7 @@ void TfSetPrep::setAll() {
         pTavrilo->setVisible(importing);
         // The layout's minimum width follows the panel before the resize.
         layout()->activate();
-        resize(BaseWidth + (importing ? ImportPanelWidth + layout()->spacing() : 0),
+        resize(BaseWidth + (importing ? pTavrilo->width() + layout()->spacing() : 0),
                qMax(height(), sizeHint().height()));
     }
     // Centred on the screen after every refresh.

@@ -482,3 +482,29 @@ TEST_F(ImportPanels, UndoOfImportSessionsRestoresTheScheduleFile) {
         }
     EXPECT_LE(differing, 1);
 }
+
+TEST_F(ImportPanels, MissingTablesGiveTheirMessageAndNoPanel) {
+    Connect(ChangedDemo(
+        {"DROP TABLE \"Grups.DB\"", "DROP TABLE \"Kadry.DB\"", "DROP TABLE \"Room.db\""}));
+    TfSetGroups g(Ras(), Win->Dialogs(), Win.get());
+    g.sbImport->click();
+    ASSERT_EQ(Dlg->Errors.size(), 1);
+    EXPECT_FALSE(Dm.GroupTablesOpen());
+    EXPECT_FALSE(g.pImport->isVisibleTo(&g));
+    EXPECT_TRUE(g.sbImport->isEnabled());
+
+    TfSetPrep p(Ras(), Win->Dialogs(), Win.get());
+    p.sbImport->click();
+    ASSERT_EQ(Dlg->Errors.size(), 2);
+    EXPECT_FALSE(Dm.tbPrep.Active());
+    EXPECT_FALSE(p.pTavrilo->isVisibleTo(&p));
+    EXPECT_TRUE(p.sbImport->isEnabled());
+
+    // The rooms editor counts the failed import as done, as it does a refusal.
+    TfSetAud a(Ras(), Win->Dialogs(), Win.get());
+    a.sbImport->click();
+    ASSERT_EQ(Dlg->Errors.size(), 3);
+    EXPECT_TRUE(a.Imported());
+    EXPECT_FALSE(a.sbImport->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

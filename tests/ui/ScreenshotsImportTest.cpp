@@ -72,7 +72,7 @@ TEST_F(Screenshots, DISABLED_TfSetGroups_import) {
     EXPECT_GT(d.DBGPredPer->model()->rowCount(), 3);
     EXPECT_FALSE(d.DBGPredPer->Text(0, 0).isEmpty());
     EXPECT_EQ(d.sgGrRas->List()->Text(1, 0), "П-21");
-    EXPECT_TRUE(d.sgGrRas->List()->Text(1, 4).startsWith("Программирование в КС(год:"));
+    EXPECT_TRUE(d.sgGrRas->List()->Text(1, 4).startsWith("Программирование (год:"));
     EXPECT_NE(d.sgGrRas->List()->Text(1, 1), "0");
     SaveShot(d, "TfSetGroups_import.png");
     // The panel's lists are wide enough for their columns.
