@@ -150,7 +150,8 @@ QWidget* TfSetGroups::BuildImportPanel() {
     gbBudPer->setObjectName("gbBudPer");
     DBGBudPer = new TDbGrid(
         "DBGBudPer", MakeDsBudPer(dm, this).release(), {20, 20, 60, 40},
-        [&dm] { return dm.tbBudPer.RecNo(); }, [&dm](int r) { dm.tbBudPer.MoveTo(r); }, gbBudPer);
+        [&dm] { return dm.tbBudPer.RecNo(); },
+        [this, &dm](int r) { Run([&] { dm.tbBudPer.MoveTo(r); }); }, gbBudPer);
     auto* perLay = new QVBoxLayout(gbBudPer);
     perLay->addWidget(DBGBudPer);
 
@@ -158,11 +159,12 @@ QWidget* TfSetGroups::BuildImportPanel() {
     gbGroup->setObjectName("gbGroup");
     DBGGroup = new TDbGrid(
         "DBGGroup", MakeDsGroup(dm, this).release(), {45}, [&dm] { return dm.tbGroup.RecNo(); },
-        [&dm](int r) { dm.tbGroup.MoveTo(r); }, gbGroup);
+        [this, &dm](int r) { Run([&] { dm.tbGroup.MoveTo(r); }); }, gbGroup);
     DBGGroup->setFixedWidth(DBGGroup->columnWidth(0) + 2 * DBGGroup->frameWidth() + 4);
     DBGPredPer = new TDbGrid(
         "DBGPredPer", MakeDsPredPer(dm, this).release(), {120, 25},
-        [&dm] { return dm.tbPredPer.RecNo(); }, [&dm](int r) { dm.tbPredPer.MoveTo(r); }, gbGroup);
+        [&dm] { return dm.tbPredPer.RecNo(); },
+        [this, &dm](int r) { Run([&] { dm.tbPredPer.MoveTo(r); }); }, gbGroup);
     // The subject's name takes the room the hours leave.
     DBGPredPer->horizontalHeader()->setStretchLastSection(false);
     DBGPredPer->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -109,7 +109,8 @@ QWidget* TfSetPrep::BuildImportPanel() {
     Tdm_Ras& dm = *Dm;
     DBGPrep = new TDbGrid(
         "DBGPrep", MakeDsPrep(dm, this).release(), {70, 55, 65, 100},
-        [&dm] { return dm.tbPrep.RecNo(); }, [&dm](int r) { dm.tbPrep.MoveTo(r); }, pTavrilo);
+        [&dm] { return dm.tbPrep.RecNo(); },
+        [this, &dm](int r) { Run([&] { dm.tbPrep.MoveTo(r); }); }, pTavrilo);
     connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Run([this] { AddOne(); }); });
 
     auto* buttons = new QHBoxLayout;
