@@ -255,6 +255,24 @@ TEST_F(ImportPanels, GroupTablesCloseWhenTheDialogLosesActivationOrCloses) {
     EXPECT_FALSE(Dm.GroupTablesOpen());
 }
 
+TEST_F(ImportPanels, GroupTablesCloseWhenAnotherWindowComesToTheFront) {
+    Connect();
+    TfSetGroups d(Ras(), Win->Dialogs(), Win.get());
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.sbImport->click();
+    ASSERT_TRUE(Dm.GroupTablesOpen());
+    // A box in front of the dialog, as a confirmation or an error box comes.
+    QDialog box(&d);
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    EXPECT_FALSE(Dm.GroupTablesOpen());
+    EXPECT_FALSE(d.pImport->isVisibleTo(&d));
+}
+
 TEST_F(ImportPanels, GroupImportStopsBeyondTheBrickBuffer) {
     // A subject of 4001 hours in a through schedule needs 4001 bricks.
     Connect(ChangedDemo({"UPDATE \"PredPer.DB\" SET \"Hour\" = 4001 WHERE \"KodSp\" = '080114'",
