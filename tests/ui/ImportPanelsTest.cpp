@@ -526,3 +526,29 @@ TEST_F(ImportPanels, MissingTablesGiveTheirMessageAndNoPanel) {
     EXPECT_FALSE(a.sbImport->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(ImportPanels, MainWindowCommandsOpenTheEditorsWithTheirPanels) {
+    Connect();
+    Dlg->Scripts.push_back([](QDialog& d) {
+        d.findChild<QPushButton*>("sbImport")->click();
+        d.findChild<QPushButton*>("sbPost")->click();
+    });
+    A("mSetGroups")->trigger();
+    Dlg->Scripts.push_back([](QDialog& d) {
+        d.findChild<QPushButton*>("sbImport")->click();
+        d.findChild<QPushButton*>("sbAddAll")->click();
+    });
+    A("mSetPreps")->trigger();
+    Dlg->Scripts.push_back([](QDialog& d) {
+        d.findChild<QPushButton*>("sbImport")->click();
+        d.findChild<QToolButton*>("ExAllBtn")->click();
+    });
+    A("mSetAud")->trigger();
+    EXPECT_EQ(Dlg->Executed, (QStringList{"fSetGroups", "fSetPrep", "fSetAud"}));
+    EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("|").toStdString();
+    EXPECT_EQ(Ras().GrCount, 1);
+    EXPECT_GT(Ras().PrepCount, 30);
+    EXPECT_GT(Ras().AudCount, 5);
+    EXPECT_FALSE(Dm.GroupTablesOpen());
+    EXPECT_FALSE(Dm.tbPrep.Active());
+}
