@@ -12,6 +12,13 @@ bool TfRas::DbConnected() const {
     return dm_Ras && dm_Ras->IsConnected();
 }
 
+Tdm_Ras* ConnectedDataModule(const QWidget* widget) {
+    for (const QObject* o = widget; o; o = o->parent())
+        if (const auto* window = qobject_cast<const TfRas*>(o))
+            return window->DbConnected() ? window->DataModule() : nullptr;
+    return nullptr;
+}
+
 TDbConfig UserDbConfig() {
     QSettings settings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
     return ReadDbConfig(settings);

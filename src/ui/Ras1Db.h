@@ -14,3 +14,7 @@ class Tdm_Ras;
 TDbConfig UserDbConfig();
 // Hands the data module to the window and connects it; answers whether it connected.
 bool StartDataModule(TfRas& window, Tdm_Ras& dm, const TDbConfig& config);
+// The connected data module of the main window that widget belongs to (its
+// nearest TfRas ancestor); null when there is none or it is not connected,
+// which is when the dialogs keep "Импорт.." disabled.
+Tdm_Ras* ConnectedDataModule(const QWidget* widget);

@@ -1,10 +1,14 @@
 #include "ui/SetAud.h"
 
+#include "dbase/ImportAud.h"
+#include "dbase/dmRas.h"
 #include "model/Raspisaniy.h"
+#include "ui/Ras1Db.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/TwoListChooser.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -145,6 +149,9 @@ TfSetAud::TfSetAud(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     OnClick(sbPost, [this] { Post(); });
     OnClick(sbCancel, [this] { CancelEdit(); });
     OnClick(sbClear, [this] { ClearBuffer(); });
+    OnClick(sbImport, [this] { ImportRooms(); });
+    if (Tdm_Ras* dm = ConnectedDataModule(parent))
+        tbAud.emplace(dm->MakeAudTable());
 
     FillSchedule();
     EmptyFields();
@@ -230,8 +237,8 @@ void TfSetAud::SetButtons() {
     ExcludeBtn->setEnabled(browsing && inBuffer);
     ExAllBtn->setEnabled(browsing && inBuffer);
     sbClear->setEnabled(browsing && inBuffer);
-    // The import of the institution's rooms comes with the institution database.
-    sbImport->setEnabled(false);
+    // One import until "Очистить".
+    sbImport->setEnabled(browsing && tbAud && !WasImported);
 
     const bool entering = CurMode == Entering;
     pEdit->setTitle(entering ? "Ввод новой аудитории" : "Редактирование параметров аудитории");
@@ -302,4 +309,31 @@ void TfSetAud::ClearBuffer() {
     DstList->clear();
     WasImported = false;
     SetButtons();
+}
+
+void TfSetAud::ImportRooms() {
+    if (!tbAud || WasImported)
+        return;
+    // Whatever happens, also after a refusal: the table is closed, the import
+    // counts as done and the cursor comes back.
+    struct TFinish {
+        TfSetAud& D;
+        explicit TFinish(TfSetAud& d) : D(d) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~TFinish() {
+            D.tbAud->Close();
+            D.WasImported = true;
+            D.SetButtons();
+            QApplication::restoreOverrideCursor();
+        }
+    } finish(*this);
+    tbAud->Open();
+    std::vector<TAudRec> buffer;
+    for (const QString& line : Chooser->DstItems())
+        buffer.push_back(StrToAud(line));
+    ImportAudToBuffer(tbAud->AllRows(), buffer);
+    for (const TAudRec& room : buffer) {
+        const QString line = AudToStr(room);
+        if (!Chooser->Holds(DstList, line))
+            Chooser->AddItem(DstList, line);
+    }
 }

@@ -6,11 +6,19 @@
 //
 // Both lists show each room as one room line in fixed columns (AudToStr) and
 // every action that needs the room reads it back from its line (StrToAud).
+//
+// With the institution database connected, "Импорт.." reads the rooms table
+// into the buffer (each room name once), once until "Очистить"; an empty
+// table is refused with its message and still counts as imported.
 
+#include "dbase/DbRecords.h"
+#include "dbase/DbTable.h"
 #include "model/Records.h"
 #include "ui/widgets/RasDialog.h"
 
 #include <QStringList>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -80,8 +88,11 @@ private:
     void Post();
     void CancelEdit();
     void ClearBuffer();
+    void ImportRooms();
     TAudRec FieldsRoom() const;
 
     TMode CurMode = Browsing;
     bool WasImported = false;
+    // The rooms table of the institution database; only while connected.
+    std::optional<TDbTable<TDbRoom>> tbAud;
 };

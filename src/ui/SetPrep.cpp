@@ -1,17 +1,33 @@
 #include "ui/SetPrep.h"
 
+#include "dbase/DbSource.h"
+#include "dbase/ImportPrep.h"
+#include "dbase/dmRas.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditPrep.h"
+#include "ui/Ras1Db.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/DbGrid.h"
+#include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/RasListModel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// The import panel widens the dialog by this much (in the units of the
+// design font; on screen scaled to the font in use).
+constexpr int ImportPanelWidth = 370;
+
+} // namespace
 
 QString PrepListName(const TPrepRec& p) {
     return FromCp(p.Fam.Str() + " " + p.Imya.Str().substr(0, 1) + "." + p.Otch.Str().substr(0, 1) +
@@ -66,12 +82,101 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(list, 1);
     lay->addWidget(buttons);
+    Dm = ConnectedDataModule(parent);
+    if (Dm)
+        lay->addWidget(BuildImportPanel());
 
     OnClick(sbNew, [this] { NewPrep(); });
     OnClick(sbEdit, [this] { EditSelected(); });
     OnClick(sbDel, [this] { DeleteSelected(); });
     OnClick(sbClear, [this] { ClearAll(); });
+    OnClick(sbImport, [this] { OpenImport(); });
 
+    BaseWidth = sizeHint().width();
+    setAll();
+}
+
+TfSetPrep::~TfSetPrep() {
+    if (Dm)
+        Dm->tbPrep.Close();
+}
+
+QWidget* TfSetPrep::BuildImportPanel() {
+    pTavrilo = new QWidget(this);
+    pTavrilo->setObjectName("pTavrilo");
+    lTavrilo = new QLabel("Список преподавателей базы данных  \"ТАВРИЛО\"", pTavrilo);
+    lTavrilo->setObjectName("lTavrilo");
+    Tdm_Ras& dm = *Dm;
+    DBGPrep = new TDbGrid(
+        "DBGPrep", MakeDsPrep(dm, this).release(), {70, 55, 65, 100},
+        [&dm] { return dm.tbPrep.RecNo(); },
+        [this, &dm](int r) { Run([&] { dm.tbPrep.MoveTo(r); }); }, pTavrilo);
+    connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Run([this] { AddOne(); }); });
+
+    auto* buttons = new QHBoxLayout;
+    sbAddOne = new QPushButton("Добавить", pTavrilo);
+    sbAddOne->setObjectName("sbAddOne");
+    sbAddAll = new QPushButton("Добавить все", pTavrilo);
+    sbAddAll->setObjectName("sbAddAll");
+    sbCloseTavrilo = new QPushButton("Закрыть", pTavrilo);
+    sbCloseTavrilo->setObjectName("sbCloseTavrilo");
+    for (QPushButton* b : {sbAddOne, sbAddAll, sbCloseTavrilo}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+
+    auto* lay = new QVBoxLayout(pTavrilo);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(lTavrilo);
+    lay->addWidget(DBGPrep, 1);
+    lay->addLayout(buttons);
+    pTavrilo->setFixedWidth(DesignWidth(fontMetrics(), ImportPanelWidth, lTavrilo->text()));
+    pTavrilo->hide();
+
+    OnClick(sbAddOne, [this] { AddOne(); });
+    OnClick(sbAddAll, [this] { AddAll(); });
+    OnClick(sbCloseTavrilo, [this] { CloseImport(); });
+    return pTavrilo;
+}
+
+void TfSetPrep::OpenImport() {
+    if (!Dm || Ras.PrepCount >= MaxPrep)
+        return;
+    Dm->tbPrep.Open();
+    setAll();
+}
+
+void TfSetPrep::AddOne() {
+    ImportCurrentPrep(Ras, *Dm);
+    setAll();
+}
+
+void TfSetPrep::AddAll() {
+    // The personnel list stays frozen while the rows go in; a refused row
+    // stops the import there, and the table then stays open.
+    struct TBusy {
+        QWidget* List;
+        explicit TBusy(QWidget* list) : List(list) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            List->setUpdatesEnabled(false);
+        }
+        ~TBusy() {
+            List->setUpdatesEnabled(true);
+            QApplication::restoreOverrideCursor();
+        }
+    } busy(DBGPrep);
+    try {
+        ImportAllPrep(Ras, Dm->tbPrep.AllRows());
+    } catch (...) {
+        setAll();
+        throw;
+    }
+    setAll();
+    CloseImport();
+}
+
+void TfSetPrep::CloseImport() {
+    Dm->tbPrep.Close();
     setAll();
 }
 
@@ -89,8 +194,19 @@ void TfSetPrep::setAll() {
     sbEdit->setEnabled(any);
     sbDel->setEnabled(any);
     sbClear->setEnabled(any);
-    // The import of the personnel table comes with the institution database.
-    sbImport->setEnabled(false);
+    const bool importing = Dm && Dm->tbPrep.Active();
+    sbImport->setEnabled(Dm && !importing && Ras.PrepCount < MaxPrep);
+    if (pTavrilo && importing != pTavrilo->isVisibleTo(this)) {
+        // The panel widens the dialog; without it the dialog narrows again.
+        pTavrilo->setVisible(importing);
+        // The layout's minimum width follows the panel before the resize.
+        layout()->activate();
+        resize(BaseWidth + (importing ? pTavrilo->width() + layout()->spacing() : 0),
+               qMax(height(), sizeHint().height()));
+    }
+    // Centred on the screen after every refresh.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 std::string TfSetPrep::SelectedKod() const {
