@@ -451,8 +451,6 @@ TEST_F(ImportPanels, EmptyRoomsTableIsRefusedAndStillCountsAsImported) {
 }
 
 TEST_F(ImportPanels, UndoOfImportSessionsRestoresTheScheduleFile) {
-    GTEST_SKIP() << "the undo history is not on this branch yet: the edit scope (TRasEdit) only "
-                    "names its step; switch this test on when the undo command lands";
     Connect();
     const std::string before = Tmp.File("before.rsp");
     const std::string after = Tmp.File("after.rsp");
