@@ -8,6 +8,7 @@
 #include "ui/FileFolders.h"
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
+#include "ui/LoadCommands.h"
 #include "ui/LongRun.h"
 #include "ui/QuSetHistory.h"
 
@@ -74,6 +75,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildMouseWork();
     WireSourceEditors();
     WireCurriculumEditors(*this);
+    WireLoadDialogs(*this);
 
     Ras->SetHost(this);
     RebuildGrid();

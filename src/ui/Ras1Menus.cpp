@@ -24,9 +24,9 @@ namespace {
 
 // Editor and report commands whose dialogs are built elsewhere; they stay
 // disabled until wired.
-const char* const PendingCommands[] = {
-    "mEditNagr", "btEditNagr", "btRaspNagr",    "mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll",
-    "mPrnGr",    "mPrnRasAud", "mPrnRasAudAll", "mNagrPrep",      "mNagPrep",    "mNagrGr"};
+const char* const PendingCommands[] = {"mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll",
+                                       "mPrnGr",         "mPrnRasAud",  "mPrnRasAudAll",
+                                       "mNagrPrep",      "mNagPrep",    "mNagrGr"};
 
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {

@@ -330,14 +330,14 @@ TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr", "mPrnGr"})
+    for (const char* n : {"mNagrPrep", "mNagrGr", "mPrnGr"})
         EXPECT_FALSE(A(n)->isEnabled()) << n;
     EXPECT_FALSE(A("mPrn")->isEnabled());
     int runs = 0;
-    Win->WireCommand({"mEditNagr", "btEditNagr"}, [&] { ++runs; });
-    EXPECT_TRUE(A("mEditNagr")->isEnabled());
-    A("btEditNagr")->trigger();
-    A("mEditNagr")->trigger();
+    Win->WireCommand({"mNagrPrep", "mNagrGr"}, [&] { ++runs; });
+    EXPECT_TRUE(A("mNagrPrep")->isEnabled());
+    A("mNagrGr")->trigger();
+    A("mNagrPrep")->trigger();
     EXPECT_EQ(runs, 2);
     Win->WireCommand({"mPrnGr"}, [] {});
     Win->setAll();
