@@ -7,6 +7,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/FixedColumnsView.h"
 #include "ui/widgets/FnTableModel.h"
 
 #include <QGroupBox>
@@ -28,10 +29,11 @@ constexpr int PrepFixed = 4;
 constexpr int LessonWidth = 10;
 constexpr int TypeWidth = 30;
 
-QTableView* Grid(const QString& name, QAbstractItemModel* model, QWidget* parent) {
-    auto* v = new QTableView(parent);
+QTableView* Grid(const QString& name, int fixedColumns, QAbstractItemModel* model,
+                 QWidget* parent) {
+    auto* v = new TFixedColumnsView(fixedColumns, parent);
     v->setObjectName(name);
-    v->setModel(model);
+    v->FixedPart()->setObjectName(name + "_Fixed");
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setWordWrap(false);
@@ -41,6 +43,7 @@ QTableView* Grid(const QString& name, QAbstractItemModel* model, QWidget* parent
     v->horizontalHeader()->setMinimumSectionSize(8);
     v->horizontalHeader()->setHighlightSections(false);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->setModel(model);
     return v;
 }
 
@@ -175,8 +178,8 @@ void TfEditNagr::BuildGrids() {
     tsOh->setObjectName("tsOh");
     tsDh = new QWidget;
     tsDh->setObjectName("tsDh");
-    sgOH = Grid("sgOH", OsnModel, tsOh);
-    sgDh = Grid("sgDh", DopModel, tsDh);
+    sgOH = Grid("sgOH", OsnFixed, OsnModel, tsOh);
+    sgDh = Grid("sgDh", DopFixed, DopModel, tsDh);
     (new QVBoxLayout(tsOh))->addWidget(sgOH);
     (new QVBoxLayout(tsDh))->addWidget(sgDh);
     pcNagr->addTab(tsOh, "Основные учебные часы");
@@ -185,7 +188,7 @@ void TfEditNagr::BuildGrids() {
 
     gbPH = new QGroupBox("Распределение нагрузки преподавателей", this);
     gbPH->setObjectName("gbPH");
-    sgPH = Grid("sgPH", PrepModel, gbPH);
+    sgPH = Grid("sgPH", PrepFixed, PrepModel, gbPH);
     sgPH->setSelectionBehavior(QAbstractItemView::SelectRows);
     (new QVBoxLayout(gbPH))->addWidget(sgPH);
 
@@ -326,7 +329,8 @@ void TfEditNagr::ResetGrids() {
 void TfEditNagr::WidenLessonColumns(QTableView* grid, int firstColumn, int nums, bool main) {
     QHeaderView* h = grid->horizontalHeader();
     const QFontMetrics fm = h->fontMetrics();
-    const int perChar = fm.averageCharWidth();
+    // A little above the average: the aliases are mostly letters.
+    const int perChar = fm.averageCharWidth() * 6 / 5;
     for (int n = 1; n <= nums; ++n) {
         const int chars = main ? Figures.OsnChars(n) : Figures.DopChars(n);
         const int width = qMax(DesignWidth(fm, LessonWidth, Num(n)), chars * perChar + 6);
