@@ -4,6 +4,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
@@ -63,6 +64,11 @@ void TNagrChart::SetData(const TNagrChartData& data) {
         set->setSelectedColor(set->color().darker(190));
         if (Shown.Current >= 0)
             set->selectBar(Shown.Current);
+        // Lesson types nobody gives stay out of the legend.
+        if (set->sum() == 0)
+            for (QLegendMarker* m : c->legend()->markers(Bars))
+                if (m->label() == set->label())
+                    m->setVisible(false);
     }
     auto* x = new QBarCategoryAxis;
     x->append(Labels());

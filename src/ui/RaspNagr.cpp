@@ -97,7 +97,7 @@ TfRaspNagr::TfRaspNagr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     : TRasDialog(ras, dialogs, parent) {
     setObjectName("fRaspNagr");
     setWindowTitle("Распределение учебной нагрузки");
-    resize(1000, 720);
+    resize(1100, 860);
     LoadFormPos(this);
     BuildTop();
 
@@ -127,6 +127,7 @@ TfRaspNagr::TfRaspNagr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     all->setStretchFactor(0, 0);
     all->setStretchFactor(1, 3);
     all->setStretchFactor(2, 2);
+    all->setSizes({130, 330, 400});
     (new QVBoxLayout(this))->addWidget(all);
 
     // Opening: the teacher entries, the subject entries of every lesson, the fills.
@@ -156,6 +157,9 @@ void TfRaspNagr::BuildTop() {
     egAll = NagrGrid("egAll", "Показатели", Ras, {70, 70, 35}, gbTop);
     egAll->setMaximumHeight(egAll->horizontalHeader()->sizeHint().height() +
                             4 * egAll->verticalHeader()->defaultSectionSize() + 4);
+    // The row titles are longer than the column's design width.
+    egAll->setColumnWidth(0, qMax(egAll->columnWidth(0),
+                                  egAll->fontMetrics().horizontalAdvance("Распределено") + 12));
     (new QVBoxLayout(gbTop))->addWidget(egAll);
 }
 
