@@ -14,11 +14,13 @@
 #include "ui/RaspNagr.h"
 #include "ui/SetPrepZan.h"
 #include "ui/widgets/EnterGrid.h"
+#include "ui/widgets/FixedColumnsView.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -305,6 +307,45 @@ TEST_F(LoadDialogs, AssignmentDialogNeedsATeacherAndKeepsOneSubgroupDisabled) {
     });
     d.sbPrepPred->click();
     EXPECT_EQ(PrepOf("ИС-11", 1, 1, "ФИЗ"), "П2");
+}
+
+TEST_F(LoadDialogs, FixedColumnsStayInSightAndAnswerAsTheGrid) {
+    TfEditNagr d(*Ras, Win->Dialogs(), Win.get());
+    d.resize(700, 400);
+    d.show();
+    QApplication::processEvents();
+    auto* grid = static_cast<TFixedColumnsView*>(d.sgOH);
+    QTableView* fixed = grid->FixedPart();
+    ASSERT_EQ(fixed->objectName(), "sgOH_Fixed");
+    EXPECT_EQ(fixed->model(), grid->model());
+    EXPECT_EQ(fixed->selectionModel(), grid->selectionModel());
+    int width = 0;
+    for (int c = 0; c < 5; ++c)
+        width += grid->columnWidth(c);
+    EXPECT_EQ(fixed->width(), width);
+    // Scrolled to the last lesson, the fixed part still shows the subject.
+    grid->scrollTo(grid->model()->index(0, 7));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    EXPECT_EQ(fixed->horizontalScrollBar()->value(), 0);
+    // Brought back into sight, a lesson column lands beside the fixed part, not under it.
+    grid->scrollTo(grid->model()->index(0, 5));
+    EXPECT_GE(grid->visualRect(grid->model()->index(0, 5)).left(), fixed->width());
+    // A double click on a subject name in the fixed part: the whole subject.
+    emit fixed->pressed(grid->model()->index(2, 0));
+    EXPECT_EQ(d.CurPred, 3);
+    EXPECT_LE(d.CurNum, 0);
+    NextSetPrepZan(1);
+    emit fixed->doubleClicked(grid->model()->index(2, 0));
+    EXPECT_EQ(PrepOf("ИС-12", 1), "П2");
+    // The panel, once put away, comes back with the next activation.
+    d.sbCloseBtOH->click();
+    EXPECT_TRUE(d.pnlTopBut->isHidden());
+    d.PressAt(d.sgOH, 0, 5);
+    NextSetPrepZan(0);
+    emit grid->doubleClicked(grid->model()->index(0, 5));
+    EXPECT_EQ(PrepOf("ИС-11", 1), "П1");
+    EXPECT_EQ(Dlg->Executed.size(), 2);
+    EXPECT_FALSE(d.pnlTopBut->isHidden());
 }
 
 // ---- the distribution dialog -----------------------------------------------------------
