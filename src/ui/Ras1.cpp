@@ -10,6 +10,7 @@
 #include "ui/FileFolders.h"
 #include "ui/GridSeam.h"
 #include "ui/Icons.h"
+#include "ui/LoadCommands.h"
 #include "ui/LongRun.h"
 #include "ui/PassportLink.h"
 #include "ui/PrintCommands.h"
@@ -81,6 +82,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     WireSourceEditors();
     WireCurriculumEditors(*this);
     (new TPrintCommands(*this))->SetPassportSource(std::make_unique<TDbPassportSource>(*this));
+    WireLoadDialogs(*this);
 
     Ras->SetHost(this);
     const TUndoLimits undo = LoadUndoLimits();

@@ -26,10 +26,6 @@
 
 namespace {
 
-// Editor and report commands whose dialogs are built elsewhere; they stay
-// disabled until wired.
-const char* const PendingCommands[] = {"mEditNagr", "btEditNagr", "btRaspNagr"};
-
 // A status bar panel at least as wide as its design width and as its text.
 class TStatusPanel : public QLabel {
 public:
@@ -271,8 +267,6 @@ void TfRas::BuildMenus() {
     NewAction(help, "N17")->setEnabled(false);
     NewAction(help, "N18")->setEnabled(false);
     NewAction(help, "N19")->setEnabled(false);
-    for (const char* n : PendingCommands)
-        Unwired.insert(n);
 }
 
 void TfRas::BuildFileMenu() {

@@ -5,6 +5,7 @@
 
 #include "Generator.h"
 #include "load/Nagr.h"
+#include "load/NagrByPrep.h"
 #include "model/Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,23 @@ TEST_P(NagrDifferential, FastEqualsPlain) {
         }
     }
     ExpectSameLessons(f.Zan, p.Zan);
+}
+
+// The load of every teacher in one pass is NagrPrep of each teacher, and the
+// lessons without an existing teacher are NagrAll's remainder.
+TEST_P(NagrDifferential, AllTeachersAtOnceEqualEachTeachersTable) {
+    auto r = Make(Options());
+    const std::vector<TNagrTable> all = NagrPrepAll(*r);
+    ASSERT_EQ(all.size(), static_cast<size_t>(r->PrepCount) + 1);
+    for (int p = 1; p <= r->PrepCount; ++p) {
+        const TNagrTable one = NagrPrep(*r, r->Prep[p].Kod.View(), "", "", 0);
+        for (size_t t = 0; t < one.size(); ++t)
+            ASSERT_EQ(all[static_cast<size_t>(p)][t].Vsego, one[t].Vsego) << p << " " << t;
+    }
+    const TNagrTable total = NagrAll(*r);
+    for (size_t t = 0; t < total.size(); ++t)
+        EXPECT_EQ(all[0][t].Vsego.Sum, total[t].Ost.Sum) << t;
+    EXPECT_GT(all[0][0].Vsego.Sum, 0); // the disorder leaves lessons without a teacher
 }
 
 INSTANTIATE_TEST_SUITE_P(Instances, NagrDifferential, ::testing::Range(0, 4));

@@ -327,23 +327,27 @@ TEST_F(UiTest, ViewTogglesInvertVisibilityAndDetails) {
     EXPECT_TRUE(A("mViewDetail")->isChecked());
 }
 
-TEST_F(UiTest, CommandsOfLaterDialogsStayDisabledUntilWired) {
+// Every command that opens a dialog has its handler: none is left disabled
+// for want of one.
+TEST_F(UiTest, EveryDialogCommandIsWired) {
     NewWindow();
+    for (const char* n : {"mSetPreps",         "mSetAud",         "mSetGroups",
+                          "mSetPotoks",        "mSetSetka",       "mSetTZ",
+                          "mSetKat",           "mEditNagr",       "btSetPreps",
+                          "btSetAud",          "btSetGroups",     "btSetPotoks",
+                          "btSetSetka",        "btSetTZ",         "btSetKat",
+                          "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
+                          "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
+                          "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
+                          "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
+                          "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
+                          "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
+                          "pmSetka_Edit"})
+        EXPECT_TRUE(Win->IsWired(n)) << n;
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);
     Win->setAll();
-    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr"})
-        EXPECT_FALSE(A(n)->isEnabled()) << n;
-    int runs = 0;
-    Win->WireCommand({"mEditNagr", "btEditNagr"}, [&] { ++runs; });
-    EXPECT_TRUE(A("mEditNagr")->isEnabled());
-    A("btEditNagr")->trigger();
-    A("mEditNagr")->trigger();
-    EXPECT_EQ(runs, 2);
-    Win->WireCommand({"mSetAud"}, [] {});
-    Win->setAll();
-    EXPECT_TRUE(A("mSetAud")->isEnabled());
-    // The print commands are wired from the start: with lessons, printing is on.
+    // With lessons, printing is on.
     EXPECT_TRUE(A("mPrn")->isEnabled());
     EXPECT_TRUE(A("mPrnGr")->isEnabled());
 }

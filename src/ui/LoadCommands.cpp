@@ -1,0 +1,16 @@
+#include "ui/LoadCommands.h"
+
+#include "ui/EditNagr.h"
+#include "ui/Ras1.h"
+#include "ui/RaspNagr.h"
+#include "ui/widgets/EditorSession.h"
+
+void WireLoadDialogs(TfRas& win) {
+    TfRas* w = &win;
+    win.WireCommand({"mEditNagr", "btEditNagr"}, [w] {
+        RunEditorSession<TfEditNagr>(w->R1(), w->Dialogs(), w, "планирование учебной нагрузки");
+    });
+    win.WireCommand({"btRaspNagr"}, [w] {
+        RunEditorSession<TfRaspNagr>(w->R1(), w->Dialogs(), w, "распределение учебной нагрузки");
+    });
+}
