@@ -35,7 +35,7 @@ private:
     void EditSelected();
     void DeleteSelected();
     void ClearAll();
-    void OpenTeacher();
+    void OpenTeacher(const std::string& kod);
     // The code of the teacher in the current row; empty when no row is current.
     std::string SelectedKod() const;
 
