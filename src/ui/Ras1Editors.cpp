@@ -36,6 +36,9 @@ void TfRas::WireSourceEditors() {
     // column (CurPrep, set by the click).
     const auto teacher = Editor<TfEditPrep>(*this, "изменение данных преподавателя");
     WireCommand({"pmPrep0_AddPrep"}, [this, teacher] {
+        // The teacher dialog makes a new teacher when CurPrep names none;
+        // the column's teacher stays the current one afterwards.
+        TKeepValue<TPrepRec> current(R1().CurPrep);
         R1().SetCurPrep("");
         teacher();
     });

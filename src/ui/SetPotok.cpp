@@ -150,6 +150,8 @@ void TfSetPotoks::Edit() {
     if (Ras.PotokCount == 0)
         return;
     const int p = SelectedStream();
+    // The stream editor edits CurPotok.
+    TKeepValue<int> current(Ras.CurPotok);
     Ras.CurPotok = p > 0 ? p : Ras.PotokCount;
     RunEditorSession<TfEditPotok>(Ras, Dlg, this, EditorStep::Stream);
 }

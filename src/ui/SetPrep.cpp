@@ -214,19 +214,20 @@ std::string TfSetPrep::SelectedKod() const {
     return k >= 1 && k <= Ras.PrepCount ? Ras.Prep[k].Kod.Str() : std::string();
 }
 
-void TfSetPrep::OpenTeacher() {
+void TfSetPrep::OpenTeacher(const std::string& kod) {
+    // The teacher dialog edits CurPrep (none: a new teacher).
+    TKeepValue<TPrepRec> current(Ras.CurPrep);
+    Ras.SetCurPrep(kod);
     RunEditorSession<TfEditPrep>(Ras, Dlg, this, "изменение данных преподавателя");
     setAll();
 }
 
 void TfSetPrep::NewPrep() {
-    Ras.SetCurPrep("");
-    OpenTeacher();
+    OpenTeacher("");
 }
 
 void TfSetPrep::EditSelected() {
-    Ras.SetCurPrep(SelectedKod());
-    OpenTeacher();
+    OpenTeacher(SelectedKod());
 }
 
 void TfSetPrep::DeleteSelected() {

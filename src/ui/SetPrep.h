@@ -52,7 +52,7 @@ private:
     void EditSelected();
     void DeleteSelected();
     void ClearAll();
-    void OpenTeacher();
+    void OpenTeacher(const std::string& kod);
     QWidget* BuildImportPanel();
     void OpenImport();
     void AddOne();

@@ -5,6 +5,7 @@
 // caps; the kind of each change notification.
 
 #include "Generator.h"
+#include "support/SavedImage.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -23,23 +24,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 namespace {
-
-// Empty when the two files are equal; otherwise where they first differ.
-std::string FirstDifference(const std::string& a, const std::string& b) {
-    if (a == b)
-        return "";
-    size_t i = 0, line = 1;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        line += a[i++] == '\n' ? 1 : 0;
-    auto rest = [&](const std::string& s) { return s.substr(i, 40); };
-    return "line " + std::to_string(line) + ": [" + rest(a) + "] vs [" + rest(b) + "]";
-}
 
 class UndoTest : public ::testing::Test {
 protected:
@@ -54,19 +42,7 @@ protected:
         R.UndoHistory().Clear();
     }
 
-    // The schedule file as SaveRas writes it, without its change-time line.
-    std::string Image() {
-        const double changedAt = R.ChangedAt;
-        R.SaveRas();
-        R.ChangedAt = changedAt;
-        std::ifstream in(R.FileName, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string s = ss.str();
-        const size_t a = s.find("\r\n", s.find("\r\n") + 2) + 2; // after the version line
-        const size_t b = s.find("\r\n", a) + 2;
-        return s.erase(a, b - a);
-    }
+    std::string Image() { return SavedImage(R); }
 
     // The first placed main lesson of a group, by position.
     int PlacedOf(const std::string& gr) {

@@ -10,6 +10,8 @@
 #include "model/RasEdit.h"
 #include "ui/Dialogs.h"
 
+#include <utility>
+
 class QWidget;
 class TRaspisaniy;
 
@@ -19,3 +21,19 @@ int RunEditorSession(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const
     TDialog dialog(ras, dialogs, parent);
     return dialogs.Exec(dialog);
 }
+
+// Gives a variable its value back when the scope ends. A list hands the
+// teacher or stream its editor opens through the document's current teacher
+// or stream (CurPrep, CurPotok), which the schedule file keeps but the undo
+// history does not: the session must leave them as it found them.
+template <class T> class TKeepValue {
+public:
+    explicit TKeepValue(T& var) : Var(var), Saved(var) {}
+    ~TKeepValue() { Var = std::move(Saved); }
+    TKeepValue(const TKeepValue&) = delete;
+    TKeepValue& operator=(const TKeepValue&) = delete;
+
+private:
+    T& Var;
+    T Saved;
+};
