@@ -18,6 +18,9 @@ namespace {
 constexpr size_t MaxEjected = 2;
 // Rooms tried for a room ejection.
 constexpr size_t MaxAudsTried = 3;
+// Lessons of a day or week tried for an ejection that makes room under a
+// group's hour limit.
+constexpr int MaxLimitTries = 12;
 
 bool Overlaps(const TZanRec& o, const TTimePos& pos, int hours) {
     return o.Time.Defined() && o.Time.Ned == pos.Ned && o.Time.Day == pos.Day &&
@@ -65,7 +68,7 @@ bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
 }
 
 bool TImproveSearch::AudBlockers(const TUnit& u, const TTimePos& pos, const TStr<10>& aud,
-                                 size_t limit, std::vector<TUnit>& out) {
+                                 size_t limit, std::vector<TUnit>& out, bool inPlace) {
     const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
     bool ok = true;
     Spend(1);
@@ -74,7 +77,7 @@ bool TImproveSearch::AudBlockers(const TUnit& u, const TTimePos& pos, const TStr
             std::find(u.begin(), u.end(), k) != u.end() || Contains(out, k))
             return true;
         TUnit b = LessonUnit(*Ras, k);
-        if (!Movable(b) || IsLocked(b) || out.size() >= limit) {
+        if (!(inPlace ? Reroomable(b) : Movable(b)) || IsLocked(b) || out.size() >= limit) {
             ok = false;
             return false;
         }
@@ -82,6 +85,29 @@ bool TImproveSearch::AudBlockers(const TUnit& u, const TTimePos& pos, const TStr
         return true;
     });
     return ok;
+}
+
+bool TImproveSearch::Reroomable(const TUnit& u) const {
+    const TTimePos t = Ras->Zan[u.front()].Time;
+    for (const int k : u) {
+        const TZanRec& z = Ras->Zan[k];
+        if (z.Fix || z.History || !(z.Time == t) || !t.Defined())
+            return false;
+    }
+    return true;
+}
+
+bool TImproveSearch::ReroomOrReplace(const std::vector<TUnit>& units,
+                                     const std::vector<TTimePos>& at) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        const size_t mark = Mark();
+        if (GiveAudInPlace(units[i], at[i]))
+            continue;
+        Undo(mark);
+        if (!Movable(units[i]) || !PlaceAnywhere(units[i], 0, CellOf(at[i])))
+            return false;
+    }
+    return true;
 }
 
 bool TImproveSearch::PlaceAnywhere(const TUnit& u, int depth, int preferred) {
@@ -146,6 +172,11 @@ bool TImproveSearch::EjectPlace(const TUnit& u, int depth, const std::vector<int
                 }
             }
         }
+        if (!ok) {
+            const int code = CheckUnit(u, pos);
+            if (code == PcDayLimit || code == PcWeekLimit)
+                ok = EjectForLimit(u, pos, code, out, from);
+        }
         ok = ok && Replace(out, from, depth - 1) && LevelsHold(mark);
         for (const TUnit& b : out)
             Lock(b, false);
@@ -157,6 +188,46 @@ bool TImproveSearch::EjectPlace(const TUnit& u, int depth, const std::vector<int
     }
     Lock(u, false);
     return placed;
+}
+
+bool TImproveSearch::EjectForLimit(const TUnit& u, const TTimePos& pos, int code,
+                                   std::vector<TUnit>& out, std::vector<int>& from) {
+    const bool day = code == PcDayLimit;
+    for (const int m : u) {
+        const TZanRec z = Ras->Zan[m];
+        std::vector<int> cands = CollectZan(
+            *Ras, day ? ZanOfGrDay(*Ras, z.Gr, pos.Ned, pos.Day) : ZanOfGrWeek(*Ras, z.Gr, pos.Ned),
+            [&](const TZanRec& o) {
+                return o.Gr == z.Gr && o.Time.Defined() && o.Time.Ned == pos.Ned &&
+                       (!day || (o.Time.Day == pos.Day && o.Pg == 1));
+            });
+        // The lessons of the unit's own subject first: moving its neighbour to
+        // another week is what opens a place in the order of its lessons.
+        std::stable_partition(cands.begin(), cands.end(),
+                              [&](int k) { return Ras->Zan[k].Pred == z.Pred; });
+        int tries = 0;
+        for (const int k : cands) {
+            if (tries >= MaxLimitTries || OutOfWork())
+                break;
+            if (std::find(u.begin(), u.end(), k) != u.end() || Contains(out, k))
+                continue;
+            TUnit b = LessonUnit(*Ras, k);
+            if (!Movable(b) || IsLocked(b))
+                continue;
+            ++tries;
+            const size_t mark = Mark();
+            const int cell = CellOf(Ras->Zan[k].Time);
+            Release(b);
+            if (PlaceUnit(u, pos, false)) {
+                Lock(b, true);
+                out.push_back(std::move(b));
+                from.push_back(cell);
+                return true;
+            }
+            Undo(mark);
+        }
+    }
+    return false;
 }
 
 bool TImproveSearch::PlaceTarget(int k, int depth, bool allowNoAud) {
@@ -216,14 +287,14 @@ bool TImproveSearch::RoomTarget(int k, int depth) {
     for (size_t a = 0; a < auds.size() && a < MaxAudsTried && !done && !OutOfWork(); ++a) {
         const size_t roomMark = Mark();
         std::vector<TUnit> out;
-        if (AudBlockers(u, pos, auds[a], 1, out) && !out.empty()) {
-            std::vector<int> from;
+        if (AudBlockers(u, pos, auds[a], 1, out, true) && !out.empty()) {
+            std::vector<TTimePos> at;
             for (const TUnit& b : out) {
-                from.push_back(CellOf(Ras->Zan[b.front()].Time));
+                at.push_back(Ras->Zan[b.front()].Time);
                 Release(b);
                 Lock(b, true);
             }
-            done = GiveAudInPlace(u, pos) && Replace(out, from, 0) && LevelsHold(mark);
+            done = GiveAudInPlace(u, pos) && ReroomOrReplace(out, at) && LevelsHold(mark);
             for (const TUnit& b : out)
                 Lock(b, false);
         }

@@ -67,9 +67,21 @@ private:
     // cells and teacher); false when an unmovable lesson is in the way or
     // there are more than `limit` units.
     bool Blockers(const TUnit& u, const TTimePos& pos, size_t limit, std::vector<TUnit>& out);
+    // The same for the lessons holding room aud at the unit's hours; with
+    // inPlace also lessons that may only change their room where they stand.
     bool AudBlockers(const TUnit& u, const TTimePos& pos, const TStr<10>& aud, size_t limit,
-                     std::vector<TUnit>& out);
+                     std::vector<TUnit>& out, bool inPlace = false);
+    // Not fixed, not conducted, its lessons at one time: may change its room.
+    bool Reroomable(const TUnit& u) const;
+    // Gives the ejected units rooms where they stood, or moves them (when
+    // they may move).
+    bool ReroomOrReplace(const std::vector<TUnit>& units, const std::vector<TTimePos>& at);
     bool PlaceAnywhere(const TUnit& u, int depth, int preferred);
+    // The unit's check at pos fails only by a group's day or week limit
+    // (code): takes one movable lesson of that day or week out and places
+    // the unit; the lesson joins out (its start cell in from).
+    bool EjectForLimit(const TUnit& u, const TTimePos& pos, int code, std::vector<TUnit>& out,
+                       std::vector<int>& from);
     bool EjectPlace(const TUnit& u, int depth, const std::vector<int>& cells);
     // Re-places ejected units, each from where it was.
     bool Replace(const std::vector<TUnit>& units, const std::vector<int>& from, int depth);
