@@ -1,6 +1,7 @@
 // The improvement pass after a global optimization: on the tight medium
 // institutions (several seeds), on tight ones with a little more load than
-// fits (seeds 1..3), and on the full capacity of the model. Counters: unplaced
+// fits (seeds 1..3), on tight ones whose five teachers are nearly always busy
+// (seeds 3..6), and on the full capacity of the model. Counters: unplaced
 // lesson hours and lessons without a usable room before and after the pass,
 // its seconds and work units, and its time against the global run's in the
 // same iteration (improve_vs_global).
@@ -17,7 +18,7 @@
 
 namespace {
 
-enum TKind { Tight = 0, Overfull = 1, Full = 2 };
+enum TKind { Tight = 0, Overfull = 1, TeacherBound = 2, Full = 3 };
 
 TGenOptions Instance(TKind kind, uint32_t seed) {
     if (kind == Full)
@@ -27,6 +28,8 @@ TGenOptions Instance(TKind kind, uint32_t seed) {
         o.LessonsPerSubject = 21;
         o.Rooms = 11;
     }
+    if (kind == TeacherBound)
+        o.Teachers = 5; // every teacher about 96% busy
     return o;
 }
 
@@ -70,6 +73,9 @@ void BM_ImproveTight(benchmark::State& st) {
 void BM_ImproveOverfull(benchmark::State& st) {
     Improve(st, Overfull);
 }
+void BM_ImproveTeacherBound(benchmark::State& st) {
+    Improve(st, TeacherBound);
+}
 void BM_ImproveFull(benchmark::State& st) {
     Improve(st, Full);
 }
@@ -78,4 +84,5 @@ void BM_ImproveFull(benchmark::State& st) {
 
 BENCHMARK(BM_ImproveTight)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveOverfull)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImproveTeacherBound)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveFull)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);

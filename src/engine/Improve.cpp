@@ -15,10 +15,17 @@
 
 namespace {
 
-// Ejection depths of the rounds; the last round also places lessons without
-// a room where none can be found, as long as the count of lessons without a
-// room stays within what it was at the start.
-constexpr int RoundDepths[] = {1, 2, 3};
+// Ejection depths of the rounds: depth 0 places directly and gives rooms in
+// place (cheap, for every lesson first), each later round goes one lesson
+// deeper. The last round also places lessons without a room where none can
+// be found, as long as the count of lessons without a room stays within what
+// it was at the start.
+constexpr int RoundDepths[] = {0, 1, 2, 3};
+// One lesson may use at most this share of the run's work (1/TargetShare),
+// but never less than MinTargetWork units, so that a hard lesson does not
+// starve the others.
+constexpr long long TargetShare = 40;
+constexpr long long MinTargetWork = 20000;
 // The host's progress bar measures the work budget in this many steps.
 constexpr int ProgressSteps = 100;
 
@@ -124,14 +131,19 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         // One lesson worked on: false ends the run.
         auto work = [&](bool improved) {
             s.Commit();
+
             dirty = dirty || improved;
             advance();
             if (host.StopRequested()) {
                 res.Stopped = true;
                 return false;
             }
-            return !s.OutOfWork();
+            if (s.RunOver())
+                return false;
+            s.LimitTarget(std::max<long long>(MinTargetWork, limit / TargetShare));
+            return true;
         };
+        s.LimitTarget(std::max<long long>(MinTargetWork, limit / TargetShare));
         bool going = true;
         for (const int depth : RoundDepths) {
             const bool last = depth == RoundDepths[std::size(RoundDepths) - 1];

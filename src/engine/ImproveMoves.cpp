@@ -21,6 +21,10 @@ constexpr size_t MaxAudsTried = 3;
 // Lessons of a day or week tried for an ejection that makes room under a
 // group's hour limit.
 constexpr int MaxLimitTries = 12;
+// How many of a subject's lessons a shift may move earlier, and the cells a
+// shifted lesson tries (from the place its previous lesson leaves).
+constexpr int MaxShift = 8;
+constexpr int ShiftCells = 3;
 
 bool Overlaps(const TZanRec& o, const TTimePos& pos, int hours) {
     return o.Time.Defined() && o.Time.Ned == pos.Ned && o.Time.Day == pos.Day &&
@@ -258,7 +262,45 @@ bool TImproveSearch::PlaceTarget(int k, int depth, bool allowNoAud) {
             return true;
         Undo(mark);
     }
-    return !allowNoAud && depth > 0 && EjectPlace(u, depth, cells);
+    if (allowNoAud || depth < 1)
+        return false;
+    return EjectPlace(u, depth, cells) || ShiftPlace(u, MaxShift);
+}
+
+bool TImproveSearch::ShiftPlace(const TUnit& u, int depth) {
+    if (u.size() != 1 || depth < 1)
+        return false;
+    TZanRec key = Ras->Zan[u.front()];
+    key.Num -= 1;
+    const int prev = key.Num >= 1 ? Ras->FindZan(key) : -1;
+    if (prev < 1 || !Ras->Zan[prev].Time.Defined())
+        return false;
+    const TUnit pu = LessonUnit(*Ras, prev);
+    if (!Movable(pu) || IsLocked(pu))
+        return false;
+    const size_t mark = Mark();
+    const int from = CellOf(Ras->Zan[prev].Time);
+    Release(pu);
+    Lock(u, true);
+    Lock(pu, true);
+    bool placed = false;
+    int tries = 0;
+    for (const int c : StartCells(u, from)) {
+        if (OutOfWork() || ++tries > ShiftCells)
+            break;
+        const size_t tried = Mark();
+        if (PlaceUnit(u, Cells[static_cast<size_t>(c)], false) &&
+            (PlaceAnywhere(pu, depth - 1, from) || ShiftPlace(pu, depth - 1)) && LevelsHold(mark)) {
+            placed = true;
+            break;
+        }
+        Undo(tried);
+    }
+    Lock(u, false);
+    Lock(pu, false);
+    if (!placed)
+        Undo(mark);
+    return placed;
 }
 
 bool TImproveSearch::RoomTarget(int k, int depth) {

@@ -56,6 +56,10 @@ TImproveSearch::TImproveSearch(const TRaspisaniy& src, const TImproveOptions& op
 }
 
 bool TImproveSearch::OutOfWork() {
+    return WorkDone >= TargetLimit || RunOver();
+}
+
+bool TImproveSearch::RunOver() {
     if (WorkDone >= WorkLimit)
         return true;
     // The clock is read only now and then: it is the upper stop, not the measure.

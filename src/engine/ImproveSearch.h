@@ -23,7 +23,12 @@ public:
 
     TRaspisaniy& Doc() { return *Ras; }
     const TRaspisaniy& Doc() const { return *Ras; }
+    // The work of the current lesson, or of the whole run, is used up.
     bool OutOfWork();
+    // The run's work is used up (or the wall clock ran out).
+    bool RunOver();
+    // The lesson worked on next may use `units` more work units.
+    void LimitTarget(long long units) { TargetLimit = WorkDone + units; }
     long long Work() const { return WorkDone; }
     bool TimedOut() const { return Timed; }
 
@@ -83,6 +88,10 @@ private:
     bool EjectForLimit(const TUnit& u, const TTimePos& pos, int code, std::vector<TUnit>& out,
                        std::vector<int>& from);
     bool EjectPlace(const TUnit& u, int depth, const std::vector<int>& cells);
+    // A single lesson whose subject's previous lesson leaves it no place: the
+    // previous lesson is taken out, the lesson placed, and the previous one
+    // placed again before it (shifting the subject's chain, to depth).
+    bool ShiftPlace(const TUnit& u, int depth);
     // Re-places ejected units, each from where it was.
     bool Replace(const std::vector<TUnit>& units, const std::vector<int>& from, int depth);
     void Lock(const TUnit& u, bool on);
@@ -108,6 +117,7 @@ private:
     std::mt19937 Rng;
     long long WorkDone = 0;
     long long WorkLimit = 0;
+    long long TargetLimit = 0;
     std::chrono::steady_clock::time_point Start;
     double Seconds = 0;
     bool Timed = false;
