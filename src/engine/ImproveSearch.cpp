@@ -62,8 +62,10 @@ bool TImproveSearch::OutOfWork() {
 bool TImproveSearch::RunOver() {
     if (WorkDone >= WorkLimit)
         return true;
-    // The clock is read only now and then: it is the upper stop, not the measure.
-    if ((WorkDone & 0x3ff) == 0 || !Timed) {
+    // The clock is read only every 1024 units: it is the upper stop, not the
+    // measure.
+    if (!Timed && WorkDone >= ClockReadAt) {
+        ClockReadAt = WorkDone + 1024;
         const double used =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
         Timed = used >= Seconds;

@@ -118,6 +118,7 @@ private:
     long long WorkDone = 0;
     long long WorkLimit = 0;
     long long TargetLimit = 0;
+    long long ClockReadAt = 0;
     std::chrono::steady_clock::time_point Start;
     double Seconds = 0;
     bool Timed = false;
