@@ -25,6 +25,8 @@ constexpr int MaxLimitTries = 12;
 // shifted lesson tries (from the place its previous lesson leaves).
 constexpr int MaxShift = 8;
 constexpr int ShiftCells = 3;
+// The ejection depth a shifted lesson may use to find its new place.
+constexpr int ShiftEjectDepth = 1;
 
 bool Overlaps(const TZanRec& o, const TTimePos& pos, int hours) {
     return o.Time.Defined() && o.Time.Ned == pos.Ned && o.Time.Day == pos.Day &&
@@ -290,7 +292,8 @@ bool TImproveSearch::ShiftPlace(const TUnit& u, int depth) {
             break;
         const size_t tried = Mark();
         if (PlaceUnit(u, Cells[static_cast<size_t>(c)], false) &&
-            (PlaceAnywhere(pu, depth - 1, from) || ShiftPlace(pu, depth - 1)) && LevelsHold(mark)) {
+            (PlaceAnywhere(pu, ShiftEjectDepth, from) || ShiftPlace(pu, depth - 1)) &&
+            LevelsHold(mark)) {
             placed = true;
             break;
         }
