@@ -259,6 +259,11 @@ private:
                     any = true;
                 }
             }
+            if (O.SpreadByNumber) {
+                const TTimePos share = ShareOfGrid(z.Num);
+                if (!any || CompareTime(share, from) > 0)
+                    from = share;
+            }
             TBusy* p = z.Prep.Empty() ? nullptr : &preps[z.Prep.Str()];
             for (int attempt = 0; attempt < 30; ++attempt) {
                 const TTimePos t = LaterTime(from, z.Hours);
@@ -315,6 +320,19 @@ private:
             if (t.Hour + hours - 1 <= R.Ned[t.Ned].Days[t.Day].WH)
                 return t;
         }
+    }
+
+    // The hour just before lesson num's share of the grid (Monday..Saturday
+    // of 8 hours each).
+    TTimePos ShareOfGrid(int num) const {
+        const int perWeek = 6 * 8;
+        const long long cells = static_cast<long long>(R.NedCount) * perWeek;
+        const int at =
+            static_cast<int>(cells * (std::max(num, 1) - 1) / std::max(1, O.LessonsPerSubject));
+        if (at == 0)
+            return TTimePos{1, 1, 0};
+        const int before = at - 1;
+        return TTimePos{before / perWeek + 1, before % perWeek / 8 + 1, before % 8 + 1};
     }
 
     // The lessons of z's stream with z's number, every group's, in list order
@@ -399,6 +417,16 @@ TGenOptions FullInstance(uint32_t seed) {
     o.Streams = 4;
     o.PlacedShare = 60;
     o.AdditionalLessons = 10000;
+    return o;
+}
+
+TGenOptions TightMediumInstance(uint32_t seed) {
+    TGenOptions o = MediumInstance(seed);
+    o.LessonsPerSubject = 20;
+    o.Rooms = 12;
+    o.Teachers = 24;
+    o.Consistent = true;
+    o.SpreadByNumber = true;
     return o;
 }
 

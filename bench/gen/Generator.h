@@ -27,6 +27,11 @@ struct TGenOptions {
     // Stream lessons stay unplaced. Without it the positions are random and may
     // overlap (enough for query benchmarks).
     bool Consistent = false;
+    // With Consistent: each placed (or fixed) lesson starts no earlier than
+    // its number's share of the grid (lesson N of K at (N - 1) / K of the
+    // way), as the optimizer spreads a subject, so that the fixed lessons
+    // never leave the earlier lessons of their subject too little room.
+    bool SpreadByNumber = false;
 };
 
 // A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
@@ -34,6 +39,11 @@ struct TGenOptions {
 TGenOptions TinyInstance(uint32_t seed = 1);
 TGenOptions MediumInstance(uint32_t seed = 1);
 TGenOptions FullInstance(uint32_t seed = 1);
+// A tight medium institution: the medium one with about 92% of every group's
+// week limits taken by its lessons, few rooms (12 for 10 groups), and fixed
+// lessons spread consistently over the grid. Every lesson fits on its own,
+// but the greedy optimization leaves a few percent unplaced or without a room.
+TGenOptions TightMediumInstance(uint32_t seed = 1);
 
 // Fills ras (which is reset first) with a generated institution.
 void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt);

@@ -2,13 +2,17 @@
 // and of teachers and rooms booked twice. Exit code 0 when there is nothing to
 // report, 1 otherwise. A double booking is reported for every lesson whose
 // teacher (room) cell has two or more entries at the lesson's start, as the
-// statistics count it.
+// statistics count it. A placed lesson whose placement check at its own
+// start (itself and its stream copies left out) is not 0 is reported with the
+// code and its text, so that anyone can verify a schedule.
 
 #include "Cli.h"
 #include "EngineArgs.h"
 #include "Json.h"
 
 #include "engine/Occupancy.h"
+#include "engine/OwnCheck.h"
+#include "engine/Placement.h"
 #include "model/Cp1251.h"
 #include "model/TimeUtil.h"
 
@@ -18,16 +22,17 @@
 
 namespace {
 
-enum class TKind { Unplaced, PrepTwice, AudTwice };
+enum class TKind { Unplaced, PrepTwice, AudTwice, BadCheck };
 
 // One problem of one lesson (its position in the list).
 struct TFinding {
     TKind Kind;
     int Lesson;
+    int Code = 0; // the placement check of a BadCheck finding
 };
 
 // The problems in list order of their lessons.
-std::vector<TFinding> FindConflicts(const TRaspisaniy& ras) {
+std::vector<TFinding> FindConflicts(TRaspisaniy& ras) {
     std::vector<TFinding> found;
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = ras.Zan[k];
@@ -39,6 +44,9 @@ std::vector<TFinding> FindConflicts(const TRaspisaniy& ras) {
             found.push_back({TKind::PrepTwice, k});
         if (CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
             found.push_back({TKind::AudTwice, k});
+        const int code = OwnPlaceCheck(ras, k);
+        if (code != PcOk)
+            found.push_back({TKind::BadCheck, k, code});
     }
     return found;
 }
@@ -66,6 +74,10 @@ void PrintText(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFin
         case TKind::AudTwice:
             out << "Аудитория " << U8(z.Aud.View()) << " занята дважды: " << Where(z) << "\n";
             break;
+        case TKind::BadCheck:
+            out << "Проверка размещения " << f.Code << " (" << PlaceCheckText(f.Code)
+                << "): " << Where(z) << "\n";
+            break;
         }
     }
     if (found.empty()) {
@@ -74,7 +86,8 @@ void PrintText(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFin
     }
     out << "Итого: не размещено " << Count(found, TKind::Unplaced)
         << ", преподаватель занят дважды " << Count(found, TKind::PrepTwice)
-        << ", аудитория занята дважды " << Count(found, TKind::AudTwice) << "\n";
+        << ", аудитория занята дважды " << Count(found, TKind::AudTwice)
+        << ", проверка размещения не 0 " << Count(found, TKind::BadCheck) << "\n";
 }
 
 // A finding as a JSON object: who is booked twice, then the lesson and, when
@@ -93,6 +106,9 @@ std::string FindingJson(const TRaspisaniy& ras, const TFinding& f) {
     if (z.Time.Defined())
         s += ",\"week\":" + std::to_string(z.Time.Ned) + ",\"day\":" + std::to_string(z.Time.Day) +
              ",\"hour\":" + std::to_string(z.Time.Hour);
+    if (f.Kind == TKind::BadCheck)
+        s += ",\"code\":" + std::to_string(f.Code) +
+             ",\"text\":" + JsonString(PlaceCheckText(f.Code));
     return s + "}";
 }
 
@@ -105,10 +121,11 @@ void PrintJson(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFin
         return "[" + s + "]";
     };
     out << "{\"unplaced\":" << list(TKind::Unplaced) << ",\"prepTwice\":" << list(TKind::PrepTwice)
-        << ",\"audTwice\":" << list(TKind::AudTwice)
+        << ",\"audTwice\":" << list(TKind::AudTwice) << ",\"checks\":" << list(TKind::BadCheck)
         << ",\"total\":{\"unplaced\":" << Count(found, TKind::Unplaced)
         << ",\"prepTwice\":" << Count(found, TKind::PrepTwice)
-        << ",\"audTwice\":" << Count(found, TKind::AudTwice) << "}}\n";
+        << ",\"audTwice\":" << Count(found, TKind::AudTwice)
+        << ",\"checks\":" << Count(found, TKind::BadCheck) << "}}\n";
 }
 
 struct TConflictsCommand : TCliCommand {
@@ -132,7 +149,8 @@ struct TConflictsCommand : TCliCommand {
 };
 
 const TCliRegistrar reg("conflicts", "ФАЙЛ.rsp [--json]",
-                        "неразмещённые занятия и двойная занятость преподавателей и аудиторий",
+                        "неразмещённые занятия, двойная занятость преподавателей и аудиторий, "
+                        "занятия, не проходящие проверку размещения на своём месте",
                         CliCommand<TConflictsCommand>);
 
 } // namespace

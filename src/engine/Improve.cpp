@@ -1,0 +1,185 @@
+// The driver of the improvement pass: the lessons to work on, the rounds
+// (each a little deeper than the one before), the host's progress and stop,
+// and writing the result back into the document.
+
+#include "engine/Improve.h"
+
+#include "engine/ImproveSearch.h"
+#include "engine/OwnCheck.h"
+#include "engine/PosAudIndex.h"
+#include "model/RasEdit.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace {
+
+// Ejection depths of the rounds: depth 0 places directly and gives rooms in
+// place (cheap, for every lesson first), each later round goes one lesson
+// deeper. The last round also places lessons without a room where none can
+// be found, as long as the count of lessons without a room stays within what
+// it was at the start.
+constexpr int RoundDepths[] = {0, 1, 2, 3};
+// One lesson may use at most this share of the run's work (1/TargetShare),
+// but never less than MinTargetWork units, so that a hard lesson does not
+// starve the others.
+constexpr long long TargetShare = 40;
+constexpr long long MinTargetWork = 20000;
+// The host's progress bar measures the work budget in this many steps.
+constexpr int ProgressSteps = 100;
+
+bool Worse(const TImproveCounts& a, const TImproveCounts& b) {
+    return a.UnplacedHours > b.UnplacedHours || a.NoAud > b.NoAud;
+}
+
+// One lesson per unit to place: the first unplaced lesson of each stream
+// lesson, every unplaced single lesson; lower numbers first, so that a
+// subject's lessons are placed in their order.
+std::vector<int> UnplacedTargets(const TRaspisaniy& ras) {
+    std::vector<int> out;
+    std::set<std::pair<std::string, int>> streams;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Time.Defined() || z.Fix || z.History || z.Hours < 1)
+            continue;
+        if (!z.Potok.Empty() && !streams.insert({z.Potok.Str(), z.Num}).second)
+            continue;
+        out.push_back(k);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [&](int a, int b) { return ras.Zan[a].Num < ras.Zan[b].Num; });
+    return out;
+}
+
+std::vector<int> NoAudTargets(const TRaspisaniy& ras) {
+    std::vector<int> out;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (!z.Fix && !z.History && LessonWithoutAud(ras, k))
+            out.push_back(k);
+    }
+    return out;
+}
+
+// Writes the lessons the search changed back through the lesson store.
+void WriteBack(TRaspisaniy& ras, const TRaspisaniy& found) {
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& was = ras.Zan[k];
+        const TZanRec& now = found.Zan[k];
+        if (was.Time == now.Time && was.Aud == now.Aud && was.Prep == now.Prep)
+            continue;
+        TZanRec z = was;
+        z.Time = now.Time;
+        z.Aud = now.Aud;
+        z.Prep = now.Prep;
+        ras.Zan.Set(k, z);
+    }
+}
+
+} // namespace
+
+TImproveCounts ImproveCounts(const TRaspisaniy& ras) {
+    TImproveCounts c;
+    c.Lessons = ras.ZanCount();
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (!z.Time.Defined()) {
+            ++c.Unplaced;
+            c.UnplacedHours += std::max(z.Hours, 0);
+        } else if (LessonWithoutAud(ras, k)) {
+            ++c.NoAud;
+        }
+    }
+    return c;
+}
+
+TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
+    const auto start = std::chrono::steady_clock::now();
+    TRasEdit step(ras, "улучшение расписания");
+    TRaspHost& host = ras.GetHost();
+    TBusyGuard busy(host);
+    TImproveResult res;
+    res.Before = ImproveCounts(ras);
+
+    TImproveSearch s(ras, opt);
+    {
+        const TPosAudScope rooms(s.Doc());
+        s.InitLevels();
+        host.ProgressStart(ProgressSteps);
+        const long long limit =
+            std::max<long long>(1, static_cast<long long>(opt.Seconds * ImproveWorkPerSecond));
+        int stepped = 0;
+        // The counts are worked out again only when they are read: after an
+        // improvement, at a step of the bar or in the last round.
+        TImproveCounts now = res.Before;
+        bool dirty = false;
+        auto counts = [&]() -> const TImproveCounts& {
+            if (dirty)
+                now = ImproveCounts(s.Doc());
+            dirty = false;
+            return now;
+        };
+        auto advance = [&] {
+            const int due = static_cast<int>(
+                std::min<long long>(ProgressSteps, s.Work() * ProgressSteps / limit));
+            if (due > stepped && dirty && opt.OnCounts)
+                opt.OnCounts(counts());
+            for (; stepped < due; ++stepped)
+                host.ProgressStep();
+        };
+        // One lesson worked on: false ends the run.
+        auto work = [&](bool improved) {
+            s.Commit();
+
+            dirty = dirty || improved;
+            advance();
+            if (host.StopRequested()) {
+                res.Stopped = true;
+                return false;
+            }
+            if (s.RunOver())
+                return false;
+            s.LimitTarget(std::max<long long>(MinTargetWork, limit / TargetShare));
+            return true;
+        };
+        s.LimitTarget(std::max<long long>(MinTargetWork, limit / TargetShare));
+        bool going = true;
+        for (const int depth : RoundDepths) {
+            const bool last = depth == RoundDepths[std::size(RoundDepths) - 1];
+            for (const int k : UnplacedTargets(s.Doc())) {
+                if (!going)
+                    break;
+                going = work(s.PlaceTarget(k, depth, false));
+            }
+            for (const int k : NoAudTargets(s.Doc())) {
+                if (!going)
+                    break;
+                going = work(s.RoomTarget(k, depth));
+            }
+            if (last)
+                for (const int k : UnplacedTargets(s.Doc())) {
+                    if (!going || counts().NoAud >= res.Before.NoAud)
+                        break;
+                    going = work(s.PlaceTarget(k, 0, true));
+                }
+            if (!going)
+                break;
+        }
+        if (dirty && opt.OnCounts)
+            opt.OnCounts(counts());
+        host.ProgressFinish();
+    }
+    res.Work = s.Work();
+    res.TimedOut = s.TimedOut();
+    res.After = ImproveCounts(s.Doc());
+    // The search never takes a step back; should it ever end worse, the
+    // schedule stays as it was.
+    if (Worse(res.After, res.Before))
+        res.After = res.Before;
+    else
+        WriteBack(ras, s.Doc());
+    ras.RebuildGrid();
+    res.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return res;
+}

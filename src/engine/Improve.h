@@ -1,0 +1,68 @@
+#pragma once
+// The improvement pass: starting from the schedule as it stands (typically
+// after an automatic optimization), it places lessons that are still
+// unplaced and gives rooms to placed lessons that have none, by moving other
+// lessons that are neither fixed nor conducted (ejection chains: a lesson
+// that blocks a cell is taken out and put elsewhere, to a bounded depth).
+//
+// What it never does:
+//  - move, place or change a fixed (Fix) or conducted (History) lesson;
+//  - leave a lesson it placed, moved or gave a room with a placement check
+//    other than 0 at its final start (checked with the lesson itself left
+//    out), except code 1 for a lesson that had no room before and for which
+//    no room can be found (it then gets no room);
+//  - give a room that another lesson holds at any hour of the lesson;
+//  - let a lesson that was placed with code 0 end with another code or unplaced;
+//  - split a stream lesson: its copies keep one time, room and the stream's
+//    teacher in all their groups.
+// Objective, in order: fewer unplaced lesson hours, then fewer lessons without
+// a room; neither ever ends worse than at the start.
+//
+// The search runs on a private copy of the lessons; the result is written
+// back through the lesson store in one edit step, once, at the end (also when
+// the host asks to stop, with the best schedule found so far).
+
+#include "model/Raspisaniy.h"
+
+#include <cstdint>
+#include <functional>
+
+// The counts the pass improves.
+struct TImproveCounts {
+    int Lessons = 0;
+    int Unplaced = 0;      // lessons without a valid time
+    int UnplacedHours = 0; // their hours
+    int NoAud = 0;         // placed lessons without a usable room (OwnCheck.h)
+};
+
+struct TImproveOptions {
+    uint32_t Seed = 1;
+    // The limit of the run in seconds. The run is measured in work units
+    // (placement checks and room tests), WorkPerSecond of them per second of
+    // the limit, so that the same limit does the same work on every machine;
+    // the wall clock ends a run only on a machine too slow to do that work in
+    // the limit.
+    double Seconds = 10;
+    // Called after every improvement with the current counts (the window's
+    // progress line).
+    std::function<void(const TImproveCounts&)> OnCounts;
+};
+
+// Work units one second of the limit allows (a fraction of what a current
+// machine does in a second, so that the wall clock rarely decides).
+constexpr long long ImproveWorkPerSecond = 150000;
+
+struct TImproveResult {
+    TImproveCounts Before, After;
+    double Seconds = 0;    // wall-clock time used
+    long long Work = 0;    // work units used
+    bool Stopped = false;  // the host asked to stop
+    bool TimedOut = false; // the wall clock ended the run
+};
+
+TImproveCounts ImproveCounts(const TRaspisaniy& ras);
+
+// Runs the pass on ras as one edit step ("улучшение расписания"). Progress
+// goes through the host (one step per lesson worked on); the host's
+// StopRequested is asked between two lessons.
+TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt = {});

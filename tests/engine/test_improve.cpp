@@ -1,0 +1,212 @@
+// The improvement pass: its rules on every output of generated institutions,
+// determinism, the multi-hour room rule, ejection, fixed and conducted
+// lessons, streams, and the stop.
+
+#include "Generator.h"
+#include "ImproveRules.h"
+#include "test_optim_fixture.h"
+
+#include "engine/Improve.h"
+#include "engine/Optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace optimfix;
+
+namespace {
+
+TImproveOptions Quick(uint32_t seed = 1) {
+    TImproveOptions o;
+    o.Seed = seed;
+    o.Seconds = 2;
+    return o;
+}
+
+std::unique_ptr<TRaspisaniy> Greedy(const TGenOptions& g) {
+    auto ras = std::make_unique<TRaspisaniy>();
+    GenerateInstitution(*ras, g);
+    OptimRasGlobal(*ras);
+    return ras;
+}
+
+struct TGenCase {
+    const char* Name;
+    TGenOptions Opt;
+};
+
+std::vector<TGenCase> GenCases() {
+    TGenOptions over = TightMediumInstance(2);
+    over.LessonsPerSubject = 23; // more lessons than some weeks hold
+    over.Rooms = 11;
+    TGenOptions random = MediumInstance(4);
+    random.LessonsPerSubject = 20;
+    random.PlacedShare = 10; // random positions: some overlap, fixed ones too
+    TGenOptions typical = TightMediumInstance(5);
+    typical.Typical = true;
+    return {{"tight1", TightMediumInstance(1)},
+            {"tight3", TightMediumInstance(3)},
+            {"over", over},
+            {"random", random},
+            {"typical", typical}};
+}
+
+} // namespace
+
+TEST(Improve, KeepsEveryRuleOnGeneratedInstitutions) {
+    for (const TGenCase& c : GenCases()) {
+        auto ras = Greedy(c.Opt);
+        const TLessonsSeen was = SeeLessons(*ras);
+        const TImproveResult r = ImproveRas(*ras, Quick());
+        EXPECT_EQ(r.Before.UnplacedHours, was.Counts.UnplacedHours) << c.Name;
+        EXPECT_EQ(r.After.UnplacedHours, ImproveCounts(*ras).UnplacedHours) << c.Name;
+        EXPECT_EQ(r.After.NoAud, ImproveCounts(*ras).NoAud) << c.Name;
+        ExpectRulesKept(*ras, was, c.Name);
+        // Something is improved on each of them.
+        EXPECT_TRUE(r.After.UnplacedHours < r.Before.UnplacedHours ||
+                    r.After.NoAud < r.Before.NoAud)
+            << c.Name;
+    }
+}
+
+TEST(Improve, SameSeedAndLimitGiveTheSameSchedule) {
+    TGenOptions g = TightMediumInstance(2);
+    g.LessonsPerSubject = 23;
+    g.Rooms = 11;
+    auto a = Greedy(g);
+    auto b = Greedy(g);
+    ImproveRas(*a, Quick(7));
+    ImproveRas(*b, Quick(7));
+    ASSERT_EQ(a->ZanCount(), b->ZanCount());
+    for (int k = 1; k <= a->ZanCount(); ++k) {
+        EXPECT_EQ(a->Zan[k].Time, b->Zan[k].Time) << k;
+        EXPECT_TRUE(a->Zan[k].Aud == b->Zan[k].Aud) << k;
+    }
+}
+
+TEST(Improve, AnUnplacedLessonGetsTheCellAnotherLessonMovesOutOf) {
+    // Monday and Tuesday, two hours each. Teacher P1 is busy in every cell but
+    // Monday 1 with fixed lessons of another group; Monday 1 of group A holds
+    // a lesson of P3 that can move.
+    auto ras = MakeRas(2);
+    AddGr(*ras, "А");
+    AddGr(*ras, "Б");
+    for (const char* p : {"P1", "P3"})
+        AddPrep(*ras, p);
+    for (const char* a : {"101", "102", "103"})
+        AddAud(*ras, a);
+    ras->SetZan(Lesson("А", "Мат", 1, 1, "P3", "", 1, {1, 1, 1}, false, "101"));
+    ras->SetZan(Lesson("А", "Физ", 1, 1, "P1"));
+    ras->SetZan(Lesson("Б", "Хим", 1, 1, "P1", "", 1, {1, 1, 2}, true, "102"));
+    ras->SetZan(Lesson("Б", "Хим", 2, 1, "P1", "", 1, {1, 2, 1}, true, "102"));
+    ras->SetZan(Lesson("Б", "Хим", 3, 1, "P1", "", 1, {1, 2, 2}, true, "102"));
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_EQ(r.Before.Unplaced, 1);
+    EXPECT_EQ(r.After.Unplaced, 0);
+    EXPECT_EQ(ras->Zan[2].Time, (TTimePos{1, 1, 1}));
+    EXPECT_TRUE(ras->Zan[1].Time.Defined());
+    EXPECT_FALSE(ras->Zan[1].Time == (TTimePos{1, 1, 1}));
+    ExpectRulesKept(*ras, was, "ejection");
+}
+
+TEST(Improve, FixedAndConductedLessonsAreNeverMovedOutOfTheWay) {
+    for (const bool conducted : {false, true}) {
+        auto ras = MakeRas(1);
+        AddGr(*ras, "А");
+        AddPrep(*ras, "P1");
+        AddAud(*ras, "101");
+        TZanRec held = Lesson("А", "Мат", 1, 1, "P1", "", 1, {1, 1, 1}, !conducted, "101");
+        held.History = conducted;
+        ras->SetZan(held);
+        ras->SetZan(Lesson("А", "Мат", 2, 1, "P1", "", 1, {1, 2, 1}, !conducted, "101"));
+        ras->SetZan(Lesson("А", "Физ", 1, 1, "P1"));
+        const TLessonsSeen was = SeeLessons(*ras);
+        const TImproveResult r = ImproveRas(*ras, Quick());
+        EXPECT_EQ(r.After.Unplaced, 1) << conducted;
+        ExpectRulesKept(*ras, was, conducted ? "conducted" : "fixed");
+    }
+}
+
+TEST(Improve, ARoomIsGivenOnlyWhenFreeInEveryHourOfTheLesson) {
+    // A two-hour lesson whose first possible room is taken in its second hour:
+    // the placement check (start hour only) answers 0 for both rooms, the pass
+    // must give the second.
+    auto ras = MakeRas(4);
+    AddGr(*ras, "А");
+    AddGr(*ras, "Б");
+    AddPrep(*ras, "P1");
+    AddPrep(*ras, "P2");
+    AddAud(*ras, "101");
+    AddAud(*ras, "102");
+    AddPosAud(*ras, "А", "Мат", 1, "101");
+    AddPosAud(*ras, "А", "Мат", 1, "102");
+    ras->SetZan(Lesson("Б", "Хим", 1, 1, "P2", "", 1, {1, 1, 2}, true, "101"));
+    // Placed where the greedy room choice put it: in 101, taken at hour 2.
+    ras->SetZan(Lesson("А", "Мат", 1, 1, "P1", "", 2, {1, 1, 1}, false, "101"));
+    // And one more two-hour lesson to place, with the same rooms.
+    AddPosAud(*ras, "А", "Мат", 2, "101");
+    AddPosAud(*ras, "А", "Мат", 2, "102");
+    ras->SetZan(Lesson("А", "Мат", 2, 1, "P1", "", 2));
+    const TLessonsSeen was = SeeLessons(*ras);
+    EXPECT_EQ(was.Code[2], PcOk);
+    EXPECT_TRUE(was.NoAud[2]);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    // Both lessons in room 101 at hour 2 are without a usable room.
+    EXPECT_EQ(r.Before.NoAud, 2);
+    EXPECT_EQ(r.After.NoAud, 0);
+    EXPECT_TRUE(ras->Zan[2].Aud == Cp("102"));
+    EXPECT_EQ(r.After.Unplaced, 0);
+    for (int k = 2; k <= 3; ++k)
+        EXPECT_TRUE(AudFreeOver(*ras, ras->Zan[k].Aud, ras->Zan[k].Time, 2, {k})) << k;
+    ExpectRulesKept(*ras, was, "two hours");
+}
+
+TEST(Improve, AStreamLessonIsPlacedInAllItsGroupsAtOnce) {
+    auto ras = MakeRas(2);
+    AddGr(*ras, "А");
+    AddGr(*ras, "Б");
+    AddPrep(*ras, "P1");
+    AddPrep(*ras, "P2");
+    AddAud(*ras, "101");
+    AddAud(*ras, "102");
+    AddPotok(*ras, "Поток", "P2");
+    // Group Б is busy on Monday 1 (P1): the stream must go elsewhere, together.
+    ras->SetZan(Lesson("Б", "Физ", 1, 1, "P1", "", 1, {1, 1, 1}, true, "101"));
+    ras->SetZan(Lesson("А", "Мат", 1, 1, "", "Поток"));
+    ras->SetZan(Lesson("Б", "Мат", 1, 1, "", "Поток"));
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_EQ(r.After.Unplaced, 0);
+    EXPECT_EQ(ras->Zan[2].Time, ras->Zan[3].Time);
+    EXPECT_FALSE(ras->Zan[2].Time == (TTimePos{1, 1, 1}));
+    EXPECT_EQ(ras->Zan[2].Prep.Str(), Cp("P2"));
+    EXPECT_FALSE(ras->Zan[2].Aud.Empty());
+    EXPECT_TRUE(ras->Zan[2].Aud == ras->Zan[3].Aud);
+    EXPECT_EQ(OwnPlaceCheck(*ras, 2), PcOk);
+    EXPECT_EQ(OwnPlaceCheck(*ras, 3), PcOk);
+    ExpectRulesKept(*ras, was, "stream");
+}
+
+TEST(Improve, AStopKeepsWhatWasFoundAndReportsProgress) {
+    struct TStopHost : TRaspHost {
+        int Asked = 0, Steps = 0, Started = 0, Finished = 0;
+        bool StopRequested() override { return ++Asked >= 3; }
+        void ProgressStart(int) override { ++Started; }
+        void ProgressStep() override { ++Steps; }
+        void ProgressFinish() override { ++Finished; }
+    } host;
+    TGenOptions g = TightMediumInstance(2);
+    g.LessonsPerSubject = 23;
+    g.Rooms = 11;
+    auto ras = Greedy(g);
+    ras->SetHost(&host);
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_EQ(host.Asked, 3);
+    EXPECT_EQ(host.Started, 1);
+    EXPECT_EQ(host.Finished, 1);
+    ExpectRulesKept(*ras, was, "stopped");
+}
