@@ -6,6 +6,7 @@
 
 #include "EditorsFixture.h"
 #include "load/Nagr.h"
+#include "support/SavedImage.h"
 #include "ui/EditNagr.h"
 #include "ui/FenmarUnit.h"
 #include "ui/NagrChart.h"
@@ -594,5 +595,27 @@ TEST_F(LoadDialogs, CommandsOpenTheDialogsWhenThereAreLessonsAndTeachers) {
         EXPECT_FALSE(A(n)->isEnabled()) << n;
 }
 
+// A planning session that assigns a whole subject's teacher is one step:
+// "Отменить" gives back the file saved before it, "Повторить" the one after.
 TEST_F(LoadDialogs, UndoOfADialogSessionRestoresTheScheduleFile) {
+    Ras->FileName = Tmp.File("s.rsp");
+    Ras->UndoHistory().Clear();
+    Win->setAll();
+    const std::string before = SavedImage(*Ras);
+    Next<TfEditNagr>([this](TfEditNagr& d) {
+        d.PressAt(d.sgOH, 0, 2);
+        NextSetPrepZan(1);
+        d.sbPrepPred->click();
+    });
+    A("mEditNagr")->trigger();
+    ASSERT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("; ").toStdString();
+    ASSERT_EQ(PrepOf("ИС-11", 1), "П2");
+    const std::string after = SavedImage(*Ras);
+    ASSERT_NE(before, after);
+    EXPECT_EQ(A("mUndo")->text(), "Отменить: планирование учебной нагрузки");
+    A("mUndo")->trigger();
+    EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
+    A("mRedo")->trigger();
+    EXPECT_EQ(FirstDifference(SavedImage(*Ras), after), "");
+    EXPECT_EQ(PrepOf("ИС-11", 1), "П2");
 }
