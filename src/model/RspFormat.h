@@ -53,7 +53,6 @@ public:
     // A list count: 0 or less means none; above capacity is an error.
     int Count(int capacity);
 
-    int LineNo() const { return LineNumber; }
     // True once a value was asked for past the last line; LinesRead() is then
     // the number of the file's last line.
     bool EndedEarly() const { return Ended; }

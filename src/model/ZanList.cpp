@@ -23,11 +23,6 @@ void TZanList::Set(int k, const TZanRec& z) {
     ++Changes;
 }
 
-void TZanList::ClearMarks() {
-    for (auto& z : Items)
-        z.Mark = 0;
-}
-
 void TZanList::Delete(int k) {
     if (Journal)
         Journal->Delete(k, Items[static_cast<size_t>(k)]);

@@ -36,7 +36,6 @@ public:
     void Set(int k, const TZanRec& z);
     // The engine's work field: no index depends on it.
     void SetMark(int k, int mark) { Items[static_cast<size_t>(k)].Mark = mark; }
-    void ClearMarks();
     // Removes lesson k; the later lessons move down by one.
     void Delete(int k);
     // Removes every lesson for which the predicate holds, in one pass; the

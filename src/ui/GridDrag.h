@@ -27,7 +27,6 @@ public:
     // A press that may start a drag when the mouse moves on with the left button.
     void Arm(const QPoint& pressPos);
     void Disarm() { Armed = false; }
-    bool IsArmed() const { return Armed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

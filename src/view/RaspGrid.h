@@ -37,7 +37,6 @@ public:
     int FixedRows() const { return Grid.FixedRows(); }
     int ColWidth(int c) const { return Grid.ColWidth(c); }
     int RowHeight(int r) const { return Grid.RowHeight(r); }
-    int GridLineWidth() const { return LineWidth; }
 
     // The first visible scrolled column and row.
     int LeftCol() const { return Scroll().LeftCol; }
@@ -59,7 +58,6 @@ public:
     TGridHit HitTest(const QPoint& p) const;
 
     // Cell painting runs only while default drawing is on.
-    bool DefaultDrawing() const { return DrawCells; }
     void SetDefaultDrawing(bool on);
 
     // Paints the grid as the viewport of `size` shows it at the current scroll
