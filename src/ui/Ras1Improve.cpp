@@ -29,17 +29,16 @@ QString CountsText(const TImproveCounts& c) {
 }
 
 QString ImproveOutcomeText(const TImproveResult& r) {
-    QString text = QString("Улучшение расписания%1: не размещено занятий %2 → %3 (часов %4 → %5), "
-                           "без аудитории %6 → %7, %8 с")
-                       .arg(r.Stopped ? " остановлено" : "")
-                       .arg(r.Before.Unplaced)
-                       .arg(r.After.Unplaced)
-                       .arg(r.Before.UnplacedHours)
-                       .arg(r.After.UnplacedHours)
-                       .arg(r.Before.NoAud)
-                       .arg(r.After.NoAud)
-                       .arg(r.Seconds, 0, 'f', 1);
-    return text;
+    return QString("Улучшение расписания%1: не размещено занятий %2 → %3 (часов %4 → %5), "
+                   "без аудитории %6 → %7, %8 с")
+        .arg(r.Stopped ? " остановлено" : "")
+        .arg(r.Before.Unplaced)
+        .arg(r.After.Unplaced)
+        .arg(r.Before.UnplacedHours)
+        .arg(r.After.UnplacedHours)
+        .arg(r.Before.NoAud)
+        .arg(r.After.NoAud)
+        .arg(r.Seconds, 0, 'f', 1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -220,4 +221,32 @@ TEST_F(ImproveTest, StopEndsTheRunKeepingTheBestAsOneStep) {
     A("mRedo")->trigger();
     EXPECT_EQ(FirstDifference(SavedImage(R()), result), "");
     ExpectRulesKept(R(), was, "stopped");
+}
+
+TEST_F(UiTest, TheImproveLimitAndSeedComeFromTheSettingsFile) {
+    struct TCase {
+        const char* Seconds; // null: no key
+        const char* Seed;
+        double WantSeconds;
+        unsigned WantSeed;
+    };
+    const TCase cases[] = {
+        {nullptr, nullptr, 10, 1}, {"3.5", "42", 3.5, 42}, {"0", "0", 10, 0},
+        {"5000", "x", 10, 1},      {"abc", "-1", 10, 1},   {"0.1", "7", 0.1, 7},
+    };
+    for (const TCase& c : cases) {
+        std::filesystem::remove(SettingsFilePath());
+        {
+            QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+            if (c.Seconds)
+                s.setValue("Improve/Seconds", c.Seconds);
+            if (c.Seed)
+                s.setValue("Improve/Seed", c.Seed);
+        }
+        const TImproveSettings got = LoadImproveSettings();
+        const std::string what =
+            std::string(c.Seconds ? c.Seconds : "-") + " " + std::string(c.Seed ? c.Seed : "-");
+        EXPECT_DOUBLE_EQ(got.Seconds, c.WantSeconds) << what;
+        EXPECT_EQ(got.Seed, c.WantSeed) << what;
+    }
 }
