@@ -99,6 +99,11 @@ void OptimizeGlobal(TRaspisaniy& ras) {
     OptimRasGlobal(ras);
 }
 
+TImproveResult Improve(TRaspisaniy& ras, const TImproveOptions& opt) {
+    // The pass opens its step itself and writes its result into it once.
+    return ImproveRas(ras, opt);
+}
+
 void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) {
     TRasEdit step(ras, "назначение аудиторий группы " + GroupName(gr), RcLessons);
     AssignAudGr(ras, gr);

@@ -11,6 +11,7 @@
 //
 // or Command::Step(ras, "изменение сетки часов"), which is the same scope.
 
+#include "engine/Improve.h"
 #include "engine/Occupancy.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
@@ -47,6 +48,9 @@ void AssignRoom(TRaspisaniy& ras, const TZanRec& lesson);
 void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
 void OptimizeAll(TRaspisaniy& ras);
 void OptimizeGlobal(TRaspisaniy& ras);
+// The improvement pass after an optimization, one step "улучшение расписания"
+// (also when the host stops it: the best schedule found so far is kept).
+TImproveResult Improve(TRaspisaniy& ras, const TImproveOptions& opt);
 void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr);
 void ClearGroup(TRaspisaniy& ras, std::string_view gr);
 void DeleteGroup(TRaspisaniy& ras, std::string_view gr);

@@ -196,3 +196,16 @@ TUndoLimits LoadUndoLimits() {
         l.MegaBytes = mb;
     return l;
 }
+
+TImproveSettings LoadImproveSettings() {
+    const QSettings s = SettingsFile();
+    TImproveSettings l;
+    bool ok = false;
+    const double seconds = s.value(QStringLiteral("Improve/Seconds"), l.Seconds).toDouble(&ok);
+    if (ok && seconds >= 0.1 && seconds <= 3600)
+        l.Seconds = seconds;
+    const unsigned seed = s.value(QStringLiteral("Improve/Seed"), l.Seed).toUInt(&ok);
+    if (ok)
+        l.Seed = seed;
+    return l;
+}

@@ -43,3 +43,12 @@ struct TUndoLimits {
     int MegaBytes = 256;
 };
 TUndoLimits LoadUndoLimits();
+
+// The improvement pass of the window, section "Improve": "Seconds", its time
+// limit (default 10; a value outside 0.1 to 3600 gives the default), and
+// "Seed", its seed (default 1), so that a run is repeated exactly.
+struct TImproveSettings {
+    double Seconds = 10;
+    unsigned Seed = 1;
+};
+TImproveSettings LoadImproveSettings();

@@ -127,6 +127,8 @@ public:
     // The long run under way (its "Стоп" button), null between runs.
     TLongRun* LongRun() const { return Run.get(); }
     int ProgressDepth() const { return static_cast<int>(ProgressBars.size()); }
+    // How many times setAll has run: a command refreshes the window once.
+    int RefreshCount() const { return Refreshes; }
 
     // ---- mouse work on the grid R1 and the buffer memo mBuf ----------------------
     // (Ras1Mouse.cpp, GridDrag.cpp, PopupGrZan.cpp, PopupHeaders.cpp)
@@ -216,6 +218,8 @@ private:
     void RunKeepingInfo(const std::function<void()>& run);
     void OptimizeAllCommand();
     void OptimizeGlobalCommand();
+    // The improvement pass (Ras1Improve.cpp).
+    void ImproveCommand();
     void ClearBufCommand();
     void SetHistoryCommand();
 
@@ -258,6 +262,7 @@ private:
     int Busy = 0;
     int CommandDepth = 0;
     bool RefreshPending = false;
+    int Refreshes = 0;
     bool TerminateAsked = false;
     bool FirstShown = false;
 };

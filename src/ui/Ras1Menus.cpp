@@ -305,6 +305,7 @@ void TfRas::BuildEditMenu() {
     QMenu* audGr = NewMenu(edit, "mOptimAudGr");
     OnTriggered(NewAction(edit, "mOptimRasAll"), [this] { OptimizeAllCommand(); });
     OnTriggered(NewAction(edit, "mOptimRasGlobal"), [this] { OptimizeGlobalCommand(); });
+    OnTriggered(NewAction(edit, "mImproveRas"), [this] { ImproveCommand(); });
     NewAction(edit, "mEditNagr");
     OnTriggered(NewAction(edit, "mClearBuf"), [this] { ClearBufCommand(); });
     OnTriggered(NewAction(edit, "mSetHistory"), [this] { SetHistoryCommand(); });
@@ -425,6 +426,7 @@ void TfRas::BuildToolBar() {
     tbTools->addSeparator();
     OnTriggered(NewButton("btOptimGlobal"), [this] { OptimizeGlobalCommand(); });
     OnTriggered(NewButton("btOptimRasAll"), [this] { OptimizeAllCommand(); });
+    OnTriggered(NewButton("btImproveRas"), [this] { ImproveCommand(); });
     NewButton("btEditNagr");
     NewButton("btRaspNagr");
     tbTools->addSeparator();

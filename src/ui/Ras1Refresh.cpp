@@ -62,6 +62,7 @@ void TfRas::Enable(const QString& name, bool state) {
 }
 
 void TfRas::setAll() {
+    ++Refreshes;
     TRaspisaniy& ras = R1();
     // 1. check marks
     Action("mViewGroup")->setChecked(ras.ViewMode == 0);
@@ -74,8 +75,9 @@ void TfRas::setAll() {
 
     // 2. enabled states
     const bool work = ras.ZanCount() > 0 && ras.PrepCount > 0;
-    for (const char* n : {"mEditNagr", "btEditNagr", "btRaspNagr", "mOptimRasGr", "mOptimRasAll",
-                          "btOptimRasAll", "mOptimRasGlobal", "btOptimGlobal"})
+    for (const char* n :
+         {"mEditNagr", "btEditNagr", "btRaspNagr", "mOptimRasGr", "mOptimRasAll", "btOptimRasAll",
+          "mOptimRasGlobal", "btOptimGlobal", "mImproveRas", "btImproveRas"})
         Enable(n, work);
     Enable("mOptimAudGr", work && ras.AudCount > 0);
     Menu("mOptimRasGr")->setEnabled(Action("mOptimRasGr")->isEnabled());

@@ -12,8 +12,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +49,32 @@ TEST_F(Screenshots, DISABLED_MainWindow) {
     GridSetCurrent(Win->Grid(), 2, 3);
     Win->RefreshInfo();
     Save(*Win, "ui_main_window.png");
+}
+
+// The improvement pass under way: the bar, "Стоп" and the counts beside it
+// over the grid of a tight institution after a global run.
+TEST_F(Screenshots, DISABLED_ImproveRun) {
+    NewWindow();
+    GenerateInstitution(Win->R1(), TightMediumInstance(1));
+    OptimRasGlobal(Win->R1());
+    Win->resize(1100, 720);
+    Win->show();
+    Win->setAll();
+    bool shot = false;
+    QTimer::singleShot(0, Win.get(), [&] {
+        auto* counts = Win->Grid()->findChild<QLabel*>("lImproveCounts");
+        auto* stop = Win->Grid()->findChild<QPushButton*>("btStop");
+        auto* bar = Win->Grid()->findChild<QProgressBar*>("ProgressBar1");
+        ASSERT_TRUE(counts && stop && bar);
+        EXPECT_TRUE(counts->isVisible() && stop->isVisible() && bar->isVisible());
+        EXPECT_TRUE(counts->text().startsWith("Не размещено занятий: "))
+            << counts->text().toStdString();
+        Save(*Win, "ui_improve_run.png");
+        shot = true;
+    });
+    Win->Action("mImproveRas")->trigger();
+    EXPECT_TRUE(shot);
+    Win->hide();
 }
 
 TEST_F(Screenshots, DISABLED_StartDialog) {
