@@ -35,7 +35,8 @@ void PrintJson(const TImproveResult& r, std::ostream& out) {
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
-        << ",\"seconds\":" << SecondsText(r.Seconds) << "}\n";
+        << ",\"seconds\":" << SecondsText(r.Seconds)
+        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << "}\n";
 }
 
 struct TImprove : TCliCommand {

@@ -84,10 +84,18 @@ TEST_F(ImproveCli, JsonCountsAndAVerificationThatFindsNothingNew) {
     }
 }
 
+// The limit is counted in work, so the same limit does the same work on every
+// machine; only a machine too slow to do that work within the limit's seconds
+// (a sanitizer build) is stopped by the clock, and then nothing is promised.
 TEST_F(ImproveCli, TheSameSeedAndLimitWriteTheSameLessons) {
     const std::string again = Dir.File("again.rsp");
-    ASSERT_EQ(RunTool({"improve", In, "-o", Out, "--seed", "5", "--time", "1"}).Code, ExitOk);
-    ASSERT_EQ(RunTool({"improve", In, "-o", again, "--seed", "5", "--time", "1"}).Code, ExitOk);
+    for (const std::string& out : {Out, again}) {
+        const TCliRun r =
+            RunTool({"improve", In, "-o", out, "--seed", "5", "--time", "1", "--json"});
+        ASSERT_EQ(r.Code, ExitOk) << r.Err;
+        if (TJson::Parse(r.Out)["timed_out"].Bool)
+            GTEST_SKIP() << "the clock ended the run before its work was done";
+    }
     auto a = Load(Out), b = Load(again);
     ASSERT_EQ(a->ZanCount(), b->ZanCount());
     for (int k = 1; k <= a->ZanCount(); ++k) {

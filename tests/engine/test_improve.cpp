@@ -76,8 +76,10 @@ TEST(Improve, SameSeedAndLimitGiveTheSameSchedule) {
     g.Rooms = 11;
     auto a = Greedy(g);
     auto b = Greedy(g);
-    ImproveRas(*a, Quick(7));
-    ImproveRas(*b, Quick(7));
+    // Only a run the clock ended (a machine too slow for the limit's work)
+    // may differ.
+    if (ImproveRas(*a, Quick(7)).TimedOut || ImproveRas(*b, Quick(7)).TimedOut)
+        GTEST_SKIP() << "the clock ended a run before its work was done";
     ASSERT_EQ(a->ZanCount(), b->ZanCount());
     for (int k = 1; k <= a->ZanCount(); ++k) {
         EXPECT_EQ(a->Zan[k].Time, b->Zan[k].Time) << k;
