@@ -1,8 +1,8 @@
 #pragma once
 // The engine and load queries the main window and its dialogs read, gathered
-// in one file: the window speaks in its own terms (UTF-8 texts) and this file
-// translates to the core's functions. The few changes here are kept for their
-// callers and go through the command layer (Commands.h), one step each.
+// in one file. Names passed in (groups) are model texts, code page 1251, as
+// the document holds them; the texts handed back for display are UTF-8. The few changes here are
+// kept for their callers and go through the command layer (Commands.h), one step each.
 
 #include "model/Raspisaniy.h"
 

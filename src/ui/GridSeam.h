@@ -1,7 +1,9 @@
 #pragma once
-// The one place where the main window meets the timetable grid widget R1:
-// creating it, rebuilding its layout after the document changed, and its
-// current cell. The rest of the window only talks to these functions.
+// Where the main window meets the timetable grid widget R1: creating it,
+// rebuilding its layout after the document changed, and its current cell. The
+// mouse work on the grid (Ras1Mouse.cpp, GridDrag.cpp) also asks the grid
+// itself for its hit zones and cell rectangles; everything else in the window
+// talks only to these functions.
 
 #include <functional>
 
