@@ -5,6 +5,7 @@
 // are measured against the core operations they are built on alone
 // (ZanToUp with DopToUp, UpToZan with UpDopToZan), in the same run.
 
+#include "BenchUi.h"
 #include "Generator.h"
 #include "load/PredNagr.h"
 #include "model/Cp1251.h"
@@ -20,21 +21,6 @@
 
 namespace {
 
-// The dialogs object of a benchmark: nothing is ever asked.
-class TSilentDialogs : public TDialogs {
-public:
-    void Error(const QString&) override {}
-    bool ConfirmOkCancel(const QString&) override { return false; }
-    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::Cancel; }
-    std::optional<QString> OpenFileName(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> SaveFileName(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    int Exec(QDialog&) override { return 0; }
-};
-
 struct TFixture {
     std::unique_ptr<QApplication> App;
     std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
@@ -43,27 +29,13 @@ struct TFixture {
     int Rows = 0;
 
     TFixture() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
         static char name[] = "bench_editors";
-        static char* argv[] = {name, nullptr};
-        App = std::make_unique<QApplication>(argc, argv);
-        TGenOptions o = FullInstance();
-        o.LessonsPerSubject = 400; // room for the long subject below
+        App = MakeApp(name);
+        TGenOptions o = LongSubjectOptions();
         GenerateInstitution(*Ras, o);
         // The first subject gets 800 lesson numbers with two possible rooms each.
         Key = Ras->Pred[1];
-        Ras->DelPredZan(Key);
-        TZanRec t;
-        t.Gr = Key.Gr;
-        t.Pred = Key.Kod;
-        t.Num = MaxUpRows;
-        t.Pg = 1;
-        t.Hours = 2;
-        t.TZ = Ras->DefTZ.Alias;
-        t.Prep = Ras->Prep[1].Kod;
-        Ras->MakePredZan(t);
+        MakeLongSubject(*Ras);
         TPosAudRec key;
         key.Owner = Key.Gr.View();
         key.Pred = Key.Kod;

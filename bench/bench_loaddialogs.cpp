@@ -6,6 +6,7 @@
 // refresh of TNagrPlan alone, and that refresh with the text of every one of
 // the 160000 cells built, which is what a grid of widget items would need.
 
+#include "BenchUi.h"
 #include "Generator.h"
 #include "load/NagrAssign.h"
 #include "ui/EditNagr.h"
@@ -19,21 +20,6 @@
 
 namespace {
 
-// The dialogs object of a benchmark: nothing is ever asked.
-class TSilentDialogs : public TDialogs {
-public:
-    void Error(const QString&) override {}
-    bool ConfirmOkCancel(const QString&) override { return false; }
-    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::Cancel; }
-    std::optional<QString> OpenFileName(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> SaveFileName(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    int Exec(QDialog&) override { return 0; }
-};
-
 struct TFixture {
     std::unique_ptr<QApplication> App;
     std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
@@ -41,30 +27,14 @@ struct TFixture {
     TZanRec Key; // one lesson whose teacher the assignments change
 
     TFixture() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
         static char name[] = "bench_loaddialogs";
-        static char* argv[] = {name, nullptr};
-        App = std::make_unique<QApplication>(argc, argv);
-        TGenOptions o = FullInstance();
-        o.LessonsPerSubject = 400; // room for the long subject below
+        App = MakeApp(name);
+        TGenOptions o = LongSubjectOptions();
         o.Typical = true;
         o.AdditionalLessons = 10000;
         GenerateInstitution(*Ras, o);
         // The first subject gets 800 lesson numbers.
-        const TPredRec p = Ras->Pred[1];
-        Ras->DelPredZan(p);
-        TZanRec t;
-        t.Gr = p.Gr;
-        t.Pred = p.Kod;
-        t.Num = MaxUpRows;
-        t.Pg = 1;
-        t.Hours = 2;
-        t.TZ = Ras->DefTZ.Alias;
-        t.Prep = Ras->Prep[1].Kod;
-        Ras->MakePredZan(t);
-        Key = t;
+        Key = MakeLongSubject(*Ras);
         Key.Num = MaxUpRows / 2;
     }
 };

@@ -17,15 +17,13 @@ std::vector<TNagrTable> NagrPrepAll(TRaspisaniy& ras) {
     for (int i = 1; i <= ras.PrepCount; ++i)
         index.emplace(TextKey(ras.Prep[i].Kod), i);
     auto add = [&](const TZanRec& z, bool main) {
-        if (z.Mark >= 1)
-            return;
-        const int type = look.TypeIndex(z.TZ);
+        const int type = look.CountedType(z);
         if (type < 1)
             return;
         const auto it = index.find(TextKey(z.Prep));
         TNagrTable& t = out[it == index.end() ? 0 : static_cast<size_t>(it->second)];
         TNagrTriplet& v = t[static_cast<size_t>(type)].Vsego;
-        AddTo(main ? v.Osn : v.Dop, main ? look.TableHours(z) : z.Hours);
+        AddTo(main ? v.Osn : v.Dop, look.LessonHours(z, main));
     };
     for (int k = 1; k <= ras.ZanCount(); ++k)
         add(ras.Zan[k], true);

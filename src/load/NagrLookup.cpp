@@ -23,6 +23,13 @@ TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(pla
         Preps.emplace(TextKey(R.Prep[i].Kod), i);
 }
 
+int TNagrLookup::CountedType(const TZanRec& z) const {
+    if (z.Mark >= 1)
+        return 0;
+    const int type = TypeIndex(z.TZ);
+    return type >= 1 ? type : 0;
+}
+
 int TNagrLookup::TypeIndex(const TStr<3>& alias) const {
     if (Plain)
         return R.FindTypeZan(alias);

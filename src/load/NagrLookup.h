@@ -33,6 +33,13 @@ public:
     // lesson of a typical schedule without a subject record counts one cycle
     // (NedCount weeks).
     int TableHours(const TZanRec& z) const;
+    // The hours a lesson counts: TableHours for a main lesson, its own Hours
+    // for an additional one.
+    int LessonHours(const TZanRec& z, bool main) const { return main ? TableHours(z) : z.Hours; }
+    // The index of the lesson type a lesson counts under in the load tables;
+    // 0 when it does not count: a marked lesson (Mark >= 1) or one of a type
+    // the schedule does not know.
+    int CountedType(const TZanRec& z) const;
 
 private:
     const TRaspisaniy& R;

@@ -47,9 +47,7 @@ TNagrTable PrepOrGroupTable(TRaspisaniy& ras, const TCounts& counts, bool plain)
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = ras.Zan[k];
-        if (z.Mark >= 1 || !counts(z))
-            continue;
-        const int type = look.TypeIndex(z.TZ);
+        const int type = counts(z) ? look.CountedType(z) : 0;
         if (type < 1)
             continue;
         const int h = look.TableHours(z);
@@ -62,9 +60,7 @@ TNagrTable PrepOrGroupTable(TRaspisaniy& ras, const TCounts& counts, bool plain)
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k) {
             const TZanRec& z = ras.DopZan[k];
-            if (z.Mark >= 1 || !counts(z))
-                continue;
-            const int type = look.TypeIndex(z.TZ);
+            const int type = counts(z) ? look.CountedType(z) : 0;
             if (type >= 1)
                 AddTo(t[static_cast<size_t>(type)].Vsego.Dop, z.Hours);
         }
@@ -80,12 +76,10 @@ TNagrTable NagrAll(TRaspisaniy& ras, bool plain) {
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
     // Additional lessons add to the same main-lesson members as the main ones.
     auto add = [&](const TZanRec& z, bool main) {
-        if (z.Mark >= 1)
-            return;
-        const int type = look.TypeIndex(z.TZ);
+        const int type = look.CountedType(z);
         if (type < 1)
             return;
-        const int h = main ? look.TableHours(z) : z.Hours;
+        const int h = look.LessonHours(z, main);
         TNagrRec& r = t[static_cast<size_t>(type)];
         AddTo(r.Vsego.Osn, h);
         AddTo(look.PrepExists(z.Prep) ? r.Raspr.Osn : r.Ost.Osn, h);

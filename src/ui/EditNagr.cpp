@@ -70,6 +70,41 @@ QString Num(int v) {
     return QString::number(v);
 }
 
+// A figure column of a lesson grid: its title and its value for subject p.
+struct TFigureColumn {
+    const char* Title;
+    std::function<int(int p)> Value;
+};
+
+// The model of a lesson grid: one row per subject showing its name, its group
+// and the figure columns, then one column per lesson number (nums() of them)
+// showing cell(p, n).
+TFnTableModel* LessonGridModel(const TRaspisaniy& r, const std::vector<TFigureColumn>& figures,
+                               std::function<int()> nums,
+                               std::function<std::string(int p, int n)> cell, QObject* parent) {
+    const int fixed = 2 + static_cast<int>(figures.size());
+    return new TFnTableModel(
+        [&r] { return r.PredCount; }, [fixed, nums] { return fixed + nums(); },
+        [fixed, figures](int c) -> QString {
+            if (c == 0)
+                return "Предмет";
+            if (c == 1)
+                return "Группа";
+            return c < fixed ? QString(figures[c - 2].Title) : Num(c - fixed + 1);
+        },
+        [&r, fixed, figures, cell](int row, int c) -> QString {
+            const int p = row + 1;
+            if (p > r.PredCount)
+                return {};
+            if (c == 0)
+                return FromCp(r.Pred[p].Name);
+            if (c == 1)
+                return FromCp(r.Pred[p].Gr);
+            return c < fixed ? Num(figures[c - 2].Value(p)) : FromCp(cell(p, c - fixed + 1));
+        },
+        parent);
+}
+
 } // namespace
 
 TfEditNagr::TfEditNagr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
@@ -97,56 +132,17 @@ TfEditNagr::TfEditNagr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 void TfEditNagr::BuildGrids() {
     TRaspisaniy& r = Ras;
     const TNagrPlan& f = Figures;
-    OsnModel = new TFnTableModel(
-        [&r] { return r.PredCount; }, [&f] { return OsnFixed + f.OsnNums(); },
-        [](int c) -> QString {
-            static const char* const titles[] = {"Предмет", "Группа", "Нед.", "Всего", "Остат"};
-            return c < OsnFixed ? QString(titles[c]) : Num(c - OsnFixed + 1);
-        },
-        [&r, &f](int row, int c) -> QString {
-            const int p = row + 1;
-            if (p > r.PredCount)
-                return {};
-            switch (c) {
-            case 0:
-                return FromCp(r.Pred[p].Name);
-            case 1:
-                return FromCp(r.Pred[p].Gr);
-            case 2:
-                return Num(r.Pred[p].Ned);
-            case 3:
-                return Num(f.Summary(p).HourPrep);
-            case 4:
-                return Num(f.Summary(p).HourNoPrep);
-            default:
-                return FromCp(f.OsnCell(p, c - OsnFixed + 1));
-            }
-        },
-        this);
-    DopModel = new TFnTableModel(
-        [&r] { return r.PredCount; }, [&f] { return DopFixed + f.DopNums(); },
-        [](int c) -> QString {
-            static const char* const titles[] = {"Предмет", "Группа", "Всего", "Остат"};
-            return c < DopFixed ? QString(titles[c]) : Num(c - DopFixed + 1);
-        },
-        [&r, &f](int row, int c) -> QString {
-            const int p = row + 1;
-            if (p > r.PredCount)
-                return {};
-            switch (c) {
-            case 0:
-                return FromCp(r.Pred[p].Name);
-            case 1:
-                return FromCp(r.Pred[p].Gr);
-            case 2:
-                return Num(f.Summary(p).HourDopPrep);
-            case 3:
-                return Num(f.Summary(p).HourDopNoPrep);
-            default:
-                return FromCp(f.DopCell(p, c - DopFixed + 1));
-            }
-        },
-        this);
+    OsnModel = LessonGridModel(
+        r,
+        {{"Нед.", [&r](int p) { return r.Pred[p].Ned; }},
+         {"Всего", [&f](int p) { return f.Summary(p).HourPrep; }},
+         {"Остат", [&f](int p) { return f.Summary(p).HourNoPrep; }}},
+        [&f] { return f.OsnNums(); }, [&f](int p, int n) { return f.OsnCell(p, n); }, this);
+    DopModel = LessonGridModel(
+        r,
+        {{"Всего", [&f](int p) { return f.Summary(p).HourDopPrep; }},
+         {"Остат", [&f](int p) { return f.Summary(p).HourDopNoPrep; }}},
+        [&f] { return f.DopNums(); }, [&f](int p, int n) { return f.DopCell(p, n); }, this);
     PrepModel = new TFnTableModel(
         [&r] { return r.PrepCount; }, [&r] { return PrepFixed + r.TZCount; },
         [&r](int c) -> QString {

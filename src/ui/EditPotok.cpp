@@ -3,6 +3,7 @@
 #include "model/Raspisaniy.h"
 #include "ui/Commands.h"
 #include "ui/EditorText.h"
+#include "ui/RoomChooser.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/TwoListChooser.h"
@@ -66,16 +67,8 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     Label2 = new QLabel("Список возможных мест проведения занятий потока", this);
     Label2->setObjectName("Label2");
-    TTwoListChooser::TOptions o;
-    o.SrcTitle = "Занятия потока можно проводить только в этих аудиториях";
-    o.DstTitle = "Список аудиторий расписания";
-    o.SrcSorted = false;
-    o.DstSorted = true;
-    o.Reorder = true;
-    Rooms = new TTwoListChooser(o, this);
-    Rooms->SameKey = [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    };
+    Rooms = NewRoomChooser("Занятия потока можно проводить только в этих аудиториях",
+                           "Список аудиторий расписания", this);
     Rooms->Guard = [this](const std::function<void()>& f) { Run(f); };
 
     auto* buttons = new TButtonRow(this);
@@ -130,14 +123,7 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
             if (a.Owner == s.Name && a.Pred.Empty() && a.Num == 0)
                 chosen << FromCp(a.Aud);
         }
-        Rooms->SetSrcItems(chosen);
-        QStringList others;
-        for (int a = 1; a <= Ras.AudCount; ++a) {
-            const QString room = FromCp(Ras.Aud[static_cast<size_t>(a)].KodAud);
-            if (!chosen.contains(room, Qt::CaseInsensitive))
-                others << room;
-        }
-        Rooms->SetDstItems(others);
+        ShowRooms(*Rooms, chosen, Ras);
     }
 
     connect(cbFamily, &QComboBox::currentIndexChanged, this, [this] { ShowPrep(); });
@@ -160,12 +146,7 @@ void TfEditPotok::ShowPrep() {
 }
 
 void TfEditPotok::SetButtons() {
-    const bool chosen = Rooms->SrcList->count() > 0;
-    const bool others = Rooms->DstList->count() > 0;
-    for (QToolButton* b : {Rooms->sbUp, Rooms->sbDown, Rooms->IncludeBtn, Rooms->IncAllBtn})
-        b->setEnabled(chosen);
-    for (QToolButton* b : {Rooms->ExcludeBtn, Rooms->ExAllBtn})
-        b->setEnabled(others);
+    EnableRoomButtons(*Rooms, true);
 }
 
 void TfEditPotok::Ok() {

@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,25 +150,14 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     for (int k = 1; k <= shown; ++k)
         seHour[k]->setValue(std::max(0, Up.Time[k].Hour));
 
-    sbOk = new QPushButton("OK", this);
-    sbOk->setObjectName("sbOk");
-    sbOk->setDefault(true);
-    sbCancel = new QPushButton("Отмена", this);
-    sbCancel->setObjectName("sbCancel");
-    sbCancel->setAutoDefault(false);
-    sbHelp = new QPushButton("Справка", this);
-    sbHelp->setObjectName("sbHelp");
-    sbHelp->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbCancel);
-    buttons->addWidget(sbHelp);
+    const TOkCancelHelp closing = OkCancelHelp(this);
+    sbOk = closing.Ok;
+    sbCancel = closing.Cancel;
+    sbHelp = closing.Help;
     lay->addStretch();
-    lay->addLayout(buttons);
+    lay->addLayout(closing.Row);
 
     connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
-    connect(sbCancel, &QPushButton::clicked, this, &QDialog::reject);
     // The height follows the boxes shown.
     adjustSize();
 }

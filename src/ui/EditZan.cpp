@@ -3,6 +3,7 @@
 #include "model/Raspisaniy.h"
 #include "model/TextUtil.h"
 #include "ui/EditorText.h"
+#include "ui/RoomChooser.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/TwoListChooser.h"
@@ -155,31 +156,16 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     Label2 = new QLabel("Список возможных мест проведения данного занятия", this);
     Label2->setObjectName("Label2");
-    TTwoListChooser::TOptions o;
-    o.SrcTitle = "Данное занятие  можно проводить только в этих аудиториях";
-    o.DstTitle = "Общий список аудиторий расписания";
-    o.SrcSorted = false;
-    o.DstSorted = true;
-    o.Reorder = true;
-    Rooms = new TTwoListChooser(o, this);
+    Rooms = NewRoomChooser("Данное занятие  можно проводить только в этих аудиториях",
+                           "Общий список аудиторий расписания", this);
     Rooms->sbUp->setToolTip("Поднять аудиторию ВВЕРХ - увеличить актуальность");
     Rooms->sbDown->setToolTip("Опустить аудиторию ВНИЗ - снизить актуальность");
-    Rooms->SameKey = [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    };
     Rooms->Guard = [this](const std::function<void()>& f) { Run(f); };
     {
         QStringList chosen;
         for (int i = 1; i <= std::clamp(Up.PosAudCount, 0, MaxUpPosAud); ++i)
             chosen << FromCp(Up.PosAud[i]);
-        Rooms->SetSrcItems(chosen);
-        QStringList others;
-        for (int a = 1; a <= Ras.AudCount; ++a) {
-            const QString room = FromCp(Ras.Aud[static_cast<size_t>(a)].KodAud);
-            if (!chosen.contains(room, Qt::CaseInsensitive))
-                others << room;
-        }
-        Rooms->SetDstItems(others);
+        ShowRooms(*Rooms, chosen, Ras);
     }
 
     auto* gbRes = new QGroupBox("Результаты редактирования", this);
@@ -238,14 +224,9 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 void TfEditZan::SetButtons() {
     const bool stream = rbPt->isChecked();
     const bool subgroups = rbPg->isChecked();
-    const bool chosen = Rooms->SrcList->count() > 0;
-    const bool others = Rooms->DstList->count() > 0;
     SetRoomList(Rooms->SrcList, !stream);
     SetRoomList(Rooms->DstList, !stream);
-    for (QToolButton* b : {Rooms->sbUp, Rooms->sbDown, Rooms->IncludeBtn, Rooms->IncAllBtn})
-        b->setEnabled(!stream && chosen);
-    for (QToolButton* b : {Rooms->ExcludeBtn, Rooms->ExAllBtn})
-        b->setEnabled(!stream && others);
+    EnableRoomButtons(*Rooms, !stream);
     SetFieldEnabled(cbPrep[1], !stream);
     for (int k = 2; k <= MaxSubgroups; ++k)
         SetFieldEnabled(cbPrep[k], subgroups && k <= sePg->value());

@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,15 +56,10 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     cbUp->setInsertPolicy(QComboBox::NoInsert);
     cbUp->lineEdit()->setMaxLength(30);
 
-    sbOk = new QPushButton("OK", this);
-    sbOk->setObjectName("sbOk");
-    sbOk->setDefault(true);
-    sbCancel = new QPushButton("Отмена", this);
-    sbCancel->setObjectName("sbCancel");
-    sbCancel->setAutoDefault(false);
-    sbHelp = new QPushButton("Справка", this);
-    sbHelp->setObjectName("sbHelp");
-    sbHelp->setAutoDefault(false);
+    const TOkCancelHelp closing = OkCancelHelp(this);
+    sbOk = closing.Ok;
+    sbCancel = closing.Cancel;
+    sbHelp = closing.Help;
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -74,14 +70,9 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     grid->addWidget(cbYes, 2, 0, 1, 3);
     grid->addWidget(lUp, 3, 0);
     grid->addWidget(cbUp, 3, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbCancel);
-    buttons->addWidget(sbHelp);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
-    lay->addLayout(buttons);
+    lay->addLayout(closing.Row);
 
     // The distinct speciality texts of the groups, blanks skipped, compared
     // without regard to case.
@@ -114,7 +105,6 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     connect(cbYes, &QCheckBox::toggled, this, [this] { SetInherit(); });
     connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
-    connect(sbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfInputNewGr::SetInherit() {

@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -155,15 +156,10 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
         g->addWidget(sePg, 2, 1);
     }
 
-    sbOk = new QPushButton("OK", this);
-    sbOk->setObjectName("sbOk");
-    sbOk->setDefault(true);
-    sbCancel = new QPushButton("Отмена", this);
-    sbCancel->setObjectName("sbCancel");
-    sbCancel->setAutoDefault(false);
-    sbHelp = new QPushButton("Справка", this);
-    sbHelp->setObjectName("sbHelp");
-    sbHelp->setAutoDefault(false);
+    const TOkCancelHelp closing = OkCancelHelp(this);
+    sbOk = closing.Ok;
+    sbCancel = closing.Cancel;
+    sbHelp = closing.Help;
 
     auto* head = new QGridLayout;
     head->addWidget(new QLabel("Группа:", this), 0, 0);
@@ -197,17 +193,12 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     form->addWidget(cbPrep, r++, 1, 1, 3);
     form->setColumnStretch(3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbCancel);
-    buttons->addWidget(sbHelp);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(head);
     lay->addWidget(LZagl);
     lay->addLayout(form);
     lay->addWidget(gbMode);
-    lay->addLayout(buttons);
+    lay->addLayout(closing.Row);
 
     for (QSpinBox* s : {seHour, seNed, seTypeHour})
         connect(s, &QSpinBox::valueChanged, this, [this] { Figures(); });
@@ -215,7 +206,6 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
         connect(b, &QRadioButton::toggled, this, [this] { Mode(); });
     connect(sbOrder, &QToolButton::clicked, this, [this] { Order(); });
     connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
-    connect(sbCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     eName->setFocus();
     eName->selectAll();

@@ -5,31 +5,13 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EnterFocus.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox* Box(const QString& caption, QWidget* content, QWidget* parent) {
-    auto* g = new QGroupBox(caption, parent);
-    (new QVBoxLayout(g))->addWidget(content);
-    return g;
-}
-
-QLabel* BoldLabel(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
 
 bool TfrmQuSetPrep::IsRoom(const QString& text) {
     return text != NoRoomChoice && text != NoRoomList;

@@ -6,6 +6,7 @@
 #include "ui/Ras1Db.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QApplication>
@@ -35,12 +36,6 @@ QLineEdit* Field(const QString& name, int maxLength, QWidget* parent) {
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     return e;
-}
-
-QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
 }
 
 QListWidget* Lines(QListWidget* list) {

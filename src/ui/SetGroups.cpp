@@ -13,6 +13,7 @@
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QEvent>
@@ -31,13 +32,6 @@ namespace {
 
 const QString ClearQuestion =
     QStringLiteral("Своим резким движением Вы удаляете прямо всех и всюду? Круто!");
-
-QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The import panel widens the dialog by this much (in the units of the
 // design font; on screen scaled to the font in use, and never narrower than

@@ -17,7 +17,7 @@ constexpr int MaxKatRows = 100;
 } // namespace
 
 TfSetKat::TfSetKat(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent) {
+    : TGridListDialog(ras, dialogs, parent) {
     setObjectName("fSetKat");
     setWindowTitle("Список разрядов преподавателей");
 
@@ -27,35 +27,19 @@ TfSetKat::TfSetKat(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     QList<QStringList> rows;
     for (int k = 1; k <= Ras.KatCount; ++k)
         rows << QStringList{FromCp(Ras.Kat[k].Name)};
-    sg->SetRows(rows);
-    sg->SelectRow(0);
+    Show(rows);
 
-    auto* buttons = new TButtonRow(this, Qt::Vertical);
-    sbNew = buttons->Add("sbNew", "Новый");
-    sbDel = buttons->Add("sbDel", "Удалить");
-    sbClear = buttons->Add("sbClear", "Стандарт");
-    sbOk = buttons->AddOk();
-    sbCancel = buttons->AddCancel();
-    buttons->AddHelp();
+    TButtonRow* buttons = ListButtons();
 
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(sg, 1);
     lay->addWidget(buttons);
-
-    OnClick(sbNew, [this] { NewKat(); });
-    OnClick(sbDel, [this] { DeleteRow(); });
-    OnClick(sbClear, [this] { Standard(); });
-    OnClick(sbOk, [this] { Ok(); });
 }
 
-void TfSetKat::NewKat() {
+void TfSetKat::NewRow() {
     if (sg->rowCount() + 1 >= MaxKatRows)
         return;
     sg->AppendRow({"Новая категория"});
-}
-
-void TfSetKat::DeleteRow() {
-    sg->RemoveRowAt(sg->currentRow());
 }
 
 void TfSetKat::Standard() {

@@ -3,26 +3,15 @@
 // its own grid; "OK" hands all rows to the schedule, which drops empty names,
 // falls back to the standard list when nothing remains and sorts the list.
 
-#include "ui/widgets/RasDialog.h"
+#include "ui/widgets/GridListDialog.h"
 
-class QPushButton;
-class TEnterGrid;
-
-class TfSetKat : public TRasDialog {
+class TfSetKat : public TGridListDialog {
     Q_OBJECT
 public:
     TfSetKat(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
 
-    TEnterGrid* sg = nullptr;
-    QPushButton* sbNew = nullptr;
-    QPushButton* sbDel = nullptr;
-    QPushButton* sbClear = nullptr;
-    QPushButton* sbOk = nullptr;
-    QPushButton* sbCancel = nullptr;
-
 private:
-    void NewKat();
-    void DeleteRow();
-    void Standard();
-    void Ok();
+    void NewRow() override;
+    void Standard() override;
+    void Ok() override;
 };

@@ -7,6 +7,7 @@
 #include "ui/EditorText.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QHBoxLayout>
@@ -20,13 +21,6 @@
 namespace {
 
 const QString NewPreset = QStringLiteral("New");
-
-QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/EditNagr.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,25 +14,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox* Box(const QString& caption, QWidget* content, QWidget* parent) {
-    auto* g = new QGroupBox(caption, parent);
-    (new QVBoxLayout(g))->addWidget(content);
-    return g;
-}
-
-QLabel* BoldLabel(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
 
 TfSetPrepZan::TfSetPrepZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     : TRasDialog(ras, dialogs, parent) {

@@ -2,6 +2,7 @@
 
 #include "model/Raspisaniy.h"
 #include "ui/widgets/ButtonRow.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QDateEdit>
@@ -40,19 +41,6 @@ QSpinBox* Spin(const QString& name, int min, int max, QWidget* parent) {
     s->setRange(min, max);
     s->setMinimumWidth(46);
     return s;
-}
-
-QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ const char* const StandardTypes[][2] = {{"Обычное занятие", "За�
 } // namespace
 
 TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent) {
+    : TGridListDialog(ras, dialogs, parent) {
     setObjectName("fSetTypeZan");
     setWindowTitle("Список типов учебных занятий");
 
@@ -58,16 +58,9 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     QList<QStringList> rows;
     for (int k = 1; k <= Ras.TZCount; ++k)
         rows << QStringList{FromCp(Ras.TypeZan[k].Name), FromCp(Ras.TypeZan[k].Alias)};
-    sg->SetRows(rows);
-    sg->SelectRow(0);
+    Show(rows);
 
-    auto* buttons = new TButtonRow(this, Qt::Vertical);
-    sbNew = buttons->Add("sbNew", "Новый");
-    sbDel = buttons->Add("sbDel", "Удалить");
-    sbClear = buttons->Add("sbClear", "Стандарт");
-    sbOk = buttons->AddOk();
-    sbCancel = buttons->AddCancel();
-    buttons->AddHelp();
+    TButtonRow* buttons = ListButtons();
 
     auto* body = new QHBoxLayout;
     body->addWidget(sg, 1);
@@ -75,11 +68,6 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(main);
     lay->addLayout(body, 1);
-
-    OnClick(sbNew, [this] { NewType(); });
-    OnClick(sbDel, [this] { DeleteRow(); });
-    OnClick(sbClear, [this] { Standard(); });
-    OnClick(sbOk, [this] { Ok(); });
 
     SetCb();
     CB->setCurrentText(FromCp(Ras.DefTZ.Alias));
@@ -94,7 +82,7 @@ void TfSetTypeZan::SetCb() {
     CB->setCurrentText(text);
 }
 
-void TfSetTypeZan::NewType() {
+void TfSetTypeZan::NewRow() {
     if (sg->rowCount() + 1 >= MaxTypeRows)
         return;
     sg->AppendRow({"Новый тип", "Нтп"});

@@ -3,13 +3,11 @@
 // dialog edits its own grid; "OK" hands all rows and the main type's short
 // name to the schedule.
 
-#include "ui/widgets/RasDialog.h"
+#include "ui/widgets/GridListDialog.h"
 
 class QComboBox;
-class QPushButton;
-class TEnterGrid;
 
-class TfSetTypeZan : public TRasDialog {
+class TfSetTypeZan : public TGridListDialog {
     Q_OBJECT
 public:
     TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
@@ -19,16 +17,11 @@ public:
     void SetCb();
 
     QComboBox* CB = nullptr;
-    TEnterGrid* sg = nullptr;
-    QPushButton* sbNew = nullptr;
-    QPushButton* sbDel = nullptr;
-    QPushButton* sbClear = nullptr;
-    QPushButton* sbOk = nullptr;
-    QPushButton* sbCancel = nullptr;
 
 private:
-    void NewType();
-    void DeleteRow();
-    void Standard();
-    void Ok();
+    void NewRow() override;
+    // The main type's row stays.
+    void DeleteRow() override;
+    void Standard() override;
+    void Ok() override;
 };

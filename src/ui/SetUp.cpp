@@ -10,6 +10,7 @@
 #include "ui/InputNewPred.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QGridLayout>
@@ -31,13 +32,6 @@ enum { ColName, ColNed, ColHourZan, ColHourDop, ColHourAll, ColKod, ColAlias, Pr
 // The kind markers the lesson dialogs find in CurZan.Hours.
 constexpr int MainMarker = 0;
 constexpr int DopMarker = -100;
-
-QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
     auto* l = new QLabel(text, parent);

@@ -6,6 +6,7 @@
 #include "model/Cp1251.h"
 #include "model/RspFormat.h"
 #include "support/CliRun.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -42,24 +43,15 @@ TEST(CliInfo, TextAndJson) {
     EXPECT_NE(json.Out.find("\"lessonTypes\":13"), std::string::npos);
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A file cut short loads, and the tool says where it ended on stderr; a file
 // whose lines end in CR alone reads as the same schedule, header version included.
 TEST(CliInfo, CutFileWarnsAndCrOnlyFileReadsTheSame) {
     TTempDir dir;
     const std::string file = MakeSchedule(dir, false);
-    const std::string bytes = ReadAll(file);
+    const std::string bytes = ReadFile(file);
 
     const std::string cut = dir.File("cut.rsp");
-    WriteAll(cut, bytes.substr(0, bytes.size() / 2));
+    WriteFile(cut, bytes.substr(0, bytes.size() / 2));
     auto cutRun = RunTool({"info", cut});
     EXPECT_EQ(cutRun.Code, ExitOk) << cutRun.Err;
     EXPECT_NE(cutRun.Err.find(cut), std::string::npos) << cutRun.Err;
@@ -69,7 +61,7 @@ TEST(CliInfo, CutFileWarnsAndCrOnlyFileReadsTheSame) {
         if (c != '\n')
             crOnly += c;
     const std::string cr = dir.File("cr.rsp");
-    WriteAll(cr, crOnly);
+    WriteFile(cr, crOnly);
     auto crRun = RunTool({"info", cr});
     auto full = RunTool({"info", file});
     EXPECT_EQ(crRun.Code, ExitOk) << crRun.Err;

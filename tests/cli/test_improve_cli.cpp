@@ -7,6 +7,7 @@
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
 #include "support/JsonRead.h"
+#include "support/LoadFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,6 @@ protected:
         ras->FileName = In;
         ras->SaveRas();
     }
-    std::unique_ptr<TRaspisaniy> Load(const std::string& path) {
-        auto ras = std::make_unique<TRaspisaniy>();
-        ras->LoadRas(path);
-        return ras;
-    }
     // The lessons conflicts --json reports with a check code other than 0.
     std::set<std::tuple<std::string, std::string, int, int, int>> Checks(const std::string& f) {
         const TCliRun r = RunTool({"conflicts", f, "--json"});
@@ -57,13 +53,13 @@ TEST_F(ImproveCli, JsonCountsAndAVerificationThatFindsNothingNew) {
     const TCliRun r = RunTool({"improve", In, "-o", Out, "--time", "2", "--json"});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
     const TJson j = TJson::Parse(r.Out);
-    auto in = Load(In);
+    auto in = LoadFile(In);
     EXPECT_EQ(j["lessons"].Int(), in->ZanCount());
     EXPECT_LE(j["unplaced_after"].Int(), j["unplaced_before"].Int());
     EXPECT_LE(j["unplaced_hours_after"].Int(), j["unplaced_hours_before"].Int());
     EXPECT_LT(j["noroom_after"].Int(), j["noroom_before"].Int());
     EXPECT_TRUE(j.Has("seconds"));
-    auto out = Load(Out);
+    auto out = LoadFile(Out);
     int unplaced = 0;
     for (int k = 1; k <= out->ZanCount(); ++k)
         unplaced += out->Zan[k].Time.Defined() ? 0 : 1;
@@ -96,7 +92,7 @@ TEST_F(ImproveCli, TheSameSeedAndLimitWriteTheSameLessons) {
         if (TJson::Parse(r.Out)["timed_out"].Bool)
             GTEST_SKIP() << "the clock ended the run before its work was done";
     }
-    auto a = Load(Out), b = Load(again);
+    auto a = LoadFile(Out), b = LoadFile(again);
     ASSERT_EQ(a->ZanCount(), b->ZanCount());
     for (int k = 1; k <= a->ZanCount(); ++k) {
         EXPECT_EQ(a->Zan[k].Time, b->Zan[k].Time) << k;

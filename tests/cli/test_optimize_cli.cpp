@@ -9,6 +9,7 @@
 #include "model/Cp1251.h"
 #include "support/CliRun.h"
 #include "support/JsonRead.h"
+#include "support/LoadFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,6 @@ protected:
         ras->FileName = In;
         ras->SaveRas();
     }
-    std::unique_ptr<TRaspisaniy> Load(const std::string& path) {
-        auto ras = std::make_unique<TRaspisaniy>();
-        ras->LoadRas(path);
-        return ras;
-    }
     TTempDir Dir;
     std::string In = Dir.File("in.rsp"), Out = Dir.File("out.rsp");
 };
@@ -40,9 +36,9 @@ protected:
 TEST_F(OptimizeCli, GlobalRunWritesTheSameDocumentAsTheEngine) {
     const TCliRun r = RunTool({"optimize", In, "-o", Out, "--global"});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
-    auto expected = Load(In);
+    auto expected = LoadFile(In);
     OptimRasGlobal(*expected);
-    auto written = Load(Out);
+    auto written = LoadFile(Out);
     ASSERT_EQ(written->ZanCount(), expected->ZanCount());
     int placed = 0;
     for (int k = 1; k <= expected->ZanCount(); ++k) {
@@ -67,8 +63,8 @@ TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
     const std::string plainOut = Dir.File("plain.rsp");
     ASSERT_EQ(RunTool({"optimize", In, "-o", plainOut, "--all", "--no-glue", "--plain"}).Code,
               ExitOk);
-    auto a = Load(Out), b = Load(plainOut);
-    auto expected = Load(In);
+    auto a = LoadFile(Out), b = LoadFile(plainOut);
+    auto expected = LoadFile(In);
     expected->PlusPgAuto = false;
     OptimRasAll(*expected);
     for (int k = 1; k <= a->ZanCount(); ++k) {
@@ -76,10 +72,10 @@ TEST_F(OptimizeCli, PlainScansGluingAndOneGroup) {
         EXPECT_EQ(a->Zan[k].Time, expected->Zan[k].Time) << k;
     }
 
-    auto in = Load(In);
+    auto in = LoadFile(In);
     const std::string group = U8(in->Gr[2].Name);
     ASSERT_EQ(RunTool({"optimize", In, "-o", Out, "--group", group}).Code, ExitOk);
-    auto one = Load(Out);
+    auto one = LoadFile(Out);
     OptimRasGr(*in, in->Gr[2].Name);
     for (int k = 1; k <= one->ZanCount(); ++k)
         EXPECT_EQ(one->Zan[k].Time, in->Zan[k].Time) << k;
@@ -98,7 +94,7 @@ TEST_F(OptimizeCli, JsonReportsTheCountsAndEveryGroupsReadiness) {
     const TCliRun r = RunTool({"optimize", In, "-o", Out, "--all", "--json"});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
     const TJson j = TJson::Parse(r.Out); // stdout is the JSON object alone
-    auto expected = Load(In);
+    auto expected = LoadFile(In);
     TOptimStats stats;
     TOptimOptions opt;
     opt.Stats = &stats;

@@ -6,6 +6,7 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
+#include "support/LoadFile.h"
 
 #include <QSettings>
 
@@ -20,12 +21,6 @@ std::string NewSchedule(const TTempDir& dir, bool typical, const std::string& na
     ras->FileName = dir.File(name);
     ras->SaveRas();
     return ras->FileName;
-}
-
-std::unique_ptr<TRaspisaniy> Load(const std::string& path) {
-    auto ras = std::make_unique<TRaspisaniy>();
-    ras->LoadRas(path);
-    return ras;
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -101,18 +96,18 @@ TEST(CliImport, TeachersRoomsAndGroupsIntoANewSchedule) {
     const std::string db = BuiltDemoDb();
     auto t = RunTool({"import", in, "-o", tmp.File("t.rsp"), "--db", db, "--teachers"});
     ASSERT_EQ(t.Code, ExitOk) << t.Err;
-    EXPECT_EQ(Load(tmp.File("t.rsp"))->PrepCount, 39);
+    EXPECT_EQ(LoadFile(tmp.File("t.rsp"))->PrepCount, 39);
 
     auto a = RunTool({"import", tmp.File("t.rsp"), "-o", tmp.File("a.rsp"), "--db", db, "--rooms"});
     ASSERT_EQ(a.Code, ExitOk) << a.Err;
-    auto ras = Load(tmp.File("a.rsp"));
+    auto ras = LoadFile(tmp.File("a.rsp"));
     EXPECT_EQ(ras->AudCount, 18);
     EXPECT_EQ(ras->PrepCount, 39);
 
     auto g = RunTool({"import", tmp.File("a.rsp"), "-o", tmp.File("g.rsp"), "--db", db, "--group",
                       "--suz", "230115", "--year", "1", "--per", "2", "--gr", "П-11"});
     ASSERT_EQ(g.Code, ExitOk) << g.Err;
-    ras = Load(tmp.File("g.rsp"));
+    ras = LoadFile(tmp.File("g.rsp"));
     ASSERT_EQ(ras->GrCount, 1);
     EXPECT_EQ(U8(ras->Gr[1].Name), "П-11");
     EXPECT_EQ(U8(ras->Gr[1].SuzName), "Программирование (год:1,пер:2)");
@@ -123,11 +118,11 @@ TEST(CliImport, TeachersRoomsAndGroupsIntoANewSchedule) {
     auto all = RunTool({"import", in, "-o", tmp.File("all.rsp"), "--db", db, "--group", "--suz",
                         "190631", "--year", "2", "--per", "1"});
     ASSERT_EQ(all.Code, ExitOk) << all.Err;
-    EXPECT_EQ(Load(tmp.File("all.rsp"))->GrCount, 2);
+    EXPECT_EQ(LoadFile(tmp.File("all.rsp"))->GrCount, 2);
     auto none = RunTool({"import", in, "-o", tmp.File("none.rsp"), "--db", db, "--group", "--suz",
                          "080501", "--year", "1", "--per", "1"});
     ASSERT_EQ(none.Code, ExitOk) << none.Err;
-    ras = Load(tmp.File("none.rsp"));
+    ras = LoadFile(tmp.File("none.rsp"));
     ASSERT_EQ(ras->GrCount, 1);
     EXPECT_EQ(U8(ras->Gr[1].Name), "0000");
 }

@@ -52,6 +52,16 @@ std::vector<TGenCase> GenCases() {
             {"typical", typical}};
 }
 
+// Groups А and Б, teachers P1 and P2, rooms 101 and 102.
+void TwoOfEach(TRaspisaniy& ras) {
+    AddGr(ras, "А");
+    AddGr(ras, "Б");
+    AddPrep(ras, "P1");
+    AddPrep(ras, "P2");
+    AddAud(ras, "101");
+    AddAud(ras, "102");
+}
+
 } // namespace
 
 TEST(Improve, KeepsEveryRuleOnGeneratedInstitutions) {
@@ -136,12 +146,7 @@ TEST(Improve, ARoomIsGivenOnlyWhenFreeInEveryHourOfTheLesson) {
     // the placement check (start hour only) answers 0 for both rooms, the pass
     // must give the second.
     auto ras = MakeRas(4);
-    AddGr(*ras, "А");
-    AddGr(*ras, "Б");
-    AddPrep(*ras, "P1");
-    AddPrep(*ras, "P2");
-    AddAud(*ras, "101");
-    AddAud(*ras, "102");
+    TwoOfEach(*ras);
     AddPosAud(*ras, "А", "Мат", 1, "101");
     AddPosAud(*ras, "А", "Мат", 1, "102");
     ras->SetZan(Lesson("Б", "Хим", 1, 1, "P2", "", 1, {1, 1, 2}, true, "101"));
@@ -167,12 +172,7 @@ TEST(Improve, ARoomIsGivenOnlyWhenFreeInEveryHourOfTheLesson) {
 
 TEST(Improve, AStreamLessonIsPlacedInAllItsGroupsAtOnce) {
     auto ras = MakeRas(2);
-    AddGr(*ras, "А");
-    AddGr(*ras, "Б");
-    AddPrep(*ras, "P1");
-    AddPrep(*ras, "P2");
-    AddAud(*ras, "101");
-    AddAud(*ras, "102");
+    TwoOfEach(*ras);
     AddPotok(*ras, "Поток", "P2");
     // Group Б is busy on Monday 1 (P1): the stream must go elsewhere, together.
     ras->SetZan(Lesson("Б", "Физ", 1, 1, "P1", "", 1, {1, 1, 1}, true, "101"));

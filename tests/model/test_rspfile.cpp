@@ -7,6 +7,7 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -17,18 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary);
-    out << data;
-}
 
 std::vector<std::string> Lines(const std::string& data) {
     std::vector<std::string> lines;

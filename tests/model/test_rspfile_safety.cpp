@@ -10,6 +10,7 @@
 #include "model/Raspisaniy.h"
 #include "model/RspFormat.h"
 #include "model/SafeFile.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -28,18 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary);
-    out << data;
-}
 
 // Every entry of a folder, by name.
 std::vector<std::string> Entries(const std::string& folder) {

@@ -113,6 +113,17 @@ protected:
         Ras->CurZan = TZanRec{};
         Ras->CurZan.Gr = Cp(gr);
     }
+    // The curriculum editor's next run on ИС-11: lesson 3 of МАТ handed to
+    // its nested editor (scripted next) with button, then the subject written.
+    void NextLessonThrough(const char* button) {
+        ForGroup("ИС-11");
+        Next<TfSetUp>([this, button](TfSetUp& d) {
+            EditSubject(d);
+            d.sgOsn->SelectItem(3);
+            Click(d, button);
+            Click(d, "sbPost");
+        });
+    }
 
     static constexpr const char* Setka = "изменение сетки часов";
     static constexpr const char* Preps = "изменение списка преподавателей";
@@ -330,13 +341,7 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
         {"a lesson edited",
          "pmGr0_UP",
          [&] {
-             ForGroup("ИС-11");
-             Next<TfSetUp>([this](TfSetUp& d) {
-                 EditSubject(d);
-                 d.sgOsn->SelectItem(3);
-                 Click(d, "sbEditOsn");
-                 Click(d, "sbPost");
-             });
+             NextLessonThrough("sbEditOsn");
              Next<TfEditZan>([](TfEditZan& e) {
                  e.seHour->setValue(5);
                  e.cbPrep[1]->setCurrentIndex(0); // Иванов
@@ -348,13 +353,7 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
         {"a lesson time fixed",
          "pmGr0_UP",
          [&] {
-             ForGroup("ИС-11");
-             Next<TfSetUp>([this](TfSetUp& d) {
-                 EditSubject(d);
-                 d.sgOsn->SelectItem(3);
-                 Click(d, "sbTime");
-                 Click(d, "sbPost");
-             });
+             NextLessonThrough("sbTime");
              Next<TfEditTimeZan>([](TfEditTimeZan& e) {
                  e.seNed[1]->setValue(2);
                  e.seDay[1]->setValue(1);

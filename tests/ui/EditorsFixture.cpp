@@ -1,5 +1,7 @@
 #include "EditorsFixture.h"
 
+#include "support/LessonKey.h"
+
 #include <QPushButton>
 #include <QTableView>
 
@@ -62,11 +64,7 @@ void EditorTest::Stream(const std::string& name, const std::string& prep) {
 }
 
 TZanRec EditorTest::Lesson(const TLesson& l) {
-    TZanRec z;
-    z.Gr = Cp(l.Gr);
-    z.Pred = Cp(l.Pred);
-    z.Num = l.Num;
-    z.Pg = l.Pg;
+    TZanRec z = LessonKey(l.Gr, l.Pred, l.Num, l.Pg);
     z.Hours = l.Hours;
     z.TZ = Cp("Лек");
     z.Prep = Cp(l.Prep);
@@ -79,12 +77,7 @@ TZanRec EditorTest::Lesson(const TLesson& l) {
 }
 
 TZanRec EditorTest::Stored(const std::string& gr, const std::string& pred, int num, int pg) {
-    TZanRec key;
-    key.Gr = Cp(gr);
-    key.Pred = Cp(pred);
-    key.Num = num;
-    key.Pg = pg;
-    const int k = Ras->FindZan(key);
+    const int k = Ras->FindZan(LessonKey(gr, pred, num, pg));
     return k >= 1 ? Ras->Zan[k] : TZanRec{};
 }
 

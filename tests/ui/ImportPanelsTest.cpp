@@ -10,6 +10,7 @@
 #include "dbase/dmRas.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
+#include "support/FileBytes.h"
 #include "ui/SetAud.h"
 #include "ui/SetGroups.h"
 #include "ui/SetPrep.h"
@@ -70,13 +71,6 @@ void DoubleClickRow(TDbGrid* grid, int row) {
 void LoseActivation(QWidget& w) {
     QEvent e(QEvent::WindowDeactivate);
     QApplication::sendEvent(&w, &e);
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 } // namespace
@@ -486,8 +480,8 @@ TEST_F(ImportPanels, UndoOfImportSessionsRestoresTheScheduleFile) {
     Ras().FileName = after;
     Ras().SaveRas();
     // Apart from the change time (one real-number line), the files are equal.
-    const QStringList a = QString::fromStdString(ReadAll(before)).split('\n');
-    const QStringList b = QString::fromStdString(ReadAll(after)).split('\n');
+    const QStringList a = QString::fromStdString(ReadFile(before)).split('\n');
+    const QStringList b = QString::fromStdString(ReadFile(after)).split('\n');
     ASSERT_EQ(a.size(), b.size());
     int differing = 0;
     const QRegularExpression real("^[ -]\\d\\.\\d{14}E[+-]\\d{4}\\r?$");

@@ -122,9 +122,20 @@ TEST_F(LoadDialogs, PlanningGridsShowTheSummariesTheTeachersAndTheLoad) {
     EXPECT_EQ(d.sgOH->model()->columnCount(), 5 + 3);
     EXPECT_EQ(d.sgDh->model()->columnCount(), 4 + 2);
     EXPECT_EQ(d.sgOH->model()->headerData(7, Qt::Horizontal).toString(), "3");
+    auto titles = [](QTableView* grid, int count) {
+        QStringList t;
+        for (int c = 0; c < count; ++c)
+            t << grid->model()->headerData(c, Qt::Horizontal).toString();
+        return t;
+    };
+    EXPECT_EQ(titles(d.sgOH, 6), QStringList({"Предмет", "Группа", "Нед.", "Всего", "Остат", "1"}));
+    EXPECT_EQ(titles(d.sgDh, 5), QStringList({"Предмет", "Группа", "Всего", "Остат", "1"}));
     for (int r = 1; r <= Ras->PredCount; ++r) {
         const TPredNagr s = PredNagr(*Ras, Ras->Pred[r].Gr.View(), Ras->Pred[r].Kod.View());
         EXPECT_EQ(At(d.sgOH, r - 1, 0), QString::fromStdString(T8(Ras->Pred[r].Name)));
+        EXPECT_EQ(At(d.sgOH, r - 1, 1), QString::fromStdString(T8(Ras->Pred[r].Gr)));
+        EXPECT_EQ(At(d.sgDh, r - 1, 0), QString::fromStdString(T8(Ras->Pred[r].Name)));
+        EXPECT_EQ(At(d.sgDh, r - 1, 1), QString::fromStdString(T8(Ras->Pred[r].Gr)));
         EXPECT_EQ(At(d.sgOH, r - 1, 2).toInt(), Ras->Pred[r].Ned);
         EXPECT_EQ(At(d.sgOH, r - 1, 3).toInt(), s.HourPrep) << r;
         EXPECT_EQ(At(d.sgOH, r - 1, 4).toInt(), s.HourNoPrep) << r;

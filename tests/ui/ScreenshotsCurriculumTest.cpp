@@ -2,6 +2,7 @@
 // to PNG files in the build tree (screenshots/), each filled from the demo
 // schedule, for a look by eye. Run by the "screenshots" test.
 
+#include "ScreenshotSupport.h"
 #include "UiSupport.h"
 #include "model/Cp1251.h"
 #include "ui/EditPotok.h"
@@ -31,29 +32,10 @@
 
 namespace {
 
-void SaveShot(QWidget& w, const char* name, QSize size = {}) {
-    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w.setWindowState(Qt::WindowNoState);
-    if (size.isValid())
-        w.resize(size);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    ASSERT_FALSE(pm.isNull());
-    EXPECT_TRUE(pm.save(dir + "/" + name));
-}
-
 int ModelRows(QWidget& w, const char* name) {
     auto* t = w.findChild<QTableView*>(name);
     return t ? t->model()->rowCount() : -1;
 }
-
-} // namespace
-
-class Screenshots : public UiTest {};
-
-namespace {
 
 // The demo schedule (six groups over two weeks, placed) in the window's
 // document; CurZan names its first group.
@@ -115,7 +97,7 @@ TEST_F(Screenshots, DISABLED_SetGroups) {
     EXPECT_GE(Ras->GrCount, 2);
     EXPECT_TRUE(d.sbNew->isEnabled());
     EXPECT_FALSE(d.sbImport->isEnabled());
-    SaveShot(d, "TfSetGroups.png", {560, 380});
+    SaveShotNormal(d, "TfSetGroups.png", {560, 380});
 }
 
 TEST_F(Screenshots, DISABLED_InputNewGr) {
@@ -127,7 +109,7 @@ TEST_F(Screenshots, DISABLED_InputNewGr) {
     d.cbUp->setCurrentIndex(0);
     EXPECT_EQ(d.cbUp->count(), Ras->GrCount);
     EXPECT_TRUE(d.cbUp->isEnabled());
-    SaveShot(d, "TfInputNewGr.png");
+    SaveShotNormal(d, "TfInputNewGr.png");
 }
 
 TEST_F(Screenshots, DISABLED_SetUp) {
@@ -149,7 +131,7 @@ TEST_F(Screenshots, DISABLED_SetUp) {
     EXPECT_GT(ModelRows(d, "sgOsn"), 1);
     EXPECT_FALSE(d.gbZagl->title().isEmpty());
     d.sgOsn->SelectItem(1);
-    SaveShot(d, "TfSetUp.png", {1180, 720});
+    SaveShotNormal(d, "TfSetUp.png", {1180, 720});
 }
 
 TEST_F(Screenshots, DISABLED_InputNewPred) {
@@ -162,7 +144,7 @@ TEST_F(Screenshots, DISABLED_InputNewPred) {
     d.cbPrep->setCurrentIndex(0);
     EXPECT_FALSE(d.sbOrder->isHidden()) << "30 hours do not divide into lessons of 4";
     EXPECT_FALSE(d.LGr->text().isEmpty());
-    SaveShot(d, "TfInputNewPred.png");
+    SaveShotNormal(d, "TfInputNewPred.png");
 }
 
 TEST_F(Screenshots, DISABLED_EditZan) {
@@ -184,7 +166,7 @@ TEST_F(Screenshots, DISABLED_EditZan) {
         d.Rooms->ExcludeBtn->click();
     }
     EXPECT_GT(d.Rooms->SrcList->count(), 0);
-    SaveShot(d, "TfEditZan.png");
+    SaveShotNormal(d, "TfEditZan.png");
 }
 
 TEST_F(Screenshots, DISABLED_EditTimeZan) {
@@ -199,7 +181,7 @@ TEST_F(Screenshots, DISABLED_EditTimeZan) {
     EXPECT_TRUE(d.gb[2]->isVisibleTo(&d));
     EXPECT_FALSE(d.gb[3]->isVisibleTo(&d));
     EXPECT_FALSE(d.lPred->text().isEmpty());
-    SaveShot(d, "TfEditTimeZan.png");
+    SaveShotNormal(d, "TfEditTimeZan.png");
 }
 
 TEST_F(Screenshots, DISABLED_SetPotoks) {
@@ -212,7 +194,7 @@ TEST_F(Screenshots, DISABLED_SetPotoks) {
     EXPECT_EQ(ModelRows(d, "sgPot"), Ras->PotokCount);
     EXPECT_EQ(d.sgPot->model()->index(0, 3).data().toString(),
               QString::fromStdString(U8(Ras->Aud[3].KodAud) + "," + U8(Ras->Aud[1].KodAud) + ","));
-    SaveShot(d, "TfSetPotoks.png", {640, 320});
+    SaveShotNormal(d, "TfSetPotoks.png", {640, 320});
 }
 
 TEST_F(Screenshots, DISABLED_EditPotok) {
@@ -228,5 +210,5 @@ TEST_F(Screenshots, DISABLED_EditPotok) {
     EXPECT_EQ(d.Rooms->SrcList->count(), 2);
     EXPECT_EQ(d.Rooms->DstList->count(), Ras->AudCount - 2);
     EXPECT_TRUE(d.Rooms->sbUp->isEnabled());
-    SaveShot(d, "TfEditPotok.png");
+    SaveShotNormal(d, "TfEditPotok.png");
 }

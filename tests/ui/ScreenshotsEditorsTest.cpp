@@ -4,6 +4,7 @@
 // test; each case checks that what it shows is there and filled.
 
 #include "Generator.h"
+#include "ScreenshotSupport.h"
 #include "UiSupport.h"
 #include "ui/EditPrep.h"
 #include "ui/SetAud.h"
@@ -22,34 +23,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-
-namespace {
-
-void SaveShot(QWidget& w, const char* name) {
-    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    ASSERT_FALSE(pm.isNull());
-    EXPECT_TRUE(pm.save(dir + "/" + name));
-}
-
-} // namespace
-
-// The same fixture as the other screenshot cases, so that one filter runs all.
-class Screenshots : public UiTest {
-protected:
-    TRaspisaniy& Generated() {
-        NewWindow();
-        TGenOptions o = TinyInstance();
-        o.Weeks = 6;
-        o.Teachers = 24;
-        o.Rooms = 12;
-        GenerateInstitution(Win->R1(), o);
-        return Win->R1();
-    }
-};
 
 TEST_F(Screenshots, DISABLED_TfSetSetka) {
     TRaspisaniy& ras = Generated();

@@ -3,6 +3,7 @@
 // build tree (screenshots/) for a look by eye. Run by the "screenshots" test;
 // each case checks that what it shows is there and filled.
 
+#include "ScreenshotSupport.h"
 #include "UiSupport.h"
 
 #include "dbase/DbConfig.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-void SaveShot(QWidget& w, const char* name) {
-    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    ASSERT_FALSE(pm.isNull());
-    EXPECT_TRUE(pm.save(dir + "/" + name));
-}
-
 // The demo institution connected to the window for one test.
 class TDemoDb {
 public:
@@ -48,8 +39,6 @@ public:
 };
 
 } // namespace
-
-class Screenshots : public UiTest {};
 
 TEST_F(Screenshots, DISABLED_TfSetGroups_import) {
     NewWindow();

@@ -4,6 +4,7 @@
 // checks that what it shows is there and filled.
 
 #include "Generator.h"
+#include "ScreenshotSupport.h"
 #include "UiSupport.h"
 #include "load/Nagr.h"
 #include "model/Cp1251.h"
@@ -27,19 +28,6 @@
 #include <QtCharts/QStackedBarSeries>
 
 namespace {
-
-void SaveShot(QWidget& w, const char* name, QSize size = {}) {
-    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w.setWindowState(Qt::WindowNoState);
-    if (size.isValid())
-        w.resize(size);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    ASSERT_FALSE(pm.isNull());
-    EXPECT_TRUE(pm.save(dir + "/" + name));
-}
 
 // A typical schedule of a small college whose load is partly distributed:
 // the teachers of every third subject are taken away.
@@ -72,8 +60,6 @@ bool AnyLessonCell(QTableView* grid, int firstColumn) {
 
 } // namespace
 
-class Screenshots : public UiTest {};
-
 TEST_F(Screenshots, DISABLED_TfEditNagr) {
     NewWindow();
     TRaspisaniy& ras = LoadSchedule(*Win);
@@ -87,7 +73,7 @@ TEST_F(Screenshots, DISABLED_TfEditNagr) {
     EXPECT_TRUE(d.pcNagr->tabText(0).startsWith("Основные учебные часы: "));
     EXPECT_NE(d.lAllHour->text(), "0");
     EXPECT_TRUE(d.sbPrepZan->isEnabled());
-    SaveShot(d, "TfEditNagr.png", {1280, 760});
+    SaveShotNormal(d, "TfEditNagr.png", {1280, 760});
 }
 
 TEST_F(Screenshots, DISABLED_TfSetPrepZan) {
@@ -102,7 +88,7 @@ TEST_F(Screenshots, DISABLED_TfSetPrepZan) {
     EXPECT_EQ(d.LZan->text(), "Все");
     EXPECT_EQ(d.cbPrep->count(), ras.PrepCount);
     EXPECT_FALSE(d.cbPrep->currentText().isEmpty());
-    SaveShot(d, "TfSetPrepZan.png");
+    SaveShotNormal(d, "TfSetPrepZan.png");
 }
 
 TEST_F(Screenshots, DISABLED_TfRaspNagr) {
@@ -117,7 +103,7 @@ TEST_F(Screenshots, DISABLED_TfRaspNagr) {
     EXPECT_GE(d.egPrep->rowCount(), 2);
     EXPECT_GE(d.egPred->rowCount(), 2);
     EXPECT_EQ(d.chNagr->Series()->count(), ras.TZCount);
-    SaveShot(d, "TfRaspNagr.png", {1180, 860});
+    SaveShotNormal(d, "TfRaspNagr.png", {1180, 860});
 
     // The chart on its own, a little larger.
     const TNagrChartData& c = d.chNagr->Data();
@@ -145,5 +131,5 @@ TEST_F(Screenshots, DISABLED_TfrmQuSetPrep) {
     EXPECT_EQ(d.cbAud->itemText(0), "<Не задавать>");
     EXPECT_FALSE(d.lPred->text().isEmpty());
     EXPECT_FALSE(d.lPrep->text().isEmpty());
-    SaveShot(d, "TfrmQuSetPrep.png");
+    SaveShotNormal(d, "TfrmQuSetPrep.png");
 }

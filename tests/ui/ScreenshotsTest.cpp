@@ -3,6 +3,7 @@
 // (screenshots/), for a look by eye. Run by the "screenshots" test.
 
 #include "Generator.h"
+#include "ScreenshotSupport.h"
 #include "UiSupport.h"
 #include "engine/Optimizer.h"
 #include "ui/BeginWork.h"
@@ -19,22 +20,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace {
-
-void Save(QWidget& w, const char* name) {
-    const QString dir = QStringLiteral(TAVRILO_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    ASSERT_FALSE(pm.isNull());
-    EXPECT_TRUE(pm.save(dir + "/" + name));
-}
-
-} // namespace
-
-class Screenshots : public UiTest {};
-
 TEST_F(Screenshots, DISABLED_MainWindow) {
     NewWindow();
     TGenOptions o = TinyInstance();
@@ -48,7 +33,7 @@ TEST_F(Screenshots, DISABLED_MainWindow) {
     Win->setAll();
     GridSetCurrent(Win->Grid(), 2, 3);
     Win->RefreshInfo();
-    Save(*Win, "ui_main_window.png");
+    SaveShot(*Win, "ui_main_window.png");
 }
 
 // The improvement pass under way: the bar, "Стоп" and the counts beside it
@@ -69,7 +54,7 @@ TEST_F(Screenshots, DISABLED_ImproveRun) {
         EXPECT_TRUE(counts->isVisible() && stop->isVisible() && bar->isVisible());
         EXPECT_TRUE(counts->text().startsWith("Не размещено занятий: "))
             << counts->text().toStdString();
-        Save(*Win, "ui_improve_run.png");
+        SaveShot(*Win, "ui_improve_run.png");
         shot = true;
     });
     Win->Action("mImproveRas")->trigger();
@@ -80,14 +65,14 @@ TEST_F(Screenshots, DISABLED_ImproveRun) {
 TEST_F(Screenshots, DISABLED_StartDialog) {
     NewWindow();
     TfBeginWork d(*Win);
-    Save(d, "ui_begin_work.png");
+    SaveShot(d, "ui_begin_work.png");
 }
 
 TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
     NewWindow();
     GenerateInstitution(Win->R1(), TinyInstance());
     TfrmQuSetHistory d(Win->R1(), Win->Dialogs(), Win.get());
-    Save(d, "ui_set_history.png");
+    SaveShot(d, "ui_set_history.png");
 }
 
 TEST_F(Screenshots, DISABLED_PrintSelectionDialog) {
@@ -102,7 +87,7 @@ TEST_F(Screenshots, DISABLED_PrintSelectionDialog) {
     EXPECT_EQ(cb->currentIndex(), 1);
     EXPECT_FALSE(cb->currentText().isEmpty());
     EXPECT_TRUE(d.findChild<QRadioButton*>("rbAllNed")->isChecked());
-    Save(d, "TfSetRezPrn.png");
+    SaveShot(d, "TfSetRezPrn.png");
 }
 
 TEST_F(Screenshots, DISABLED_LessonPopup) {
@@ -124,8 +109,8 @@ TEST_F(Screenshots, DISABLED_LessonPopup) {
     QMenu* m = Win->Menu("pmGrZan");
     m->popup(Win->mapToGlobal(QPoint(200, 200)));
     QApplication::processEvents();
-    Save(*m, "ui_popup_lesson.png");
+    SaveShot(*m, "ui_popup_lesson.png");
     m->hide();
-    Save(*Win->Menu("pmGrZan_DetAud_All"), "ui_popup_lesson_rooms.png");
-    Save(*Win->Menu("pmGrZan_DetPrep_All"), "ui_popup_lesson_teachers.png");
+    SaveShot(*Win->Menu("pmGrZan_DetAud_All"), "ui_popup_lesson_rooms.png");
+    SaveShot(*Win->Menu("pmGrZan_DetPrep_All"), "ui_popup_lesson_teachers.png");
 }

@@ -1,5 +1,7 @@
 #include "test_mouse_fixture.h"
 
+#include "support/LessonKey.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,11 +55,7 @@ void MouseTest::Subject(const std::string& gr, const std::string& kod, const std
 }
 
 TZanRec MouseTest::Lesson(const TLesson& l) {
-    TZanRec z;
-    z.Gr = Cp(l.Gr);
-    z.Pred = Cp(l.Pred);
-    z.Num = l.Num;
-    z.Pg = l.Pg;
+    TZanRec z = LessonKey(l.Gr, l.Pred, l.Num, l.Pg);
     z.Hours = l.Hours;
     z.TZ = Cp("Л");
     z.Prep = Cp(l.Prep);
@@ -69,12 +67,7 @@ TZanRec MouseTest::Lesson(const TLesson& l) {
 }
 
 TZanRec MouseTest::Stored(const TLesson& l) {
-    TZanRec key;
-    key.Gr = Cp(l.Gr);
-    key.Pred = Cp(l.Pred);
-    key.Num = l.Num;
-    key.Pg = l.Pg;
-    const int k = Ras->FindZan(key);
+    const int k = Ras->FindZan(LessonKey(l.Gr, l.Pred, l.Num, l.Pg));
     EXPECT_GE(k, 1) << "no lesson " << l.Gr << " " << l.Pred << " " << l.Num;
     return k >= 1 ? Ras->Zan[k] : TZanRec{};
 }

@@ -5,6 +5,7 @@
 
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
+#include "support/LessonKey.h"
 
 #include <memory>
 #include <string>
@@ -64,11 +65,7 @@ struct TViewDoc {
         std::string TZ = "Зан";
     };
     TZanRec Lesson(const TLesson& l) {
-        TZanRec z;
-        z.Gr = Cp(l.Gr);
-        z.Pred = Cp(l.Pred);
-        z.Num = l.Num;
-        z.Pg = l.Pg;
+        TZanRec z = LessonKey(l.Gr, l.Pred, l.Num, l.Pg);
         z.Hours = l.Hours;
         z.TZ = Cp(l.TZ);
         z.Prep = Cp(l.Prep);
