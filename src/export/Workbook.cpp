@@ -30,6 +30,15 @@ std::string HeaderText(const std::string& s) {
     return out;
 }
 
+// The text cut to at most n bytes, never inside a character.
+std::string CutBytes(const std::string& s, size_t n) {
+    if (s.size() <= n)
+        return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    return s.substr(0, n);
+}
+
 } // namespace
 
 void CheckXlsx(int err, const std::string& what) {
@@ -113,9 +122,10 @@ lxw_worksheet* TWorkbook::AddSheet(const std::string& wanted, const std::string&
     worksheet_set_paper(sheet, PaperA4);
     worksheet_fit_to_pages(sheet, 1, 0);
     worksheet_set_margins(sheet, 0.4, 0.4, 0.6, 0.5);
-    // The header holds at most 255 characters.
-    const std::string header =
-        CutUtf8("&L&8" + HeaderText(identity) + "&R&8" + HeaderText(date), 200);
+    // The header holds at most 255 characters: the identity (with the
+    // file's path) gives way to the date.
+    const std::string right = "&R&8" + HeaderText(date);
+    const std::string header = CutBytes("&L&8" + HeaderText(identity), 250 - right.size()) + right;
     worksheet_set_header(sheet, header.c_str());
     worksheet_set_footer(sheet, "&C&P / &N");
     return sheet;

@@ -124,6 +124,19 @@ TEST_F(ExportSheets, SheetNamesOfEveryObjectAreCleanedAndUnique) {
     EXPECT_EQ(book[0].Text("B5"), "????????"); // the double booking of 101
 }
 
+TEST_F(ExportSheets, LongFilePathStillLeavesTheDateInThePageHeader) {
+    Ras->FileName = "/" + std::string(60, 'x') +
+                    "/Расписание колледжа на весь учебный год "
+                    "с изменениями и дополнениями.rsp";
+    ExportTimetable(*Ras, 1, {1}, 1, Now, Path);
+    const TXlsxSheet s = ReadXlsx(Path).at(0);
+    const size_t at = s.Xml.find("<oddHeader>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string header = s.Xml.substr(at, s.Xml.find("</oddHeader>") - at);
+    EXPECT_NE(header.find("Дата экспорта: 20.12.2026 10:30:15"), std::string::npos);
+    EXPECT_NE(header.find("&amp;L&amp;8ТАВРИЛО"), std::string::npos);
+}
+
 TEST_F(ExportSheets, TeacherLoadHasNumbersAndSumFormulas) {
     const double date = DateFromCivil(2026, 9, 30);
     const std::optional<TNagrObjRows> rows = NagrObjRows(*Ras, 0, 1, date);
