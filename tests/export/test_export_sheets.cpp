@@ -111,6 +111,20 @@ TEST_F(ExportSheets, LessonOfTwoHoursIsOneMergedCell) {
     EXPECT_EQ(s.Merged.size(), 2u);
 }
 
+TEST_F(ExportSheets, DoubleBookingsInConsecutiveHoursStayApart) {
+    // Room 101 is booked twice at Monday hour 1 (the fixture) and hour 2.
+    Lesson("БУ-12", "МАТ", 2, 1, "P2", "101", {1, 1, 2});
+    const TWeekBlock b = BuildWeekBlock(*Ras, 2, 1, 1);
+    ASSERT_EQ(b.Text(1, 1), "????????");
+    ASSERT_EQ(b.Text(2, 1), "????????");
+    EXPECT_EQ(b.SpanAt(1, 1), 1);
+    EXPECT_EQ(b.SpanAt(2, 1), 1);
+    ExportTimetable(*Ras, 2, {1}, 1, Now, Path);
+    const TXlsxSheet s = ReadXlsx(Path).at(0);
+    EXPECT_EQ(s.Text("B6"), "????????");
+    EXPECT_EQ(s.Merged, std::vector<std::string>{"A4:H4"});
+}
+
 TEST_F(ExportSheets, SheetNamesOfEveryObjectAreCleanedAndUnique) {
     Room("1/2", "x");
     Room("1:2", "y");
