@@ -1,14 +1,8 @@
 #include "reports/PrnNagrAllPrep.h"
 
-#include "load/PotokRefresh.h"
-#include "model/Cp1251.h"
-#include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
-#include <limits>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -33,13 +27,6 @@ int ColumnLeft(int i) {
     return x;
 }
 
-void AddHours(int& sum, long long h) {
-    const long long s = sum + h;
-    if (s > std::numeric_limits<int>::max() || s < std::numeric_limits<int>::min())
-        throw ERasError("Переполнение суммы часов учебной нагрузки");
-    sum = static_cast<int>(s);
-}
-
 } // namespace
 
 TfPrnNagrAllPrep::TfPrnNagrAllPrep(const TReportContext& ctx) : Ctx(ctx) {
@@ -62,96 +49,42 @@ std::vector<TReportPage> TfPrnNagrAllPrep::Run() {
 }
 
 bool TfPrnNagrAllPrep::Prepare() {
-    TRaspisaniy& ras = Ctx.Ras;
-    PrepNo = 1;
-    if (ras.PrepCount <= 0)
+    RowIdx = 0;
+    if (Ctx.Ras.PrepCount <= 0)
         return false;
-    PotokPrepRefresh(ras);
-    SumAll = 0;
-    // Every counted lesson (Mark < 1) adds to its teacher's row; a teacher
-    // named by several entries of the list takes the first, as a lookup by
-    // code does.
-    TypeSums.assign(static_cast<size_t>(ras.PrepCount) + 1,
-                    std::vector<int>(static_cast<size_t>(ras.TZCount) + 1, 0));
-    Taught.assign(static_cast<size_t>(ras.PrepCount) + 1,
-                  std::vector<bool>(static_cast<size_t>(ras.GrCount) + 1, false));
-    std::unordered_map<std::string_view, int> prepOf;
-    for (int k = ras.PrepCount; k >= 1; --k)
-        prepOf[ras.Prep[static_cast<size_t>(k)].Kod.View()] = k;
-    auto add = [&](const TZanRec& z, bool main) {
-        if (z.Mark >= 1 || z.Prep.Empty())
-            return;
-        const auto it = prepOf.find(z.Prep.View());
-        if (it == prepOf.end())
-            return;
-        long long h = z.Hours;
-        if (main && ras.Typical) {
-            TPredRec key;
-            key.Gr = z.Gr;
-            key.Kod = z.Pred;
-            const int p = ras.FindPred(key);
-            const int ned = p < 0 ? 0 : ras.Pred[static_cast<size_t>(p)].Ned;
-            h = h * ned / ras.NedCount;
-        }
-        std::vector<int>& sums = TypeSums[static_cast<size_t>(it->second)];
-        AddHours(sums[0], h);
-        SumAll += h;
-        const int t = ras.FindTypeZan(z.TZ.View());
-        if (t >= 1)
-            AddHours(sums[static_cast<size_t>(t)], h);
-        const int g = ras.FindGr(z.Gr.View());
-        if (g >= 1)
-            Taught[static_cast<size_t>(it->second)][static_cast<size_t>(g)] = true;
-    };
-    for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(ras.Zan[k], true);
-    for (int k = 1; k <= ras.DopZanCount(); ++k)
-        add(ras.DopZan[k], false);
+    Rows = NagrAllPrepRows(Ctx.Ras);
     return true;
 }
 
 bool TfPrnNagrAllPrep::DataStep() {
-    const TRaspisaniy& ras = Ctx.Ras;
-    const int k = PrepNo;
-    if (k > ras.PrepCount)
+    if (RowIdx >= Rows.Rows.size())
         return false;
-    const TPrepRec& p = ras.Prep[static_cast<size_t>(k)];
-    const std::vector<int>& sums = TypeSums[static_cast<size_t>(k)];
-    Row[0] = std::to_string(k);
-    Row[1] = U8(ras.PrepFIO(p.Kod.View()));
-    Row[2] = U8(p.Preds.View());
-    Row[3].clear();
-    for (int g = 1; g <= ras.GrCount; ++g)
-        if (Taught[static_cast<size_t>(k)][static_cast<size_t>(g)])
-            Row[3] += U8(ras.Gr[static_cast<size_t>(g)].Name.View()) + ", ";
-    Row[4] = std::to_string(sums[0]);
-    Row[5] = "Из них: ";
-    for (int t = 1; t <= ras.TZCount; ++t)
-        if (sums[static_cast<size_t>(t)] != 0)
-            Row[5] += U8(ras.TypeZan[static_cast<size_t>(t)].Alias.View()) + "-" +
-                      std::to_string(sums[static_cast<size_t>(t)]) + ", ";
+    const TNagrAllPrepRow& r = Rows.Rows[RowIdx];
+    Row[0] = std::to_string(RowIdx + 1);
+    Row[1] = r.FIO;
+    Row[2] = r.Preds;
+    Row[3] = r.Groups;
+    Row[4] = std::to_string(r.Hours);
+    Row[5] = r.Note;
     Report.Detail.Height = RowHeightFor(Row, 6);
-    PrepNo = k + 1;
+    ++RowIdx;
     return true;
 }
 
 void TfPrnNagrAllPrep::PaintTitle(TBandCanvas& c) const {
-    TDrawItem& title =
-        c.Text({0, 25, c.Width(), 95}, "Учебная нагрузка преподавателей", Pt14, TTextAlign::Center);
+    TDrawItem& title = c.Text({0, 25, c.Width(), 95}, NagrAllPrepTitle, Pt14, TTextAlign::Center);
     title.Bold = true;
     title.Underline = true;
 }
 
 void TfPrnNagrAllPrep::PaintColumnHeader(TBandCanvas& c) const {
-    static const char* const Captions[6] = {
-        "№  п/п",    "ФИО Преподавателя", "Предметы", "Группы", "Суммарная учебная нагрузка, час",
-        "Примечание"};
     const int h = c.Height();
     c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
     for (int i = 0; i < 6; ++i) {
         const int x = ColumnLeft(i);
         c.Frame({x, 0, x + Columns[i], h});
-        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, Captions[i], Pt8, TTextAlign::Center, true)
+        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, NagrAllPrepColumns[i], Pt8,
+               TTextAlign::Center, true)
             .Bold = true;
     }
 }
@@ -175,6 +108,7 @@ void TfPrnNagrAllPrep::PaintSummary(TBandCanvas& c) const {
     c.Frame({0, 0, c.Width(), h});
     c.Text({ColumnLeft(1), 15, ColumnLeft(4) - 20, h}, "Итого", Pt12, TTextAlign::Right).Bold =
         true;
-    c.Text({ColumnLeft(4), 15, ColumnLeft(5), h}, std::to_string(SumAll), Pt12, TTextAlign::Center)
+    c.Text({ColumnLeft(4), 15, ColumnLeft(5), h}, std::to_string(Rows.Sum), Pt12,
+           TTextAlign::Center)
         .Bold = true;
 }

@@ -3,6 +3,7 @@
 // teacher with the teacher's subjects, groups and total hours, broken down by
 // lesson type.
 
+#include "reports/LoadRows.h"
 #include "reports/ReportFrame.h"
 
 #include <vector>
@@ -25,12 +26,8 @@ private:
 
     const TReportContext& Ctx;
     TBandReport Report;
-    int PrepNo = 0;
-    long long SumAll = 0;
-    // The hours of each teacher by lesson type (0: the row total) and the
-    // groups each teacher teaches, gathered in one walk over the lessons.
-    std::vector<std::vector<int>> TypeSums;
-    std::vector<std::vector<bool>> Taught;
+    size_t RowIdx = 0;
+    TNagrAllPrepRows Rows;
     // The row being printed: QRLN, QRLFIO, QRLPred, QRLGroups, QRLHour, QRLKoment.
     std::string Row[6];
 };

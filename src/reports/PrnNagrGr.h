@@ -6,13 +6,6 @@
 
 class TfPrnNagrGr : public TPrnNagrObj {
 public:
-    TfPrnNagrGr(const TReportContext& ctx, const TPrnRequest& request);
-
-protected:
-    bool FillEntries() override;
-    std::string ObjectLabel() const override;
-    TNagrTable Entry(size_t i, std::string& col2, std::string& col3) override;
-
-private:
-    std::string Gr; // code page 1251
+    TfPrnNagrGr(const TReportContext& ctx, const TPrnRequest& request)
+        : TPrnNagrObj(ctx, request, 1) {}
 };

@@ -1,16 +1,6 @@
 #include "reports/PrnNagrObj.h"
 
-#include "load/PotokRefresh.h"
-#include "model/Raspisaniy.h"
-
 #include <cmath>
-
-namespace {
-
-const char* const FigureColumns[4] = {"Учебная нагрузка - всего, час", "План на дату запроса, час",
-                                      "Выполнение плана, час(%)", "Остаток учебной нагрузки, час"};
-
-} // namespace
 
 int NagrColumnLeft(int i) {
     int x = 0;
@@ -19,17 +9,8 @@ int NagrColumnLeft(int i) {
     return x;
 }
 
-std::string TPrnNagrObj::WithPercent(int part, int whole) {
-    std::string s = std::to_string(part);
-    if (whole > 0)
-        s += "(" + std::to_string(static_cast<long long>(part) * 100 / whole) + "%)";
-    return s;
-}
-
-TPrnNagrObj::TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, const char* title,
-                         const char* column2, const char* column3)
-    : Request(request), QueryDate(std::floor(ctx.Now)), Ctx(ctx), TitleText(title),
-      Column2(column2), Column3(column3) {
+TPrnNagrObj::TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, int kind)
+    : Request(request), QueryDate(std::floor(ctx.Now)), Ctx(ctx), Kind(kind) {
     Report.Orientation = TPageOrientation::Portrait;
     SetCommonBands(Report, Ctx);
     Report.Title.Height = 220;
@@ -50,37 +31,40 @@ std::vector<TReportPage> TPrnNagrObj::Run() {
 
 bool TPrnNagrObj::Prepare() {
     RowIdx = 0;
-    PotokPrepRefresh(Ctx.Ras);
     SumHours = SumPlan = SumProv = SumNeProv = 0;
-    return FillEntries() && !Texts.empty();
+    std::optional<TNagrObjRows> table = NagrObjRows(Ctx.Ras, Kind, Request.Obj, QueryDate);
+    if (!table || table->Rows.empty())
+        return false;
+    Table = std::move(*table);
+    return true;
 }
 
 bool TPrnNagrObj::DataStep() {
-    if (RowIdx >= Texts.size())
+    if (RowIdx >= Table.Rows.size())
         return false;
+    const TNagrObjRow& r = Table.Rows[RowIdx];
     Row[0] = std::to_string(RowIdx + 1);
-    Ctx.Ras.NagrDate = QueryDate;
-    const TNagrTable t = Entry(RowIdx, Row[1], Row[2]);
-    const TNagrRec& r = t.at(0);
-    Row[3] = std::to_string(r.Vsego.Sum);
-    Row[4] = std::to_string(r.Plan.Sum);
-    Row[5] = WithPercent(r.Prov.Sum, r.Plan.Sum);
-    Row[6] = WithPercent(r.NeProv.Sum, r.Vsego.Sum);
-    SumHours += r.Vsego.Sum;
-    SumPlan += r.Plan.Sum;
-    SumProv += r.Prov.Sum;
-    SumNeProv += r.NeProv.Sum;
+    Row[1] = r.Column2;
+    Row[2] = r.Column3;
+    Row[3] = std::to_string(r.Vsego);
+    Row[4] = std::to_string(r.Plan);
+    Row[5] = WithPercent(r.Prov, r.Plan);
+    Row[6] = WithPercent(r.NeProv, r.Vsego);
+    SumHours += r.Vsego;
+    SumPlan += r.Plan;
+    SumProv += r.Prov;
+    SumNeProv += r.NeProv;
     ++RowIdx;
     return true;
 }
 
 void TPrnNagrObj::PaintTitle(TBandCanvas& c) const {
     const int w = c.Width();
-    TDrawItem& title = c.Text({0, 20, w, 80}, TitleText, Pt12, TTextAlign::Center);
+    TDrawItem& title = c.Text({0, 20, w, 80}, NagrObjTitles[Kind], Pt12, TTextAlign::Center);
     title.Bold = true;
     title.Underline = true;
     c.Frame({0, 110, w / 2 - 20, 180});
-    c.Text({15, 125, w / 2 - 35, 175}, ObjectLabel(), Pt10).Bold = true;
+    c.Text({15, 125, w / 2 - 35, 175}, Table.ObjectLabel, Pt10).Bold = true;
     c.Frame({w / 2 + 20, 110, w, 180});
     c.Text({w / 2 + 35, 125, w - 15, 175}, "Дата запроса: " + ReportDate(QueryDate), Pt10).Bold =
         true;
@@ -88,9 +72,13 @@ void TPrnNagrObj::PaintTitle(TBandCanvas& c) const {
 
 void TPrnNagrObj::PaintColumnHeader(TBandCanvas& c) const {
     const int h = c.Height();
-    const char* captions[7] = {"№  п/п",         Column2,          Column3,
-                               FigureColumns[0], FigureColumns[1], FigureColumns[2],
-                               FigureColumns[3]};
+    const char* captions[7] = {"№  п/п",
+                               NagrObjColumn2[Kind],
+                               NagrObjColumn3[Kind],
+                               NagrFigureColumns[0],
+                               NagrFigureColumns[1],
+                               NagrFigureColumns[2],
+                               NagrFigureColumns[3]};
     for (int i = 0; i < 7; ++i) {
         const int x = NagrColumnLeft(i);
         c.Frame({x, 0, x + Columns[i], h});

@@ -4,7 +4,7 @@
 // subject entry with the total hours, the hours due by the query date, the
 // hours conducted and the hours still to give, and their sums.
 
-#include "load/NagrTypes.h"
+#include "reports/LoadRows.h"
 #include "reports/ReportFrame.h"
 
 class TPrnNagrObj {
@@ -21,22 +21,13 @@ public:
     static constexpr int RowHeight = 80;
 
     // "part(percent%)" when whole > 0, else "part".
-    static std::string WithPercent(int part, int whole);
+    static std::string WithPercent(int part, int whole) { return ::WithPercent(part, whole); }
 
 protected:
-    TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, const char* title,
-                const char* column2, const char* column3);
-
-    // Fills the entry lists; answers whether the report prints.
-    virtual bool FillEntries() = 0;
-    // The object label of the title band.
-    virtual std::string ObjectLabel() const = 0;
-    // Fills columns 2 and 3 of entry i and answers its load table.
-    virtual TNagrTable Entry(size_t i, std::string& col2, std::string& col3) = 0;
+    // kind: 0 a teacher, 1 a group.
+    TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, int kind);
 
     const TReportContext& Ctx;
-    // The entry lists of PredListPrep or PredListGr.
-    TStrings Preds, Grs, Pgs, Texts;
 
 private:
     bool Prepare();
@@ -47,9 +38,8 @@ private:
     void PaintSummary(TBandCanvas& c) const;
 
     TBandReport Report;
-    const char* TitleText;
-    const char* Column2;
-    const char* Column3;
+    int Kind;
+    TNagrObjRows Table;
     size_t RowIdx = 0;
     int SumHours = 0, SumPlan = 0, SumProv = 0, SumNeProv = 0;
     // The row being printed: its seven texts.

@@ -6,13 +6,6 @@
 
 class TfPrnNagrPrep : public TPrnNagrObj {
 public:
-    TfPrnNagrPrep(const TReportContext& ctx, const TPrnRequest& request);
-
-protected:
-    bool FillEntries() override;
-    std::string ObjectLabel() const override;
-    TNagrTable Entry(size_t i, std::string& col2, std::string& col3) override;
-
-private:
-    std::string Kod; // code page 1251
+    TfPrnNagrPrep(const TReportContext& ctx, const TPrnRequest& request)
+        : TPrnNagrObj(ctx, request, 0) {}
 };

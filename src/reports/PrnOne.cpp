@@ -12,13 +12,6 @@ const char* const DayTitles[8] = {"",        "Понедельник", "Втор
 
 } // namespace
 
-std::string WeekLine(const TRaspisaniy& ras, int week) {
-    std::string s = "Неделя №: " + std::to_string(week);
-    if (ras.SetkaLinkDate && !ras.Typical && week >= 1 && week <= ras.NedCount)
-        s += " c " + ReportDate(ras.Ned[static_cast<size_t>(week)].Days[1].Date);
-    return s;
-}
-
 TfPrnRasOne::TfPrnRasOne(const TReportContext& ctx, const TPrnRequest& request)
     : Request(request), Ctx(ctx) {
     Report.Orientation = TPageOrientation::Landscape;

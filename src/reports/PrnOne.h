@@ -36,7 +36,3 @@ private:
     bool BottomLine[8] = {};
     bool HasHours[8] = {};
 };
-
-// The week line of both timetable reports: "Неделя №: " and the week, with the
-// date of its Monday in a through schedule tied to dates.
-std::string WeekLine(const TRaspisaniy& ras, int week);

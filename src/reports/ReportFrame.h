@@ -5,6 +5,7 @@
 
 #include "reports/BandReport.h"
 #include "reports/Passport.h"
+#include "reports/ReportTexts.h"
 
 #include <functional>
 #include <string>
@@ -25,16 +26,8 @@ struct TReportContext {
     double Now = 0;     // the current date and time of the run
 };
 
-// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss".
-std::string ReportDate(double date);
-std::string ReportDateTime(double dateTime);
-
 // Heights of the common bands.
 constexpr int PageHeaderHeight = 50, PageFooterHeight = 60;
-
-// The right part of the page header: program, version, file and the date of
-// the last change, built anew before each page header.
-std::string ScheduleIdentity(const TRaspisaniy& ras);
 
 // Sets the report's page header and footer bands. middle: the text in the
 // middle of the footer, asked for each time the footer prints.

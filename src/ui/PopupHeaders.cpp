@@ -26,6 +26,7 @@ void TfRas::BuildPopupGr0() {
     OnCommand(NewAction(m, "pmGr0_ClearRas", "Очистить расписание группы"),
               [this] { Command::ClearGroup(R1(), R1().CurZan.Gr.Str()); });
     NewPending(m, "pmGr0_Print", "Печать расписания группы");
+    NewPending(m, "pmGr0_Export", "Экспорт расписания группы в Excel...");
     // The curriculum editor is built elsewhere; until it is set the item is off.
     // A new group needs room in the full group list.
     connect(m, &QMenu::aboutToShow, this, [this, up] {
@@ -41,4 +42,5 @@ void TfRas::BuildPopupPrep0() {
               [this] { Command::DeleteTeacher(R1(), R1().CurPrep.Kod.Str()); });
     NewPending(m, "pmPrep0_", "Редактировать преподавателя");
     NewPending(m, "pmPrep0_Print", "Печать расписания преподавателя");
+    NewPending(m, "pmPrep0_Export", "Экспорт расписания преподавателя в Excel...");
 }

@@ -13,6 +13,7 @@
 #include "ui/LoadCommands.h"
 #include "ui/LongRun.h"
 #include "ui/PassportLink.h"
+#include "ui/ExportCommands.h"
 #include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
 
@@ -82,6 +83,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     WireSourceEditors();
     WireCurriculumEditors(*this);
     (new TPrintCommands(*this))->SetPassportSource(std::make_unique<TDbPassportSource>(*this));
+    new TExportCommands(*this);
     WireLoadDialogs(*this);
 
     Ras->SetHost(this);

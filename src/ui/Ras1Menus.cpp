@@ -291,6 +291,13 @@ void TfRas::BuildFileMenu() {
     NewAction(prn, "mNagPrep");
     NewAction(prn, "mNagrGr");
 
+    // The same reports as spreadsheets.
+    QMenu* xlsx = NewMenu(file, "mExportXlsx");
+    for (const char* name : {"mExportXlsxRasPrepAll", "mExportXlsxRasPrep", "mExportXlsxRasGrAll",
+                             "mExportXlsxGr", "mExportXlsxRasAud", "mExportXlsxRasAudAll",
+                             "mExportXlsxNagrPrep", "mExportXlsxNagPrep", "mExportXlsxNagrGr"})
+        NewAction(xlsx, name);
+
     a = NewAction(file, "mExit");
     OnTriggered(a, [this] { close(); });
 }

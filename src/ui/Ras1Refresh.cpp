@@ -91,6 +91,9 @@ void TfRas::setAll() {
     Menu("mPrn")->setEnabled(prn);
     if (auto* b = findChild<QWidget*>("ToolButton2"))
         b->setEnabled(prn);
+    // The export offers the same reports as printing.
+    Action("mExportXlsx")->setEnabled(prn);
+    Menu("mExportXlsx")->setEnabled(prn);
 
     // 3. subgroup gluing
     ras.PlusPg = Action("mPlusPg")->isChecked();

@@ -201,10 +201,12 @@ TEST_F(MousePopup, GroupHeaderPopup) {
     EXPECT_EQ(Captions(m),
               QStringList({"Добавить группу", "Удалить группу", "Редактировать  учебный план",
                            "Оптимизировать расписание группы", "Определить аудитории",
-                           "Очистить расписание группы", "Печать расписания группы"}));
-    // The group and curriculum editors and printing are wired.
+                           "Очистить расписание группы", "Печать расписания группы",
+                           "Экспорт расписания группы в Excel..."}));
+    // The group and curriculum editors, printing and the export are wired.
     EXPECT_TRUE(Win->Action("pmGr0_AddGr")->isEnabled());
     EXPECT_TRUE(Win->Action("pmGr0_Print")->isEnabled());
+    EXPECT_TRUE(Win->Action("pmGr0_Export")->isEnabled());
     EXPECT_TRUE(Win->Action("pmGr0_UP")->isEnabled());
 
     std::string editedGroup;
@@ -272,11 +274,13 @@ TEST_F(MousePopup, TeacherPopup) {
     EXPECT_EQ(m->objectName(), "pmPrep0");
     EXPECT_EQ(Captions(m),
               QStringList({"Добавить преподавателя", "Удалить преподавателя",
-                           "Редактировать преподавателя", "Печать расписания преподавателя"}));
-    // The teacher items open the teacher dialog; printing is wired.
+                           "Редактировать преподавателя", "Печать расписания преподавателя",
+                           "Экспорт расписания преподавателя в Excel..."}));
+    // The teacher items open the teacher dialog; printing and the export are wired.
     for (const char* n : {"pmPrep0_AddPrep", "pmPrep0_"})
         EXPECT_TRUE(Win->Action(n)->isEnabled()) << n;
     EXPECT_TRUE(Win->Action("pmPrep0_Print")->isEnabled());
+    EXPECT_TRUE(Win->Action("pmPrep0_Export")->isEnabled());
     Win->Action("pmPrep0_DelPrep")->trigger();
     EXPECT_EQ(Ras->PrepCount, 3);
     EXPECT_LT(Ras->FindPrep(Cp("T2")), 0);

@@ -1,0 +1,47 @@
+#pragma once
+// The arguments shared by the report and export commands:
+//   FILE.rsp KIND [--name NAME] [--week W] [--date YYYY-MM-DD] -o OUT
+// the kinds of output, and their checks against the loaded schedule.
+
+#include "Cli.h"
+
+#include <memory>
+#include <string>
+
+class TRaspisaniy;
+
+// An output kind: the print request's object kind, and whether it covers all
+// objects, one object, or is a load report.
+struct TReportKind {
+    const char* Name;
+    int PrnKind; // 0 teachers, 1 groups, 2 rooms
+    enum { One, All, NagrObj, NagrAll } Run;
+};
+
+// The checked arguments: the schedule and what to put out of it.
+struct TReportJob {
+    const TReportKind* Kind = nullptr;
+    std::unique_ptr<TRaspisaniy> Ras;
+    int Obj = 0;  // the 1-based object, or with All the number of objects
+    int Week = 0; // 0: every week
+    double QueryDate = 0;
+};
+
+struct TReportArgs {
+    std::string File, Kind, Name, Date, Out;
+    int Week = 0;
+    CLI::Option* NameGiven = nullptr;
+    CLI::Option* DateGiven = nullptr;
+
+    // Declares the arguments and --name, --week, --date.
+    void Declare(CLI::App& cmd, const std::string& what);
+    // Declares -o; outHelp and outType describe the file.
+    void DeclareOut(CLI::App& cmd, const std::string& outHelp, const std::string& outType);
+    // Checks the kind, the date, loads the schedule and checks the week and
+    // the object; ERasError on any fault, before any file is written.
+    TReportJob Check(TCliContext& ctx) const;
+
+private:
+    const TReportKind& FindKind() const;
+    int FindObject(const TRaspisaniy& ras, int prnKind) const;
+};

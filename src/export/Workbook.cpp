@@ -1,0 +1,146 @@
+#include "export/Workbook.h"
+
+#include "model/ERasError.h"
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint8_t PaperA4 = 9;
+
+lxw_format* Framed(lxw_workbook* book) {
+    lxw_format* f = workbook_add_format(book);
+    format_set_border(f, LXW_BORDER_THIN);
+    format_set_font_size(f, 9);
+    return f;
+}
+
+// A page header text: '&' starts a code there and is written doubled.
+std::string HeaderText(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        out += c;
+        if (c == '&')
+            out += '&';
+    }
+    return out;
+}
+
+// The text cut to at most n bytes, never inside a character.
+std::string CutBytes(const std::string& s, size_t n) {
+    if (s.size() <= n)
+        return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    return s.substr(0, n);
+}
+
+} // namespace
+
+void CheckXlsx(int err, const std::string& what) {
+    if (err != LXW_NO_ERROR)
+        throw ERasError(what + ": " + lxw_strerror(static_cast<lxw_error>(err)));
+}
+
+TWorkbook::TWorkbook(const std::string& path)
+    : Target(path), Temp(path + ".~" + std::to_string(getpid()) + ".tmp") {
+    // The library would report a missing folder on stderr in its own words.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+    if (ec || !std::filesystem::is_directory(folder, ec))
+        throw ERasError("Не удалось записать файл " + path + ": нет папки " + folder.string());
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_FALSE;
+    Book = workbook_new_opt(Temp.c_str(), &options);
+    if (!Book)
+        throw ERasError("Не удалось записать файл " + path);
+    TBookFormats& f = Fmt;
+    f.Title = workbook_add_format(Book);
+    format_set_bold(f.Title);
+    format_set_font_size(f.Title, 14);
+    f.Note = workbook_add_format(Book);
+    format_set_italic(f.Note);
+    format_set_font_size(f.Note, 8);
+    f.Header = Framed(Book);
+    format_set_bold(f.Header);
+    format_set_align(f.Header, LXW_ALIGN_CENTER);
+    format_set_align(f.Header, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(f.Header);
+    format_set_bg_color(f.Header, LXW_COLOR_SILVER);
+    f.Week = Framed(Book);
+    format_set_bold(f.Week);
+    format_set_italic(f.Week);
+    format_set_font_size(f.Week, 11);
+    f.Hour = Framed(Book);
+    format_set_bold(f.Hour);
+    format_set_font_size(f.Hour, 14);
+    format_set_align(f.Hour, LXW_ALIGN_CENTER);
+    format_set_align(f.Hour, LXW_ALIGN_VERTICAL_CENTER);
+    f.Cell = Framed(Book);
+    format_set_text_wrap(f.Cell);
+    format_set_align(f.Cell, LXW_ALIGN_VERTICAL_TOP);
+    f.Off = Framed(Book);
+    format_set_bg_color(f.Off, LXW_COLOR_SILVER);
+    f.Number = Framed(Book);
+    format_set_align(f.Number, LXW_ALIGN_CENTER);
+    f.Percent = Framed(Book);
+    format_set_align(f.Percent, LXW_ALIGN_CENTER);
+    format_set_num_format(f.Percent, "0%");
+    f.SumLabel = workbook_add_format(Book);
+    format_set_bold(f.SumLabel);
+    format_set_align(f.SumLabel, LXW_ALIGN_RIGHT);
+    f.SumNumber = Framed(Book);
+    format_set_bold(f.SumNumber);
+    format_set_align(f.SumNumber, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.SumNumber, LXW_COLOR_SILVER);
+    f.SumPercent = Framed(Book);
+    format_set_bold(f.SumPercent);
+    format_set_align(f.SumPercent, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.SumPercent, LXW_COLOR_SILVER);
+    format_set_num_format(f.SumPercent, "0%");
+}
+
+TWorkbook::~TWorkbook() {
+    if (!Book)
+        return;
+    workbook_close(Book);
+    std::remove(Temp.c_str());
+}
+
+lxw_worksheet* TWorkbook::AddSheet(const std::string& wanted, const std::string& identity,
+                                   const std::string& date) {
+    const std::string name = Names.Add(wanted);
+    lxw_worksheet* sheet = workbook_add_worksheet(Book, name.c_str());
+    if (!sheet)
+        throw ERasError("Не удалось добавить лист " + name);
+    ++Sheets;
+    worksheet_set_landscape(sheet);
+    worksheet_set_paper(sheet, PaperA4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_set_margins(sheet, 0.4, 0.4, 0.6, 0.5);
+    // The header holds at most 255 characters: the identity (with the
+    // file's path) gives way to the date.
+    const std::string right = "&R&8" + HeaderText(date);
+    const std::string header = CutBytes("&L&8" + HeaderText(identity), 250 - right.size()) + right;
+    worksheet_set_header(sheet, header.c_str());
+    worksheet_set_footer(sheet, "&C&P / &N");
+    return sheet;
+}
+
+void TWorkbook::Close() {
+    lxw_workbook* book = Book;
+    Book = nullptr;
+    const lxw_error err = workbook_close(book);
+    if (err != LXW_NO_ERROR) {
+        std::remove(Temp.c_str());
+        throw ERasError("Не удалось записать файл " + Target + ": " + lxw_strerror(err));
+    }
+    if (std::rename(Temp.c_str(), Target.c_str()) != 0) {
+        std::remove(Temp.c_str());
+        throw ERasError("Не удалось записать файл " + Target);
+    }
+}

@@ -1,0 +1,103 @@
+#include "ui/ExportCommands.h"
+
+#include "export/LoadSheets.h"
+#include "export/TimetableSheets.h"
+#include "model/DateTime.h"
+#include "model/Raspisaniy.h"
+#include "reports/CellTexts.h"
+#include "ui/GridSeam.h"
+#include "ui/Ras1.h"
+#include "ui/SetRezPrn.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <numeric>
+
+TExportCommands::TExportCommands(TfRas& fRas) : QObject(&fRas), Ras1(fRas) {
+    setObjectName("ExportCommands");
+    fRas.WireCommand({"mExportXlsxRasPrepAll"}, [this] { ExportAll(0); });
+    fRas.WireCommand({"mExportXlsxRasPrep", "pmPrep0_Export"}, [this] { ExportOne(0); });
+    fRas.WireCommand({"mExportXlsxRasGrAll"}, [this] { ExportAll(1); });
+    fRas.WireCommand({"mExportXlsxGr", "pmGr0_Export"}, [this] { ExportOne(1); });
+    fRas.WireCommand({"mExportXlsxRasAud"}, [this] { ExportOne(2); });
+    fRas.WireCommand({"mExportXlsxRasAudAll"}, [this] { ExportAll(2); });
+    fRas.WireCommand({"mExportXlsxNagrPrep"}, [this] { ExportNagrAll(); });
+    fRas.WireCommand({"mExportXlsxNagPrep"}, [this] { ExportNagrObj(0); });
+    fRas.WireCommand({"mExportXlsxNagrGr"}, [this] { ExportNagrObj(1); });
+}
+
+QString TExportCommands::AskFile(const QString& name) {
+    const QFileInfo file(QString::fromStdString(Ras1.R1().FileName));
+    const QString preset =
+        file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".xlsx";
+    const std::optional<QString> chosen =
+        Ras1.Dialogs().SaveFileName("Экспорт в Excel", "Книга Excel (*.xlsx)", preset);
+    if (!chosen || chosen->isEmpty())
+        return {};
+    return QFileInfo(*chosen).suffix().isEmpty() ? *chosen + ".xlsx" : *chosen;
+}
+
+void TExportCommands::ExportAll(int kind) {
+    if (ObjectCount(Ras1.R1(), kind) <= 0)
+        return;
+    Ras1.PrnKind = kind;
+    Ras1.PrnObj = -1;
+    Ras1.PrnAll = true;
+    {
+        TfSetRezPrn dlg(Ras1);
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    static const char* const Names[3] = {"preps", "groups", "auds"};
+    const QString path = AskFile(Names[kind]);
+    if (path.isEmpty())
+        return;
+    std::vector<int> objects(static_cast<size_t>(Ras1.PrnObj));
+    std::iota(objects.begin(), objects.end(), 1);
+    ExportTimetable(Ras1.R1(), kind, objects, Ras1.PrnNed, NowDateTime(), path.toStdString());
+}
+
+void TExportCommands::ExportOne(int kind) {
+    if (ObjectCount(Ras1.R1(), kind) <= 0)
+        return;
+    Ras1.PrnKind = kind;
+    Ras1.PrnAll = false;
+    Ras1.PrnObj = std::max(1, GridCurrentCol(Ras1.Grid()));
+    {
+        TfSetRezPrn dlg(Ras1);
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    static const char* const Names[3] = {"prep", "group", "aud"};
+    const QString path = AskFile(Names[kind]);
+    if (path.isEmpty())
+        return;
+    ExportTimetable(Ras1.R1(), kind, {Ras1.PrnObj}, Ras1.PrnNed, NowDateTime(), path.toStdString());
+}
+
+void TExportCommands::ExportNagrAll() {
+    const QString path = AskFile("nagr_all");
+    if (path.isEmpty())
+        return;
+    ExportNagrAllPrep(Ras1.R1(), NowDateTime(), path.toStdString());
+}
+
+void TExportCommands::ExportNagrObj(int kind) {
+    Ras1.PrnAll = false;
+    Ras1.PrnKind = kind;
+    {
+        TfSetRezPrn dlg(Ras1);
+        dlg.HidePeriod();
+        Ras1.Dialogs().Exec(dlg);
+    }
+    if (Ras1.PrnObj < 0)
+        return;
+    const QString path = AskFile(kind == 0 ? "nagr_prep" : "nagr_group");
+    if (path.isEmpty())
+        return;
+    const double now = NowDateTime();
+    ::ExportNagrObj(Ras1.R1(), kind, Ras1.PrnObj, std::floor(now), now, path.toStdString());
+}
