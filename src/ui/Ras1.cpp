@@ -6,6 +6,7 @@
 #include "ui/Commands.h"
 #include "ui/CoreLink.h"
 #include "ui/EditorCommands.h"
+#include "ui/ExportCommands.h"
 #include "ui/FenmarUnit.h"
 #include "ui/FileFolders.h"
 #include "ui/GridSeam.h"
@@ -13,7 +14,6 @@
 #include "ui/LoadCommands.h"
 #include "ui/LongRun.h"
 #include "ui/PassportLink.h"
-#include "ui/ExportCommands.h"
 #include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
 
