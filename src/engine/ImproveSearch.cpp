@@ -238,7 +238,10 @@ bool TImproveSearch::LevelsHold(size_t mark) {
     for (const int k : changed)
         if (!holds(k))
             return false;
-    for (const auto& [w, d] : days)
+    for (const auto& day : days) {
+        // Plain copies: clang 14, which builds the fuzz target, does not let a
+        // lambda capture a structured binding.
+        const int w = day.first, d = day.second;
         for (int g = 1; g <= Ras->GrCount; ++g) {
             const TStr<7>& gr = Ras->Gr[g].Name;
             const std::vector<int> ks =
@@ -249,6 +252,7 @@ bool TImproveSearch::LevelsHold(size_t mark) {
                 if (!holds(k))
                     return false;
         }
+    }
     return true;
 }
 
