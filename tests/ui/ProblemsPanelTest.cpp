@@ -208,3 +208,18 @@ TEST_F(ProblemsPanelTest, ARunLeavingLessonsUnplacedOffersThePanel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProblemsPanelTest, PlacementAndVisibilityComeBackAfterARestart) {
+    NewWindow();
+    A("mViewProblems")->trigger();
+    Win->addDockWidget(Qt::LeftDockWidgetArea, Win->Problems());
+    DropWindow();
+    NewWindow();
+    EXPECT_TRUE(A("mViewProblems")->isChecked());
+    EXPECT_FALSE(Win->Problems()->isHidden());
+    EXPECT_EQ(Win->dockWidgetArea(Win->Problems()), Qt::LeftDockWidgetArea);
+}
+
+} // namespace
