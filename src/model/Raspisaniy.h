@@ -265,6 +265,16 @@ public:
     void SetUpZan(int i, const TUpRow& row, int mode);
     void SetUpDop(int i, const TUpRow& row, int mode);
 
+    // Runs a probe that moves lessons and puts them back exactly as they were
+    // (a check at a lesson's own position): the undo history still counts
+    // the lessons as its last step left them.
+    template <class F> void Probe(F&& probe) {
+        const bool inStep = HistoryInStep();
+        probe();
+        if (inStep)
+            MarkHistoryInStep();
+    }
+
 private:
     friend class TRasEdit;
     // The state of the open scopes (RasEdit.cpp).

@@ -69,6 +69,7 @@ std::vector<TActionDef> MakeTable() {
         Check("mViewTools", "Панель инструментов"),
         Check("mViewGbEdit", "Информационная панель "),
         Check("mViewDetail", "Подробности"),
+        Check("mViewProblems", "Проблемы"),
         // ---- Исходные данные
         Sub("mBeginData", "&Исходные данные"),
         Item("mSetPreps", "Список преподавателей"),

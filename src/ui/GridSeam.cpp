@@ -40,6 +40,21 @@ void GridSetCurrent(QWidget* grid, int col, int row) {
     AsGrid(grid)->SetRow(row);
 }
 
+void GridGoTo(QWidget* grid, int col, const TTimePos& pos) {
+    TRaspGrid* g = AsGrid(grid);
+    if (col >= g->FixedCols() && col < g->ColCount())
+        g->SetCol(col);
+    if (pos.Defined()) {
+        for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+            if (g->RowToTime(r) == pos) {
+                g->SetRow(r);
+                break;
+            }
+        }
+    }
+    g->ScrollToCell(g->Col(), g->Row());
+}
+
 void GridOnDoubleClick(QWidget* grid, QObject* context, std::function<void()> handler) {
     QObject::connect(AsGrid(grid), &TRaspGrid::DoubleClicked, context,
                      [handler = std::move(handler)](QPoint) { handler(); });

@@ -10,11 +10,15 @@
 class QObject;
 class QWidget;
 class TRaspisaniy;
+struct TTimePos;
 
 QWidget* CreateGrid(TRaspisaniy& ras, QWidget* parent);
 void GridRebuild(QWidget* grid);
 int GridCurrentCol(const QWidget* grid);
 int GridCurrentRow(const QWidget* grid);
 void GridSetCurrent(QWidget* grid, int col, int row);
+// Makes column col current and, when pos is a cell of the grid, its row too;
+// scrolls the grid so that the current cell shows.
+void GridGoTo(QWidget* grid, int col, const TTimePos& pos);
 // Runs handler on a double click of the grid.
 void GridOnDoubleClick(QWidget* grid, QObject* context, std::function<void()> handler);

@@ -15,6 +15,7 @@
 #include "ui/LongRun.h"
 #include "ui/PassportLink.h"
 #include "ui/PrintCommands.h"
+#include "ui/ProblemsPanel.h"
 #include "ui/QuSetHistory.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildToolBar();
     BuildPopups();
     BuildStatusBar();
+    BuildProblemsPanel();
     for (const QString& name : Unwired) {
         if (QAction* a = Action(name))
             a->setEnabled(false);
@@ -102,6 +104,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 }
 
 TfRas::~TfRas() {
+    ProblemsDock->SavePlacement(*this);
     SaveFormPos(this);
     Ras->SetHost(nullptr);
 }
@@ -203,11 +206,13 @@ bool TfRas::OpenCommand() {
     if (!file || !QFileInfo(*file).isFile())
         return false;
     Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
+    StatusMessage(QStringLiteral("Загружен файл ") + *file);
     return true;
 }
 
 void TfRas::SaveCommand() {
     Ras->SaveRas();
+    StatusMessage(QStringLiteral("Записан файл ") + Q(Ras->FileName));
 }
 
 void TfRas::SaveAsCommand() {
@@ -223,6 +228,7 @@ void TfRas::SaveAsCommand() {
         Ras->FileName = old;
         throw;
     }
+    StatusMessage(QStringLiteral("Записан файл ") + *file);
     RequestRefresh();
 }
 
@@ -247,10 +253,12 @@ void TfRas::ErrorLevelClicked(int index) {
 
 void TfRas::OptimizeGroupCommand(const QString& group) {
     Command::OptimizeGroup(*Ras, Cp(S(group)));
+    ReportPlaced();
 }
 
 void TfRas::AssignRoomsGroupCommand(const QString& group) {
     Command::AssignRoomsGroup(*Ras, Cp(S(group)));
+    ReportRooms();
 }
 
 void TfRas::SetUpGroupCommand(const QString& group) {
@@ -270,6 +278,7 @@ void TfRas::OptimizeAllCommand() {
         TBusyGuard busy(*this);
         Command::OptimizeAll(*Ras);
     });
+    ReportPlaced();
 }
 
 void TfRas::OptimizeGlobalCommand() {
@@ -277,6 +286,7 @@ void TfRas::OptimizeGlobalCommand() {
         TBusyGuard busy(*this);
         Command::OptimizeGlobal(*Ras);
     });
+    ReportPlaced();
 }
 
 void TfRas::RunKeepingInfo(const std::function<void()>& run) {

@@ -32,6 +32,7 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class TDragRouter;
+class TProblemsPanel;
 class TLongRun;
 class Tdm_Ras;
 
@@ -151,6 +152,16 @@ public:
     void SetAudZan(const TStr<10>& room);
     void SetPrepZan(const TStr<14>& kod);
 
+    // ---- the problems panel and the status messages (Ras1Problems.cpp) ------------
+    TProblemsPanel* Problems() const { return ProblemsDock; }
+    // Scrolls the grid to lesson k's cell and makes it current; an unplaced
+    // lesson selects its group's column and goes into the buffer.
+    void JumpToLesson(int k);
+    // A message in the status bar for a few seconds.
+    void StatusMessage(const QString& text);
+    // Offers to open the problems panel after a run that left lessons unplaced.
+    void OfferProblems(int placed, int total);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -230,6 +241,11 @@ private:
     void FillCurriculumTree(const std::string& gr);
     void FillGroupFigures(const std::string& gr);
     void FillBuffer();
+    void BuildProblemsPanel();
+    void RefreshProblems();
+    // The status messages after a run and after a room assignment.
+    void ReportPlaced();
+    void ReportRooms();
 
     std::unique_ptr<TDialogs> Dlg;
     std::unique_ptr<TRaspisaniy> Ras;
@@ -251,6 +267,7 @@ private:
     QPlainTextEdit* mBuf = nullptr;
     TDragRouter* GridDragRouter = nullptr;
     TDragRouter* BufDragRouter = nullptr;
+    TProblemsPanel* ProblemsDock = nullptr;
 
     QHash<QString, QAction*> Actions;
     QHash<QString, QMenu*> Menus;

@@ -345,6 +345,7 @@ void TfRas::BuildViewMenu() {
         R1().ShowDetails = !R1().ShowDetails;
         setAll();
     });
+    NewAction(view, "mViewProblems"); // wired by BuildProblemsPanel
 }
 
 void TfRas::BuildBeginDataMenu() {

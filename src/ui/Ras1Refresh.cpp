@@ -4,6 +4,7 @@
 #include "model/DateTime.h"
 #include "ui/CoreLink.h"
 #include "ui/GridSeam.h"
+#include "ui/ProblemsPanel.h"
 #include "ui/Ras1.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ void TfRas::setAll() {
     Action("mViewGbEdit")->setChecked(!GBEdit->isHidden());
     Action("mViewTools")->setChecked(!tbTools->isHidden());
     Action("mViewDetail")->setChecked(ras.ShowDetails);
+    Action("mViewProblems")->setChecked(!ProblemsDock->isHidden());
 
     // 2. enabled states
     const bool work = ras.ZanCount() > 0 && ras.PrepCount > 0;
@@ -129,6 +131,7 @@ void TfRas::setAll() {
     mBuf->clear();
     RebuildGrid();
     RefreshInfo();
+    RefreshProblems();
 
     // What the command's operations had to say, now that the window shows
     // their outcome.

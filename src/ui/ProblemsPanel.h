@@ -1,0 +1,59 @@
+#pragma once
+// The dockable "Проблемы" panel dkProblems of the main window: every unplaced
+// lesson, double booking of a teacher or room, placed lesson without a room
+// and placed lesson whose placement check at its own position is not 0, in the
+// tree tvProblems grouped by kind with counts. The check box cbProblemsFilter
+// keeps only the problems of the grid's current group, teacher or room. A
+// double click or Enter on a problem hands its lesson to the jump handler.
+//
+// The list is rebuilt from FindProblems (engine/Problems.h) whenever the
+// window refreshes while the panel is shown.
+
+#include "engine/Problems.h"
+
+#include <QDockWidget>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QMainWindow;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TProblemsPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    // Lessons shown under one kind; the count of the kind stays exact.
+    static constexpr int MaxShownPerKind = 2000;
+
+    TProblemsPanel(TRaspisaniy& ras, QWidget* parent);
+
+    // Rebuilds the list. filterMode/filterName name the grid's current object
+    // (view mode 0, 1, 2 and its name in code page 1251; empty: none).
+    void Refresh(int filterMode, const std::string& filterName);
+    const std::vector<TProblem>& Problems() const { return Found; }
+    // Called with the lesson position of an activated problem.
+    std::function<void(int lesson)> OnJump;
+    // Called when the filter check box changes.
+    std::function<void()> OnFilterChanged;
+    // Called when the panel is closed by its own button.
+    std::function<void()> OnClosed;
+
+    // The panel's dock area and floating placement, under the window's
+    // section of the settings; loading also docks the panel into the window.
+    void SavePlacement(QMainWindow& window);
+    void LoadPlacement(QMainWindow& window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString ItemText(const TProblem& p) const;
+    void Activated(QTreeWidgetItem* item);
+
+    TRaspisaniy& Ras;
+    QCheckBox* cbProblemsFilter = nullptr;
+    QTreeWidget* tvProblems = nullptr;
+    std::vector<TProblem> Found;
+};

@@ -1,0 +1,124 @@
+// The problems list against the statistics of every group and the placement
+// check at each lesson's own position.
+
+#include "EngineFixture.h"
+
+#include "engine/Occupancy.h"
+#include "engine/OwnCheck.h"
+#include "engine/Placement.h"
+#include "engine/Problems.h"
+
+#include <map>
+
+namespace {
+
+class ProblemsTest : public EngineTest {
+protected:
+    // A schedule with one problem of every kind and one clean lesson:
+    // ИС-11/1 unplaced; ИС-11/2 and ИС-12/1 share teacher П2 and room 101 at
+    // 1-1-1; ИС-12/2 placed without a room; ИС-13/1 clean.
+    void Build() {
+        Add("ИС-11", 1, 0, UndefinedTime, 1, "П1", "101");
+        Add("ИС-11", 2, 0, P(1, 1, 1), 1, "П2", "101");
+        Add("ИС-12", 1, 0, P(1, 1, 1), 1, "П2", "101");
+        Add("ИС-12", 2, 0, P(1, 2, 1), 1, "П3", "");
+        Add("ИС-13", 1, 0, P(1, 3, 1), 1, "П1", "103");
+    }
+    static int Count(const std::vector<TProblem>& ps, TProblemKind kind, const std::string& gr,
+                     const TRaspisaniy& r) {
+        int n = 0;
+        for (const TProblem& p : ps)
+            n += p.Kind == kind && r.Zan[p.Lesson].Gr == CutKey<7>(gr);
+        return n;
+    }
+};
+
+TEST_P(ProblemsTest, EveryKindFoundOnce) {
+    Build();
+    const std::vector<TProblem> ps = FindProblems(R);
+    std::map<TProblemKind, int> kinds;
+    for (const TProblem& p : ps)
+        ++kinds[p.Kind];
+    EXPECT_EQ(kinds[TProblemKind::Unplaced], 1);
+    EXPECT_EQ(kinds[TProblemKind::PrepTwice], 2);
+    EXPECT_EQ(kinds[TProblemKind::AudTwice], 2);
+    EXPECT_EQ(kinds[TProblemKind::NoAud], 1);
+    // The two lessons booked together fail their own check (teacher busy).
+    EXPECT_EQ(kinds[TProblemKind::BadCheck], 2);
+    for (const TProblem& p : ps)
+        EXPECT_NE(R.Zan[p.Lesson].Gr, CutKey<7>(Cp("ИС-13")));
+}
+
+// Each group's statistics count the same lessons as the list: time errors are
+// the unplaced lessons, room errors the unplaced, roomless and double-booked
+// ones, teacher errors (every lesson has a teacher) the unplaced and double-booked.
+TEST_P(ProblemsTest, AgreesWithStatisticsAndCheckAfterEdits) {
+    Build();
+    auto verify = [&] {
+        const std::vector<TProblem> ps = FindProblems(R);
+        for (const char* g : {"ИС-11", "ИС-12", "ИС-13"}) {
+            const std::string gr = Cp(g);
+            const TGrStat s = GrStat(R, gr);
+            const int unplaced = Count(ps, TProblemKind::Unplaced, gr, R);
+            EXPECT_EQ(s.TimeErr, unplaced) << g;
+            EXPECT_EQ(s.AudErr, unplaced + Count(ps, TProblemKind::NoAud, gr, R) +
+                                    Count(ps, TProblemKind::AudTwice, gr, R))
+                << g;
+            EXPECT_EQ(s.PrepErr, unplaced + Count(ps, TProblemKind::PrepTwice, gr, R)) << g;
+        }
+        for (int k = 1; k <= R.ZanCount(); ++k) {
+            const int code = OwnPlaceCheck(R, k);
+            int listed = 0;
+            for (const TProblem& p : ps)
+                if (p.Lesson == k && p.Kind == TProblemKind::BadCheck) {
+                    ++listed;
+                    EXPECT_EQ(p.Code, code);
+                }
+            EXPECT_EQ(listed, code > 0 ? 1 : 0) << k;
+        }
+    };
+    verify();
+    // Move the second double-booked lesson away, place the unplaced one over
+    // the clean lesson's teacher, and take a room away.
+    TZanRec z = Stored("ИС-12", 1, 0);
+    z.Time = P(1, 4, 1);
+    R.SetZan(z);
+    z = Stored("ИС-11", 1, 0);
+    z.Time = P(1, 3, 1);
+    R.SetZan(z);
+    z = Stored("ИС-13", 1, 0);
+    z.Aud = TStr<10>{};
+    R.SetZan(z);
+    verify();
+}
+
+TEST_P(ProblemsTest, FilterByGroupTeacherRoom) {
+    Build();
+    const std::vector<TProblem> ps = FindProblems(R);
+    auto n = [&](int mode, const char* name) {
+        int c = 0;
+        for (const TProblem& p : ps)
+            c += ProblemConcerns(R, p, mode, Cp(name));
+        return c;
+    };
+    EXPECT_EQ(n(0, "ИС-12"), 4); // prep, room and check of 12/1, no room of 12/2
+    EXPECT_EQ(n(1, "П2"), 6);
+    EXPECT_EQ(n(2, "101"), 7);
+    EXPECT_EQ(n(2, "103"), 0);
+}
+
+TEST_P(ProblemsTest, LeavesTheDocumentAsItWas) {
+    Build();
+    std::vector<TZanRec> before;
+    for (int k = 1; k <= R.ZanCount(); ++k)
+        before.push_back(R.Zan[k]);
+    FindProblems(R);
+    for (int k = 1; k <= R.ZanCount(); ++k) {
+        EXPECT_EQ(R.Zan[k].Time, before[static_cast<size_t>(k - 1)].Time);
+        EXPECT_EQ(R.Zan[k].Aud, before[static_cast<size_t>(k - 1)].Aud);
+    }
+}
+
+ENGINE_TEST_SUITE(ProblemsTest);
+
+} // namespace
