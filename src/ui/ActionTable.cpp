@@ -48,6 +48,7 @@ std::vector<TActionDef> MakeTable() {
         Item("mExportXlsxNagPrep", "Выполнение нагрузки преподавателя"),
         Item("mExportXlsxNagrGr", "Учебная работа группы"),
         Item("mExit", "Выход", "Ctrl+Q"),
+        Sub("mRecentFiles", "Последние файлы"),
         // ---- Редактирование
         Sub("mEdit", "&Редактирование"),
         Item("mUndo", "Отменить", "Ctrl+Z"),
@@ -69,6 +70,9 @@ std::vector<TActionDef> MakeTable() {
         Check("mViewTools", "Панель инструментов"),
         Check("mViewGbEdit", "Информационная панель "),
         Check("mViewDetail", "Подробности"),
+        Item("mZoomIn", "Крупнее", "Ctrl++; Ctrl+="),
+        Item("mZoomOut", "Мельче", "Ctrl+-"),
+        Item("mZoomReset", "Обычный размер (100 %)", "Ctrl+0"),
         // ---- Исходные данные
         Sub("mBeginData", "&Исходные данные"),
         Item("mSetPreps", "Список преподавателей"),

@@ -203,11 +203,13 @@ bool TfRas::OpenCommand() {
     if (!file || !QFileInfo(*file).isFile())
         return false;
     Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
+    NoteRecentFile(*file);
     return true;
 }
 
 void TfRas::SaveCommand() {
     Ras->SaveRas();
+    NoteRecentFile(Q(Ras->FileName));
 }
 
 void TfRas::SaveAsCommand() {
@@ -223,6 +225,7 @@ void TfRas::SaveAsCommand() {
         Ras->FileName = old;
         throw;
     }
+    NoteRecentFile(*file);
     RequestRefresh();
 }
 

@@ -6,6 +6,8 @@
 #include "ui/Commands.h"
 #include "ui/Icons.h"
 #include "ui/Ras1.h"
+#include "ui/Zoom.h"
+#include "view/RaspGrid.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -298,6 +300,10 @@ void TfRas::BuildFileMenu() {
                              "mExportXlsxNagrPrep", "mExportXlsxNagPrep", "mExportXlsxNagrGr"})
         NewAction(xlsx, name);
 
+    // The recent files stand just above "Выход", as in most programs.
+    NewMenu(file, "mRecentFiles");
+    RefreshRecentMenu();
+
     a = NewAction(file, "mExit");
     OnTriggered(a, [this] { close(); });
 }
@@ -345,6 +351,10 @@ void TfRas::BuildViewMenu() {
         R1().ShowDetails = !R1().ShowDetails;
         setAll();
     });
+
+    view->addSeparator();
+    InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),
+                    NewAction(view, "mZoomOut"), NewAction(view, "mZoomReset"));
 }
 
 void TfRas::BuildBeginDataMenu() {
