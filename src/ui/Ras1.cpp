@@ -16,6 +16,7 @@
 #include "ui/PassportLink.h"
 #include "ui/PrintCommands.h"
 #include "ui/QuSetHistory.h"
+#include "ui/WindowSizes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -95,6 +97,8 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
     FirstActivate = true;
     LoadFormPos(this);
+    ApplyFirstSize(*this);
+    Splitter1->setSizes({std::max(1, width() - 231 - Splitter1->handleWidth()), 231});
     // The restored check mark of "Подробности" is the view option itself:
     // the refresh shows the option, so it must hold the stored state.
     Ras->ShowDetails = Action("mViewDetail")->isChecked();

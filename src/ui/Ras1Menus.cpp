@@ -197,7 +197,8 @@ void TfRas::OnCommand(QAction* action, std::function<void()> command) {
 void TfRas::BuildInfoPanel() {
     GBEdit = new QGroupBox("Информационная панель", this);
     GBEdit->setObjectName("GBEdit");
-    GBEdit->setFixedWidth(231);
+    // 231 pixels at first; the splitter widens it for long texts.
+    GBEdit->setMinimumWidth(231);
     auto* lay = new QVBoxLayout(GBEdit);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(2);

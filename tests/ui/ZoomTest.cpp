@@ -5,6 +5,8 @@
 #include "UiSupport.h"
 #include "view/RaspGrid.h"
 
+#include <QScreen>
+#include <QSplitter>
 #include <QWheelEvent>
 
 namespace {
@@ -78,4 +80,31 @@ TEST_F(UiTest, StoredZoomOutOfRangeIsClamped) {
     EXPECT_EQ(LoadGridZoom(), MaxGridZoom);
     SaveGridZoom(-5);
     EXPECT_EQ(LoadGridZoom(), MinGridZoom);
+}
+
+// ---- the window's sizes ---------------------------------------------------------------
+
+TEST_F(UiTest, FirstWindowFillsMostOfTheScreenAndAStoredSizeWins) {
+    NewWindow();
+    const QRect area = Win->screen()->availableGeometry();
+    EXPECT_GE(Win->width(), std::min(area.width(), std::max(790, area.width() * 9 / 10)) - 1);
+    EXPECT_GE(Win->height(), std::min(area.height(), std::max(524, area.height() * 9 / 10)) - 1);
+    Win->resize(700, 500);
+    DropWindow();
+    NewWindow();
+    EXPECT_EQ(Win->size(), QSize(700, 500));
+}
+
+TEST_F(UiTest, InfoPanelStartsAt231AndWidensWithTheSplitter) {
+    NewWindow();
+    Win->resize(1100, 700);
+    Win->show();
+    auto* split = W<QSplitter>("Splitter1");
+    auto* panel = W<QWidget>("GBEdit");
+    split->setSizes({1100 - 231 - split->handleWidth(), 231});
+    QApplication::processEvents();
+    EXPECT_EQ(panel->width(), 231);
+    split->setSizes({600, 1100 - 600 - split->handleWidth()});
+    QApplication::processEvents();
+    EXPECT_GT(panel->width(), 400);
 }
