@@ -292,7 +292,9 @@ std::string EndedEarlyWarning(const TRspReader& rd, const std::string& path) {
 void TRaspisaniy::SaveRas() {
     Host->SaveLastFile(FileName);
     const double now = NowDateTime();
-    SaveFileSafely(FileName, WriteImage(*this, now));
+    // The previous file stays beside it as ".bak", so a save over the wrong
+    // file can be taken back.
+    SaveFileSafely(FileName, WriteImage(*this, now), true);
     ChangedAt = now;
 }
 

@@ -100,6 +100,43 @@ int CreateTemp(const std::string& path, const std::string& target, mode_t mode, 
     return -1;
 }
 
+bool WriteAll(int fd, std::string_view data);
+
+// A copy of the old file under a fresh temporary name, synced, for a file
+// system that cannot give it a second name.
+std::string CopyOld(const std::string& path, const std::string& target, mode_t mode) {
+    const std::string old = ReadRegularFile(target, static_cast<size_t>(-1) / 2);
+    std::string copy;
+    const int fd = CreateTemp(path, target, 0600, copy);
+    if (fchmod(fd, mode & 07777) != 0 || !WriteAll(fd, old) || fsync(fd) != 0) {
+        const int err = errno;
+        close(fd);
+        unlink(copy.c_str());
+        Fail("Не удалось сохранить копию файла", target, err);
+    }
+    if (close(fd) != 0) {
+        const int err = errno;
+        unlink(copy.c_str());
+        Fail("Не удалось сохранить копию файла", target, err);
+    }
+    return copy;
+}
+
+// A second name for the old file under a fresh temporary name beside it (a
+// hard link; a copy where links are not possible). The old file itself is not
+// touched.
+std::string HoldOld(const std::string& path, const std::string& target, mode_t mode) {
+    const std::string stem = Stem(NameOf(target), TempNameStem);
+    for (int i = 0; i < TempNameTries; ++i) {
+        const std::string held = FolderOf(target) + "/." + stem + "." + RandomSuffix() + ".bak.tmp";
+        if (link(target.c_str(), held.c_str()) == 0)
+            return held;
+        if (errno != EEXIST)
+            return CopyOld(path, target, mode);
+    }
+    Fail("Не удалось сохранить копию файла", target, EEXIST);
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = write(fd, data.data(), data.size());
@@ -185,7 +222,11 @@ std::string SystemErrorText(int err) {
     }
 }
 
-void SaveFileSafely(const std::string& path, std::string_view data) {
+std::string BackupPathOf(const std::string& path) {
+    return path + ".bak";
+}
+
+void SaveFileSafely(const std::string& path, std::string_view data, bool keepBackup) {
     const std::string target = RealTarget(path);
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
@@ -210,8 +251,29 @@ void SaveFileSafely(const std::string& path, std::string_view data) {
         failWith(errno, true);
     if (close(fd) != 0)
         failWith(errno, false);
-    if (rename(tmp.c_str(), target.c_str()) != 0)
-        failWith(errno, false);
+
+    std::string held;
+    if (keepBackup && exists) {
+        try {
+            held = HoldOld(path, target, st.st_mode);
+        } catch (...) {
+            unlink(tmp.c_str());
+            throw;
+        }
+    }
+    if (rename(tmp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        if (!held.empty())
+            unlink(held.c_str());
+        failWith(err, false);
+    }
+    // The rename replaces a link planted under the backup's name, never what it points to.
+    // A rename between two names of one file (two saves that held the same
+    // old file) does nothing and leaves the held name: it goes in every case.
+    if (!held.empty()) {
+        rename(held.c_str(), BackupPathOf(target).c_str());
+        unlink(held.c_str());
+    }
     SyncFolder(FolderOf(target));
 }
 

@@ -15,7 +15,19 @@
 // points to, the link stays; an existing target keeps its permission bits; a
 // target that exists and is not a regular file (a folder, a device, a FIFO) is
 // refused.
-void SaveFileSafely(const std::string& path, std::string_view data);
+//
+// With keepBackup the file being replaced is kept as BackupPathOf(target), one
+// generation: the old file gets its second name (a hard link, or a synced copy
+// where the file system has no links) only after the new data is on the disk,
+// and takes the backup's place only after the new file has taken its own, so
+// that the old file or its backup is there at every moment. A save that fails
+// leaves the old file and the old backup as they were; a backup that cannot
+// be renamed into place (a folder of that name, a name too long) leaves the
+// old backup and does not fail the save, which is complete by then.
+void SaveFileSafely(const std::string& path, std::string_view data, bool keepBackup = false);
+
+// The backup's name beside a file: the file's name with ".bak" added.
+std::string BackupPathOf(const std::string& path);
 
 // The contents of the regular file at path. Anything else (a folder, a
 // device, a FIFO) is refused without waiting for it, and so is a file larger

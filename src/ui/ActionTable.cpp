@@ -48,6 +48,7 @@ std::vector<TActionDef> MakeTable() {
         Item("mExportXlsxNagPrep", "Выполнение нагрузки преподавателя"),
         Item("mExportXlsxNagrGr", "Учебная работа группы"),
         Item("mExit", "Выход", "Ctrl+Q"),
+        Sub("mRecentFiles", "Последние файлы"),
         // ---- Редактирование
         Sub("mEdit", "&Редактирование"),
         Item("mUndo", "Отменить", "Ctrl+Z"),
@@ -70,6 +71,9 @@ std::vector<TActionDef> MakeTable() {
         Check("mViewGbEdit", "Информационная панель "),
         Check("mViewDetail", "Подробности"),
         Check("mViewProblems", "Проблемы"),
+        Item("mZoomIn", "Крупнее", "Ctrl++; Ctrl+="),
+        Item("mZoomOut", "Мельче", "Ctrl+-"),
+        Item("mZoomReset", "Обычный размер (100 %)", "Ctrl+0"),
         // ---- Исходные данные
         Sub("mBeginData", "&Исходные данные"),
         Item("mSetPreps", "Список преподавателей"),

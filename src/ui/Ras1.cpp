@@ -17,6 +17,7 @@
 #include "ui/PrintCommands.h"
 #include "ui/ProblemsPanel.h"
 #include "ui/QuSetHistory.h"
+#include "ui/WindowSizes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -97,6 +99,8 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
     FirstActivate = true;
     LoadFormPos(this);
+    ApplyFirstSize(*this);
+    Splitter1->setSizes({std::max(1, width() - 231 - Splitter1->handleWidth()), 231});
     // The restored check mark of "Подробности" is the view option itself:
     // the refresh shows the option, so it must hold the stored state.
     Ras->ShowDetails = Action("mViewDetail")->isChecked();
@@ -207,12 +211,14 @@ bool TfRas::OpenCommand() {
         return false;
     Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
     StatusMessage(QStringLiteral("Загружен файл ") + *file);
+    NoteRecentFile(*file);
     return true;
 }
 
 void TfRas::SaveCommand() {
     Ras->SaveRas();
     StatusMessage(QStringLiteral("Записан файл ") + Q(Ras->FileName));
+    NoteRecentFile(Q(Ras->FileName));
 }
 
 void TfRas::SaveAsCommand() {
@@ -229,6 +235,7 @@ void TfRas::SaveAsCommand() {
         throw;
     }
     StatusMessage(QStringLiteral("Записан файл ") + *file);
+    NoteRecentFile(*file);
     RequestRefresh();
 }
 

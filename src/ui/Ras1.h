@@ -87,6 +87,10 @@ public:
     bool OpenCommand();
     void SaveCommand();
     void SaveAsCommand();
+    // Loads one of the recent files; a file no longer there leaves the list.
+    void OpenRecentCommand(const QString& path);
+    // Rebuilds the recent-files submenu from the settings file.
+    void RefreshRecentMenu();
     // The start dialog's "Отмена": the program ends at once, without questions.
     void Terminate();
     bool Terminating() const { return TerminateAsked; }
@@ -168,6 +172,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Puts path at the front of the recent files if it is the document's file
+    // now (a load the user cancelled leaves the list alone).
+    void NoteRecentFile(const QString& path);
     void BuildInfoPanel();
     void BuildMenus();
     void BuildFileMenu();

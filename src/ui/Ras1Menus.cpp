@@ -6,6 +6,8 @@
 #include "ui/Commands.h"
 #include "ui/Icons.h"
 #include "ui/Ras1.h"
+#include "ui/Zoom.h"
+#include "view/RaspGrid.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -195,7 +197,8 @@ void TfRas::OnCommand(QAction* action, std::function<void()> command) {
 void TfRas::BuildInfoPanel() {
     GBEdit = new QGroupBox("Информационная панель", this);
     GBEdit->setObjectName("GBEdit");
-    GBEdit->setFixedWidth(231);
+    // 231 pixels at first; the splitter widens it for long texts.
+    GBEdit->setMinimumWidth(231);
     auto* lay = new QVBoxLayout(GBEdit);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(2);
@@ -298,6 +301,10 @@ void TfRas::BuildFileMenu() {
                              "mExportXlsxNagrPrep", "mExportXlsxNagPrep", "mExportXlsxNagrGr"})
         NewAction(xlsx, name);
 
+    // The recent files stand just above "Выход", as in most programs.
+    NewMenu(file, "mRecentFiles");
+    RefreshRecentMenu();
+
     a = NewAction(file, "mExit");
     OnTriggered(a, [this] { close(); });
 }
@@ -346,6 +353,10 @@ void TfRas::BuildViewMenu() {
         setAll();
     });
     NewAction(view, "mViewProblems"); // wired by BuildProblemsPanel
+
+    view->addSeparator();
+    InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),
+                    NewAction(view, "mZoomOut"), NewAction(view, "mZoomReset"));
 }
 
 void TfRas::BuildBeginDataMenu() {

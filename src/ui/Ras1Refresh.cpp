@@ -185,11 +185,17 @@ void TfRas::RefreshInfo() {
 void TfRas::FillCurriculumTree(const std::string& gr) {
     TBusyGuard busy(*this);
     tvUP->clear();
-    auto* root = new QTreeWidgetItem(tvUP, {Q("Учебный план " + U8(gr))});
+    // The narrow panel cuts long lines: each item shows its full text as a tool tip.
+    const auto item = [](auto* parent, const QString& text) {
+        auto* it = new QTreeWidgetItem(parent, {text});
+        it->setToolTip(0, text);
+        return it;
+    };
+    auto* root = item(tvUP, Q("Учебный план " + U8(gr)));
     for (const TUpTreeRow& row : CoreLink::CurriculumTree(R1(), gr)) {
-        auto* node = new QTreeWidgetItem(root, {Q(row.Text)});
+        auto* node = item(root, Q(row.Text));
         for (const std::string& line : row.Lessons)
-            new QTreeWidgetItem(node, {Q(line)});
+            item(node, Q(line));
     }
     root->setExpanded(true);
 }

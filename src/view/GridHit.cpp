@@ -91,9 +91,10 @@ TGridHit HitTest(const TRaspisaniy& ras, const TGridLayout& g, const TGridScroll
     h.ZoneComputed = true;
     h.CellLeft = g.ColWidth(0) + s.LineWidth + g.ColSpan(s.LeftCol, c, s.LineWidth);
     h.CellTop = g.RowHeight(0) + s.LineWidth + g.RowSpan(s.TopRow, r, s.LineWidth);
-    h.Dx = x - h.CellLeft;
-    h.Dy = y - h.CellTop - 13;
-    h.Zone = SubgroupZone(h.Dx, h.Dy, g.ColWidth(c), g.RowHeight(r));
+    // The zones are those of the cell as painted at 100 %, whatever the zoom.
+    h.Dx = g.Unscaled(x - h.CellLeft);
+    h.Dy = g.Unscaled(y - h.CellTop) - 13;
+    h.Zone = SubgroupZone(h.Dx, h.Dy, g.BaseColWidth(c), g.BaseRowHeight(r));
     return h;
 }
 

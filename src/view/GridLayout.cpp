@@ -19,8 +19,8 @@ TGridLayout::TGridLayout() : ColWidths{HeaderColWidth}, RowTimes{UndefinedTime},
 
 void TGridLayout::Rebuild(const TRaspisaniy& ras) {
     Mode = ras.ViewMode;
-    ColWidths.assign(static_cast<size_t>(1 + EntityCount(ras, Mode)), EntityColWidth);
-    ColWidths[0] = HeaderColWidth;
+    ColWidths.assign(static_cast<size_t>(1 + EntityCount(ras, Mode)), Scaled(EntityColWidth));
+    ColWidths[0] = Scaled(HeaderColWidth);
 
     RowTimes.assign(1, UndefinedTime);
     for (int w = 1; w <= ras.NedCount && w <= MaxNed; ++w)
@@ -38,10 +38,26 @@ void TGridLayout::Rebuild(const TRaspisaniy& ras) {
         RowTop[r + 1] = RowTop[r] + RowHeight(static_cast<int>(r));
 }
 
-int TGridLayout::RowHeight(int r) const {
+int TGridLayout::BaseRowHeight(int r) const {
     if (r == 0)
         return HeaderRowHeight;
     return RowToTime(r).Hour == 0 ? SeparatorRowHeight : HourRowHeight;
+}
+
+int TGridLayout::RowHeight(int r) const {
+    return Scaled(BaseRowHeight(r));
+}
+
+void TGridLayout::SetZoom(int percent) {
+    ZoomPercent = std::clamp(percent, MinGridZoom, MaxGridZoom);
+}
+
+int TGridLayout::Scaled(int px) const {
+    return (px * ZoomPercent + 50) / 100;
+}
+
+int TGridLayout::Unscaled(int px) const {
+    return (px * 100 + ZoomPercent / 2) / ZoomPercent;
 }
 
 TTimePos TGridLayout::RowToTime(int r) const {

@@ -16,6 +16,10 @@ constexpr int HourRowHeight = 39;
 constexpr int HeaderColWidth = 80;
 constexpr int EntityColWidth = 75;
 
+// The zoom of the grid in percent: the sizes above are 100 %.
+constexpr int MinGridZoom = 50;
+constexpr int MaxGridZoom = 300;
+
 // Number of entity columns of a view mode: groups, teachers or rooms.
 int EntityCount(const TRaspisaniy& ras, int viewMode);
 
@@ -26,6 +30,15 @@ public:
     // Recomputes counts, sizes and the row-to-position map from the document.
     void Rebuild(const TRaspisaniy& ras);
 
+    // The zoom in percent (clamped to MinGridZoom..MaxGridZoom); column widths
+    // and row heights are the sizes at 100 % scaled by it. Takes effect at
+    // the next Rebuild.
+    void SetZoom(int percent);
+    int Zoom() const { return ZoomPercent; }
+    // A length at 100 % in pixels at the zoom, and back.
+    int Scaled(int px) const;
+    int Unscaled(int px) const;
+
     int ColCount() const { return static_cast<int>(ColWidths.size()); }
     int RowCount() const { return static_cast<int>(RowTimes.size()); }
     int FixedCols() const { return ColCount() > 1 ? 1 : 0; }
@@ -34,6 +47,10 @@ public:
 
     int ColWidth(int c) const { return ColWidths[static_cast<size_t>(c)]; }
     int RowHeight(int r) const;
+    // The sizes of a column and of a row at 100 %, the space the cell painter
+    // lays a cell out in.
+    int BaseColWidth(int c) const { return c == 0 ? HeaderColWidth : EntityColWidth; }
+    int BaseRowHeight(int r) const;
     // (week, day, 0) for a separator row, (week, day, hour) for an hour row,
     // the undefined position for row 0 and rows outside the grid.
     TTimePos RowToTime(int r) const;
@@ -50,6 +67,7 @@ public:
 
 private:
     int Mode = 0;
+    int ZoomPercent = 100;
     std::vector<int> ColWidths;
     std::vector<TTimePos> RowTimes;
     // RowTop[r] = sum of the heights of rows 1 .. r-1 (row 0 excluded).

@@ -38,6 +38,16 @@ void TRaspGrid::RebuildGrid() {
     viewport()->update();
 }
 
+void TRaspGrid::SetZoom(int percent) {
+    const int before = Grid.Zoom();
+    Grid.SetZoom(percent);
+    if (Grid.Zoom() == before)
+        return;
+    TextCache = TGridTextCache();
+    RebuildGrid();
+    emit ZoomChanged(Grid.Zoom());
+}
+
 void TRaspGrid::SetViewMode(int mode) {
     Doc.ViewMode = mode;
     RebuildGrid();
@@ -203,8 +213,22 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
                    GridColor(header ? TGridColor::Fixed : TGridColor::Window, pal));
         return;
     }
-    RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats), rect, Fonts, pal,
-                   TextCache);
+    if (Grid.Zoom() == 100) {
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats), rect, Fonts, pal,
+                       TextCache);
+    } else {
+        // The cell is laid out at its size at 100 % and drawn scaled, so that
+        // texts, bands and marks keep their places and proportions.
+        const int bw = Grid.BaseColWidth(c), bh = Grid.BaseRowHeight(r);
+        const TCellRect base{0, 0, bw, bh};
+        p.save();
+        p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
+        p.translate(cx, ry);
+        p.scale(double(w) / bw, double(h) / bh);
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats), base, Fonts, pal,
+                       TextCache);
+        p.restore();
+    }
     if (c == CurCol && r == CurRow && !header && hasFocus()) {
         p.save();
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));

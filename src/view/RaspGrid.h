@@ -29,6 +29,10 @@ public:
     void RebuildGrid();
     // Stores the view mode (0 groups, 1 teachers, 2 rooms) and rebuilds.
     void SetViewMode(int mode);
+    // The zoom in percent (100: the specified sizes); columns, rows and the
+    // cells' contents scale together. Emits ZoomChanged.
+    void SetZoom(int percent);
+    int Zoom() const { return Grid.Zoom(); }
     TTimePos RowToTime(int row) const { return Grid.RowToTime(row); }
 
     int ColCount() const { return Grid.ColCount(); }
@@ -69,6 +73,7 @@ signals:
     // Any mouse button pressed on the grid, after the current cell moved.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
     void DoubleClicked(QPoint pos);
+    void ZoomChanged(int percent);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -101,8 +101,8 @@ TEST_F(RspSafety, LinkPlantedUnderATemporaryNameIsNeverWrittenThrough) {
     EXPECT_EQ(ReadFile(Dir.File("victim")), "precious");
     EXPECT_TRUE(fs::is_symlink(Dir.File("x.rsp.tmp~")));
     // Nothing is left over beside the saved file.
-    EXPECT_EQ(Entries(Dir.Path),
-              (std::vector<std::string>{".x.rsp.tmp", "victim", "x.rsp", "x.rsp.tmp~"}));
+    EXPECT_EQ(Entries(Dir.Path), (std::vector<std::string>{".x.rsp.tmp", "victim", "x.rsp",
+                                                           "x.rsp.bak", "x.rsp.tmp~"}));
     EXPECT_EQ(ReadFile(Dir.File("x.rsp")).substr(0, 10), RspHeaderNew().substr(0, 10));
 }
 
@@ -127,7 +127,10 @@ TEST_F(RspSafety, SavesToOneFileAtOnceNeverBlend) {
     t2.join();
     const std::string both = Body(ReadFile(Dir.File("both.rsp")));
     EXPECT_TRUE(both == a || both == b);
-    EXPECT_EQ(Entries(Dir.Path), (std::vector<std::string>{"a.rsp", "b.rsp", "both.rsp"}));
+    EXPECT_EQ(Entries(Dir.Path),
+              (std::vector<std::string>{"a.rsp", "b.rsp", "both.rsp", "both.rsp.bak"}));
+    const std::string backup = Body(ReadFile(Dir.File("both.rsp.bak")));
+    EXPECT_TRUE(backup == a || backup == b);
 }
 
 TEST_F(RspSafety, SpecialTargetsAreRefusedAndStayWhatTheyWere) {
@@ -162,7 +165,9 @@ TEST_F(RspSafety, SaveThroughALinkWritesTheFileItPointsToAndKeepsTheLink) {
     }
     EXPECT_EQ(ReadFile(Dir.File("real/a.rsp")), ReadFile(Dir.File("chain.rsp")));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Dir.File("real/new.rsp"))));
-    EXPECT_EQ(Entries(Dir.File("real")), (std::vector<std::string>{"a.rsp", "new.rsp"}));
+    // The backups lie beside the files written, not beside the links.
+    EXPECT_EQ(Entries(Dir.File("real")),
+              (std::vector<std::string>{"a.rsp", "a.rsp.bak", "new.rsp"}));
 }
 
 TEST_F(RspSafety, SaveKeepsThePermissionBitsOfTheFile) {
@@ -180,7 +185,7 @@ TEST_F(RspSafety, FileWithTheLongestPossibleNameSaves) {
     const std::string name = std::string(251, 'a') + ".rsp"; // 255 bytes, the most a name has
     const std::string first = Saved(name);
     EXPECT_FALSE(first.empty());
-    Saved(name); // over the existing file
+    Saved(name); // over the existing file; a backup name would be too long
     EXPECT_EQ(Entries(Dir.Path), std::vector<std::string>{name});
     // A long Cyrillic name, cut on a character boundary in the temporary name.
     std::string cyr = "x";
@@ -212,6 +217,62 @@ TEST_F(RspSafety, FailedSaveNamesTheFileAndTheReasonInRussian) {
         EXPECT_EQ(denied.find("Permission"), std::string::npos) << denied;
         EXPECT_EQ(ReadFile(Dir.File("ro/keep.rsp")), "old");
     }
+}
+
+// ---- the backup of the previous file ----------------------------------------------------
+
+// Each save keeps the file it replaces as "<name>.bak", one generation.
+TEST_F(RspSafety, SaveKeepsThePreviousFileAsBak) {
+    const std::string path = Dir.File("b.rsp");
+    const std::string bak = BackupPathOf(path);
+    EXPECT_EQ(bak, path + ".bak");
+    WriteFile(path, "first");
+    Saved("b.rsp");
+    EXPECT_EQ(ReadFile(bak), "first");
+    EXPECT_EQ(ReadFile(path).substr(0, 10), RspHeaderNew().substr(0, 10));
+    WriteFile(path, "second");
+    Saved("b.rsp");
+    EXPECT_EQ(ReadFile(bak), "second"); // one generation: "first" is gone
+    // A new file has no backup yet.
+    Saved("new.rsp");
+    EXPECT_FALSE(fs::exists(Dir.File("new.rsp.bak")));
+    EXPECT_EQ(Entries(Dir.Path), (std::vector<std::string>{"b.rsp", "b.rsp.bak", "new.rsp"}));
+}
+
+// A save that fails leaves both the old file and the old backup.
+TEST_F(RspSafety, FailedSaveLeavesTheFileAndItsBackup) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes anywhere";
+    fs::create_directory(Dir.File("ro"));
+    WriteFile(Dir.File("ro/k.rsp"), "old");
+    WriteFile(Dir.File("ro/k.rsp.bak"), "older");
+    chmod(Dir.File("ro").c_str(), 0555);
+    const std::string err = SaveError(Dir.File("ro/k.rsp"));
+    chmod(Dir.File("ro").c_str(), 0755);
+    EXPECT_NE(err.find("нет прав доступа"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(Dir.File("ro/k.rsp")), "old");
+    EXPECT_EQ(ReadFile(Dir.File("ro/k.rsp.bak")), "older");
+    EXPECT_EQ(Entries(Dir.File("ro")), (std::vector<std::string>{"k.rsp", "k.rsp.bak"}));
+}
+
+// A link planted under the backup's name is replaced, never written through;
+// a folder of that name stays and the save still succeeds.
+TEST_F(RspSafety, BackupNameIsNeverWrittenThrough) {
+    WriteFile(Dir.File("victim"), "precious");
+    WriteFile(Dir.File("l.rsp"), "old");
+    fs::create_symlink(Dir.File("victim"), Dir.File("l.rsp.bak"));
+    Saved("l.rsp");
+    EXPECT_EQ(ReadFile(Dir.File("victim")), "precious");
+    EXPECT_FALSE(fs::is_symlink(Dir.File("l.rsp.bak")));
+    EXPECT_EQ(ReadFile(Dir.File("l.rsp.bak")), "old");
+
+    WriteFile(Dir.File("d.rsp"), "old");
+    fs::create_directory(Dir.File("d.rsp.bak"));
+    const std::string saved = Saved("d.rsp");
+    EXPECT_EQ(saved.substr(0, 10), RspHeaderNew().substr(0, 10));
+    EXPECT_TRUE(fs::is_directory(Dir.File("d.rsp.bak")));
+    EXPECT_EQ(Entries(Dir.Path),
+              (std::vector<std::string>{"d.rsp", "d.rsp.bak", "l.rsp", "l.rsp.bak", "victim"}));
 }
 
 // ---- reading -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "view/GridHit.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST(GridHit, ZoneIsOneWithoutSubgroupsAndOutsideTheGroupsView) {
 
     // A header is no content cell.
     EXPECT_FALSE(HitDiagnostics(HitTest(*d.Ras, d.G, {1, 1, 1}, 100, 5), 0).HasZone);
+}
+
+} // namespace
+
+namespace {
+
+// At any zoom a point finds the zone it finds at the same place of the cell
+// at 100 %.
+TEST(GridHit, ZoneFollowsTheZoom) {
+    THitDoc d;
+    for (int zoom : {50, 75, 150, 200}) {
+        SCOPED_TRACE(zoom);
+        d.G.SetZoom(zoom);
+        d.G.Rebuild(*d.Ras);
+        const int left = d.G.ColWidth(0) + 1, top = d.G.RowHeight(0) + 1 + d.G.RowHeight(1) + 1;
+        for (auto [dx, dy, zone] : {std::tuple{50, 30, 3}, std::tuple{10, 13 + 2, 1},
+                                    std::tuple{70, 13 + 2, 4}, std::tuple{70, 13 + 12, 5}}) {
+            const TGridHit h =
+                HitTest(*d.Ras, d.G, {1, 1, 1}, left + d.G.Scaled(dx), top + d.G.Scaled(dy));
+            EXPECT_EQ(h.Zone, zone) << dx << "," << dy;
+        }
+    }
 }
 
 } // namespace

@@ -122,3 +122,35 @@ TEST(GridLayout, RowSpansAndScrollLimits) {
 }
 
 } // namespace
+
+namespace {
+
+// The zoom scales every size from the sizes at 100 %, which stay the base.
+TEST(GridLayout, ZoomScalesColumnsAndRowsFromTheirSizesAtOneHundred) {
+    TViewDoc d;
+    TGridLayout g;
+    struct TCase {
+        int Zoom, Header, Entity, Separator, Hour;
+    } cases[] = {{100, 80, 75, 12, 39},
+                 {150, 120, 113, 18, 59},
+                 {50, 40, 38, 6, 20},
+                 {400, 240, 225, 36, 117}, // clamped to 300 %
+                 {10, 40, 38, 6, 20}};     // clamped to 50 %
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Zoom);
+        g.SetZoom(c.Zoom);
+        g.Rebuild(*d.Ras);
+        EXPECT_EQ(g.ColWidth(0), c.Header);
+        EXPECT_EQ(g.RowHeight(0), c.Hour);
+        EXPECT_EQ(g.RowHeight(1), c.Separator);
+        EXPECT_EQ(g.RowHeight(2), c.Hour);
+        EXPECT_EQ(g.BaseColWidth(0), 80);
+        EXPECT_EQ(g.BaseRowHeight(1), 12);
+        EXPECT_EQ(g.BaseRowHeight(2), 39);
+        EXPECT_EQ(g.Unscaled(g.Scaled(50)), 50);
+        // The row offsets follow the scaled heights.
+        EXPECT_EQ(g.RowSpan(1, 3, 1), c.Separator + c.Hour + 2);
+    }
+}
+
+} // namespace
