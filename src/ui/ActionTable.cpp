@@ -60,6 +60,8 @@ std::vector<TActionDef> MakeTable() {
         Item("mEditNagr", "Планирование учебной нагрузки"),
         Item("mClearBuf", "Очистить буфер обмена"),
         Item("mSetHistory", "Выполнение расписания"),
+        Item("mSearch", "Найти группу, преподавателя, аудиторию", "Ctrl+F"),
+        Item("mSearchNext", "Найти далее", "F3"),
         // ---- Вид
         Sub("N3", "&Вид"),
         Check("mViewGroup", "По группам"),
@@ -69,6 +71,7 @@ std::vector<TActionDef> MakeTable() {
         Check("mViewTools", "Панель инструментов"),
         Check("mViewGbEdit", "Информационная панель "),
         Check("mViewDetail", "Подробности"),
+        Check("mDropHintColumn", "Подсказки по всему столбцу при перетаскивании"),
         // ---- Исходные данные
         Sub("mBeginData", "&Исходные данные"),
         Item("mSetPreps", "Список преподавателей"),

@@ -345,6 +345,8 @@ void TfRas::BuildViewMenu() {
         R1().ShowDetails = !R1().ShowDetails;
         setAll();
     });
+    // Read by the drag hints when a drag enters a column; off by default.
+    NewAction(view, "mDropHintColumn");
 }
 
 void TfRas::BuildBeginDataMenu() {
