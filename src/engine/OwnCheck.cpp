@@ -19,19 +19,21 @@ namespace {
 
 // Runs check with lesson k's unit taken out of the grid, then puts it back.
 template <class TCheck> int WithUnitLeftOut(TRaspisaniy& ras, int k, TCheck check) {
-    const std::vector<int> unit = LessonUnit(ras, k);
-    std::vector<TZanRec> kept;
-    kept.reserve(unit.size());
-    for (const int m : unit) {
-        kept.push_back(ras.Zan[m]);
-        TZanRec out = ras.Zan[m];
-        out.Time = UndefinedTime;
-        ras.Zan.Set(m, out);
-    }
-    const int code = check();
-    for (size_t i = unit.size(); i-- > 0;)
-        ras.Zan.Set(unit[i], kept[i]);
-    return code;
+    return ras.Probe([&] {
+        const std::vector<int> unit = LessonUnit(ras, k);
+        std::vector<TZanRec> kept;
+        kept.reserve(unit.size());
+        for (const int m : unit) {
+            kept.push_back(ras.Zan[m]);
+            TZanRec out = ras.Zan[m];
+            out.Time = UndefinedTime;
+            ras.Zan.Set(m, out);
+        }
+        const int code = check();
+        for (size_t i = unit.size(); i-- > 0;)
+            ras.Zan.Set(unit[i], kept[i]);
+        return code;
+    });
 }
 
 } // namespace

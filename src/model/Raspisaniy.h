@@ -265,6 +265,17 @@ public:
     void SetUpZan(int i, const TUpRow& row, int mode);
     void SetUpDop(int i, const TUpRow& row, int mode);
 
+    // Runs check, which takes lessons out of the lists and puts them back
+    // exactly as they were (the placement check of a lesson elsewhere): the
+    // undo history stays in step with the lists when it was before.
+    template <class TCheck> int Probe(TCheck check) {
+        const bool inStep = HistoryInStep();
+        const int code = check();
+        if (inStep)
+            MarkHistoryInStep();
+        return code;
+    }
+
 private:
     friend class TRasEdit;
     // The state of the open scopes (RasEdit.cpp).

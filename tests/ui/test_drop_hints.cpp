@@ -48,6 +48,11 @@ protected:
         DragOverGrid(TfRas::TDragFrom::Grid, col, row, false);
     }
 
+    void DragAOverFrom(int fromRow, int row) {
+        ASSERT_TRUE(StartGridDrag(1, fromRow));
+        DragOverGrid(TfRas::TDragFrom::Grid, 1, row, false);
+    }
+
     QColor Outline(int col, int row) {
         const TDropMark& m = Grid().DropOutline();
         if (m.Col != col || m.Row != row)
@@ -183,4 +188,18 @@ TEST_F(DropHintsTest, TheColumnIsTintedOnlyWithTheViewOption) {
     EXPECT_EQ(tint[RowOf(T(1, 4))], ColorOf(PcCellTaken));
     Leave();
     EXPECT_TRUE(Grid().DropTints().empty());
+}
+
+TEST_F(DropHintsTest, TheHintsKeepTheUndoHistory) {
+    Ras->UndoHistory().Clear();
+    ASSERT_TRUE(StartGridDrag(1, RowOf(A.Time)));
+    ASSERT_TRUE(DragOverGrid(TfRas::TDragFrom::Grid, 1, RowOf(T(1, 3)), true));
+    ASSERT_EQ(Stored(A).Time, T(1, 3));
+    // A second drag shows its hints over several cells and is taken back.
+    DragAOverFrom(RowOf(T(1, 3)), RowOf(T(1, 5)));
+    DragOverGrid(TfRas::TDragFrom::Grid, 1, RowOf(T(1, 6)), false);
+    Leave();
+    Win->Action("mUndo")->trigger();
+    EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("\n").toStdString();
+    EXPECT_EQ(Stored(A).Time, T(1, 1));
 }
