@@ -15,23 +15,43 @@ std::vector<int> LessonUnit(const TRaspisaniy& ras, int k) {
     return unit;
 }
 
+namespace {
+
+// Runs check with lesson k's unit taken out of the grid, then puts it back.
+template <class TCheck> int WithUnitLeftOut(TRaspisaniy& ras, int k, TCheck check) {
+    return ras.Probe([&] {
+        const std::vector<int> unit = LessonUnit(ras, k);
+        std::vector<TZanRec> kept;
+        kept.reserve(unit.size());
+        for (const int m : unit) {
+            kept.push_back(ras.Zan[m]);
+            TZanRec out = ras.Zan[m];
+            out.Time = UndefinedTime;
+            ras.Zan.Set(m, out);
+        }
+        const int code = check();
+        for (size_t i = unit.size(); i-- > 0;)
+            ras.Zan.Set(unit[i], kept[i]);
+        return code;
+    });
+}
+
+} // namespace
+
 int OwnPlaceCheck(TRaspisaniy& ras, int k) {
     const TZanRec z = ras.Zan[k];
     if (!z.Time.Defined())
         return PcUndefined;
-    const std::vector<int> unit = LessonUnit(ras, k);
-    std::vector<TZanRec> kept;
-    kept.reserve(unit.size());
-    for (const int m : unit) {
-        kept.push_back(ras.Zan[m]);
-        TZanRec out = ras.Zan[m];
-        out.Time = UndefinedTime;
-        ras.Zan.Set(m, out);
-    }
-    const int code = CheckPlace(ras, z, z.Time);
-    for (size_t i = unit.size(); i-- > 0;)
-        ras.Zan.Set(unit[i], kept[i]);
-    return code;
+    return WithUnitLeftOut(ras, k, [&] { return CheckPlace(ras, z, z.Time); });
+}
+
+int MovedPlaceCheck(TRaspisaniy& ras, int k, const TTimePos& pos) {
+    if (k < 1 || k > ras.ZanCount() || !pos.Defined())
+        return PcUndefined;
+    const TZanRec z = ras.Zan[k];
+    return WithUnitLeftOut(ras, k, [&] {
+        return z.Potok.Empty() ? CheckPlace(ras, z, pos) : CheckPlacePotok(ras, z, pos);
+    });
 }
 
 bool AudFreeOver(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& pos, int hours,

@@ -20,6 +20,11 @@ std::vector<int> LessonUnit(const TRaspisaniy& ras, int k);
 // lesson store, so the document ends as it was.
 int OwnPlaceCheck(TRaspisaniy& ras, int k);
 
+// The check a move of lesson k to pos would make: lesson k (with its stream
+// copies) left out, a stream lesson checked as its stream. -1 for a position
+// that is no cell of the grid. The document ends as it was.
+int MovedPlaceCheck(TRaspisaniy& ras, int k, const TTimePos& pos);
+
 // True when no lesson but those of `unit` covers an hour of [pos.Hour,
 // pos.Hour + hours) of day pos in room aud.
 bool AudFreeOver(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& pos, int hours,

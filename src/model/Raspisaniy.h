@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 //
@@ -265,14 +266,22 @@ public:
     void SetUpZan(int i, const TUpRow& row, int mode);
     void SetUpDop(int i, const TUpRow& row, int mode);
 
-    // Runs a probe that moves lessons and puts them back exactly as they were
-    // (a check at a lesson's own position): the undo history still counts
-    // the lessons as its last step left them.
-    template <class F> void Probe(F&& probe) {
+    // Runs a probe that takes lessons out of the lists and puts them back
+    // exactly as they were (a placement check of a lesson at its own position
+    // or elsewhere): the undo history stays in step with the lists when it was
+    // before. Answers what the probe answers.
+    template <class F> auto Probe(F&& probe) -> decltype(probe()) {
         const bool inStep = HistoryInStep();
-        probe();
-        if (inStep)
-            MarkHistoryInStep();
+        if constexpr (std::is_void_v<decltype(probe())>) {
+            probe();
+            if (inStep)
+                MarkHistoryInStep();
+        } else {
+            auto result = probe();
+            if (inStep)
+                MarkHistoryInStep();
+            return result;
+        }
     }
 
 private:

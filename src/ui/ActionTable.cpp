@@ -61,6 +61,8 @@ std::vector<TActionDef> MakeTable() {
         Item("mEditNagr", "Планирование учебной нагрузки"),
         Item("mClearBuf", "Очистить буфер обмена"),
         Item("mSetHistory", "Выполнение расписания"),
+        Item("mSearch", "Найти группу, преподавателя, аудиторию", "Ctrl+F"),
+        Item("mSearchNext", "Найти далее", "F3"),
         // ---- Вид
         Sub("N3", "&Вид"),
         Check("mViewGroup", "По группам"),
@@ -71,6 +73,7 @@ std::vector<TActionDef> MakeTable() {
         Check("mViewGbEdit", "Информационная панель "),
         Check("mViewDetail", "Подробности"),
         Check("mViewProblems", "Проблемы"),
+        Check("mDropHintColumn", "Подсказки по всему столбцу при перетаскивании"),
         Item("mZoomIn", "Крупнее", "Ctrl++; Ctrl+="),
         Item("mZoomOut", "Мельче", "Ctrl+-"),
         Item("mZoomReset", "Обычный размер (100 %)", "Ctrl+0"),

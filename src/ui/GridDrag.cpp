@@ -6,6 +6,7 @@
 
 #include "engine/Occupancy.h"
 #include "ui/Commands.h"
+#include "ui/DropHints.h"
 #include "view/RaspGrid.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ void TfRas::StartDrag(TDragFrom from) {
     auto* drag = new QDrag(source);
     drag->setMimeData(LessonDragData(from));
     drag->exec(Qt::MoveAction, Qt::MoveAction);
+    if (DragHints)
+        DragHints->End();
 }
 
 // ---- the event plumbing --------------------------------------------------------------
@@ -227,9 +230,13 @@ bool TDragRouter::eventFilter(QObject* watched, QEvent* event) {
         } else {
             e->ignore();
         }
+        if (from && From == TfRas::TDragFrom::Grid && Win.DragHints)
+            Win.DragHints->Over(*from, e->position().toPoint());
         return true;
     }
     case QEvent::DragLeave:
+        if (Win.DragHints)
+            Win.DragHints->End();
         return true;
     case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
@@ -240,6 +247,8 @@ bool TDragRouter::eventFilter(QObject* watched, QEvent* event) {
         }
         e->setDropAction(Qt::MoveAction);
         e->accept();
+        if (Win.DragHints)
+            Win.DragHints->End();
         Drop(*from, e->position().toPoint());
         return true;
     }

@@ -32,6 +32,7 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class TDragRouter;
+class TDropHints;
 class TProblemsPanel;
 class TLongRun;
 class Tdm_Ras;
@@ -63,6 +64,8 @@ public:
     bool PrnAll = false;
     // Grid cells of the last mouse press and under a dragged item.
     int DownRow = 0, DownCol = 0;
+    // The live hints of a drag over the grid (DropHints.cpp).
+    TDropHints* DragHints = nullptr;
     int OverRow = 0, OverCol = 0;
     // The smallest placement-check code that blocks a manual move.
     int ErLevel = 0;
@@ -152,6 +155,11 @@ public:
     void GridDrop(TDragFrom from, const QPoint& pos);
     bool BufDragOver(TDragFrom from) const;
     void BufDrop(TDragFrom from);
+    // The keyboard on the current cell of R1 (GridKeys.cpp): its popup, and
+    // taking its lesson out of the grid. The lesson's position, 0 for none.
+    void GridKeyPopup();
+    void GridKeyDelete();
+    int CurrentCellLesson();
     // The handlers of the lesson popup's room and teacher items.
     void SetAudZan(const TStr<10>& room);
     void SetPrepZan(const TStr<14>& kod);
@@ -185,6 +193,8 @@ private:
     void BuildToolBar();
     void BuildPopups();
     void BuildStatusBar();
+    // The search field and its items (GridSearch.cpp).
+    void BuildSearch();
     // The popups pmGr0, pmPrep0, pmAud0, pmGrZan and the mouse and drag hooks.
     void BuildMouseWork();
     QMenu* NewPopup(const QString& name);

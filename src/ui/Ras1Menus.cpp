@@ -353,6 +353,8 @@ void TfRas::BuildViewMenu() {
         setAll();
     });
     NewAction(view, "mViewProblems"); // wired by BuildProblemsPanel
+    // Read by the drag hints when a drag enters a column; off by default.
+    NewAction(view, "mDropHintColumn");
 
     view->addSeparator();
     InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),

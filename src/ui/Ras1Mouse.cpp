@@ -3,7 +3,9 @@
 // diagnostics, and the press that may start dragging a lesson.
 
 #include "engine/Occupancy.h"
+#include "ui/DropHints.h"
 #include "ui/GridDrag.h"
+#include "ui/GridKeys.h"
 #include "ui/Ras1.h"
 #include "view/RaspGrid.h"
 
@@ -48,6 +50,9 @@ void TfRas::BuildMouseWork() {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
                 GridMouseDown(button, pos);
             });
+    DragHints = new TDropHints(*this);
+    new TGridKeys(*this);
+    BuildSearch();
     GridDragRouter = new TDragRouter(*this, g.viewport(), TDragFrom::Grid);
     BufDragRouter = new TDragRouter(*this, mBuf->viewport(), TDragFrom::Buf);
 }

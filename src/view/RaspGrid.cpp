@@ -240,8 +240,46 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
 void TRaspGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     PaintGrid(p, viewport()->size(), e->rect());
+    PaintDropMarks(p);
     ShownLeftCol = LeftCol();
     ShownTopRow = TopRow();
+}
+
+void TRaspGrid::SetDropOutline(const TDropMark& mark) {
+    if (mark.Col == Outline.Col && mark.Row == Outline.Row && mark.Color == Outline.Color)
+        return;
+    Outline = mark;
+    viewport()->update();
+}
+
+void TRaspGrid::SetDropTints(std::vector<TDropMark> tints) {
+    Tints = std::move(tints);
+    viewport()->update();
+}
+
+void TRaspGrid::ClearDropMarks() {
+    if (Outline.Col < 0 && Tints.empty())
+        return;
+    Outline = TDropMark{};
+    Tints.clear();
+    viewport()->update();
+}
+
+void TRaspGrid::PaintDropMarks(QPainter& p) const {
+    for (const TDropMark& t : Tints) {
+        const QRect r = CellRect(t.Col, t.Row);
+        if (r.isEmpty())
+            continue;
+        QColor c = t.Color;
+        c.setAlpha(60); // the cell's text stays readable under the tint
+        p.fillRect(r, c);
+    }
+    const QRect r = CellRect(Outline.Col, Outline.Row);
+    if (Outline.Col < 0 || r.isEmpty())
+        return;
+    p.setPen(QPen(Outline.Color, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -2, -2));
 }
 
 void TRaspGrid::resizeEvent(QResizeEvent* e) {

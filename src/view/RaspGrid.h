@@ -13,9 +13,19 @@
 #include "view/GridLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
+
+#include <vector>
 
 class TRaspisaniy;
 class TPaintStats;
+
+// A cell marked while a lesson is dragged over the grid, and its colour.
+struct TDropMark {
+    int Col = -1;
+    int Row = -1;
+    QColor Color;
+};
 
 class TRaspGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -61,6 +71,14 @@ public:
     QRect CellRect(int c, int r) const; // empty when the cell is not visible
     TGridHit HitTest(const QPoint& p) const;
 
+    // The marks of a drag: the outline of the cell under the cursor and the
+    // tints of other cells, painted over the cells until cleared.
+    void SetDropOutline(const TDropMark& mark);
+    void SetDropTints(std::vector<TDropMark> tints);
+    void ClearDropMarks();
+    const TDropMark& DropOutline() const { return Outline; }
+    const std::vector<TDropMark>& DropTints() const { return Tints; }
+
     // Cell painting runs only while default drawing is on.
     void SetDefaultDrawing(bool on);
 
@@ -89,6 +107,7 @@ private:
     void UpdateScrollBars();
     int FixedWidth() const;
     int FixedHeight() const;
+    void PaintDropMarks(QPainter& p) const;
     void PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r, int cx,
                       int ry) const;
 
@@ -100,6 +119,8 @@ private:
     int CurCol = 1;
     int CurRow = 1;
     bool DrawCells = true;
+    TDropMark Outline;
+    std::vector<TDropMark> Tints;
     // The scroll position last painted, to move the pixels on a scroll.
     int ShownLeftCol = 1;
     int ShownTopRow = 1;

@@ -1,0 +1,34 @@
+#pragma once
+// Finding a group, teacher or room by typing: the field edSearch on the tool
+// bar (Ctrl+F, "mSearch", puts the cursor there) finds every group, teacher
+// and room whose name or alias holds the text; Enter goes to the first match
+// and F3 ("mSearchNext") to the next one, round and round. Going to a match
+// switches the grid to its view and scrolls to its column.
+
+#include "engine/EntitySearch.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+class TfRas;
+
+class TGridSearch : public QObject {
+public:
+    TGridSearch(TfRas& win, QLineEdit* field);
+
+    void Focus();
+    // Goes to the next match of the field's text (the first for a new text).
+    void Next();
+
+private:
+    void GoTo(const TFoundColumn& f);
+
+    TfRas& Win;
+    QLineEdit* Field;
+    QString Searched; // the text the matches were found for
+    std::vector<TFoundColumn> Matches;
+    int Index = -1;
+};
