@@ -4,8 +4,6 @@
 #include "export/TimetableSheets.h"
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
-#include "reports/CellTexts.h"
-#include "ui/GridSeam.h"
 #include "ui/Ras1.h"
 #include "ui/SetRezPrn.h"
 
@@ -39,16 +37,7 @@ QString TExportCommands::AskFile(const QString& name) {
 }
 
 void TExportCommands::ExportAll(int kind) {
-    if (ObjectCount(Ras1.R1(), kind) <= 0)
-        return;
-    Ras1.PrnKind = kind;
-    Ras1.PrnObj = -1;
-    Ras1.PrnAll = true;
-    {
-        TfSetRezPrn dlg(Ras1);
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskTimetableRequest(Ras1, kind, true))
         return;
     static const char* const Names[3] = {"preps", "groups", "auds"};
     const QString path = AskFile(Names[kind]);
@@ -60,16 +49,7 @@ void TExportCommands::ExportAll(int kind) {
 }
 
 void TExportCommands::ExportOne(int kind) {
-    if (ObjectCount(Ras1.R1(), kind) <= 0)
-        return;
-    Ras1.PrnKind = kind;
-    Ras1.PrnAll = false;
-    Ras1.PrnObj = std::max(1, GridCurrentCol(Ras1.Grid()));
-    {
-        TfSetRezPrn dlg(Ras1);
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskTimetableRequest(Ras1, kind, false))
         return;
     static const char* const Names[3] = {"prep", "group", "aud"};
     const QString path = AskFile(Names[kind]);
@@ -86,14 +66,7 @@ void TExportCommands::ExportNagrAll() {
 }
 
 void TExportCommands::ExportNagrObj(int kind) {
-    Ras1.PrnAll = false;
-    Ras1.PrnKind = kind;
-    {
-        TfSetRezPrn dlg(Ras1);
-        dlg.HidePeriod();
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskLoadRequest(Ras1, kind))
         return;
     const QString path = AskFile(kind == 0 ? "nagr_prep" : "nagr_group");
     if (path.isEmpty())

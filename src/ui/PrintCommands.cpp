@@ -2,8 +2,6 @@
 
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
-#include "reports/CellTexts.h"
-#include "ui/GridSeam.h"
 #include "ui/Ras1.h"
 #include "ui/ReportPreview.h"
 #include "ui/SetRezPrn.h"
@@ -47,16 +45,7 @@ void TPrintCommands::Preview(TReportDocument doc, const QString& name) {
 }
 
 void TPrintCommands::PrintAll(int kind) {
-    if (ObjectCount(Ras1.R1(), kind) <= 0)
-        return;
-    Ras1.PrnKind = kind;
-    Ras1.PrnObj = -1;
-    Ras1.PrnAll = true;
-    {
-        TfSetRezPrn dlg(Ras1);
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskTimetableRequest(Ras1, kind, true))
         return;
     const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
     static const char* const Names[3] = {"preps", "groups", "auds"};
@@ -64,16 +53,7 @@ void TPrintCommands::PrintAll(int kind) {
 }
 
 void TPrintCommands::PrintOne(int kind) {
-    if (ObjectCount(Ras1.R1(), kind) <= 0)
-        return;
-    Ras1.PrnKind = kind;
-    Ras1.PrnAll = false;
-    Ras1.PrnObj = std::max(1, GridCurrentCol(Ras1.Grid()));
-    {
-        TfSetRezPrn dlg(Ras1);
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskTimetableRequest(Ras1, kind, false))
         return;
     const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
     static const char* const Names[3] = {"prep", "group", "aud"};
@@ -86,14 +66,7 @@ void TPrintCommands::PrintNagrAll() {
 }
 
 void TPrintCommands::PrintNagrObj(int kind) {
-    Ras1.PrnAll = false;
-    Ras1.PrnKind = kind;
-    {
-        TfSetRezPrn dlg(Ras1);
-        dlg.HidePeriod();
-        Ras1.Dialogs().Exec(dlg);
-    }
-    if (Ras1.PrnObj < 0)
+    if (!AskLoadRequest(Ras1, kind))
         return;
     const double now = NowDateTime();
     const TReportContext ctx{Ras1.R1(), OpenPassport(), now};

@@ -1,7 +1,9 @@
 #include "ui/SetRezPrn.h"
 
 #include "model/Cp1251.h"
+#include "reports/CellTexts.h"
 #include "ui/FenmarUnit.h"
+#include "ui/GridSeam.h"
 #include "ui/Ras1.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -151,4 +155,24 @@ void TfSetRezPrn::Cancel() {
     Ras1.PrnObj = -1;
     Ras1.PrnNed = -1;
     reject();
+}
+
+bool AskTimetableRequest(TfRas& fRas, int kind, bool all) {
+    if (ObjectCount(fRas.R1(), kind) <= 0)
+        return false;
+    fRas.PrnKind = kind;
+    fRas.PrnAll = all;
+    fRas.PrnObj = all ? -1 : std::max(1, GridCurrentCol(fRas.Grid()));
+    TfSetRezPrn dlg(fRas);
+    fRas.Dialogs().Exec(dlg);
+    return fRas.PrnObj >= 0;
+}
+
+bool AskLoadRequest(TfRas& fRas, int kind) {
+    fRas.PrnAll = false;
+    fRas.PrnKind = kind;
+    TfSetRezPrn dlg(fRas);
+    dlg.HidePeriod();
+    fRas.Dialogs().Exec(dlg);
+    return fRas.PrnObj >= 0;
 }

@@ -40,3 +40,11 @@ private:
     QPushButton* sbOk = nullptr;
     QPushButton* sbCancel = nullptr;
 };
+
+// The request of a print or export command, asked through this dialog into
+// fRas's PrnKind, PrnAll, PrnObj and PrnNed: every object of the kind (all),
+// or one, preset to the grid's current column. False when the kind has no
+// objects or the planner cancelled.
+bool AskTimetableRequest(TfRas& fRas, int kind, bool all);
+// The same for a load report of one teacher or group: no period is asked.
+bool AskLoadRequest(TfRas& fRas, int kind);
