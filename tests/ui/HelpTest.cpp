@@ -6,6 +6,8 @@
 #include "ui/Help.h"
 #include "Generator.h"
 #include "UiSupport.h"
+#include "dbase/DbConfig.h"
+#include "dbase/dmRas.h"
 #include "reports/ReportRuns.h"
 #include "ui/BeginWork.h"
 #include "ui/EditNagr.h"
@@ -187,18 +189,36 @@ TEST_F(HelpTest, EveryDialogOpensItsOwnSectionByButtonAndByF1) {
     }
 }
 
-TEST_F(HelpTest, F1InAnImportPanelOpensThePanelsSection) {
-    // The panels inside the editors are looked up from the focus outwards.
-    QDialog d;
-    d.setObjectName("fSetPrep");
-    auto* panel = new QWidget(&d);
-    panel->setObjectName("pTavrilo");
-    auto* inner = new QWidget(panel);
-    auto* outside = new QWidget(&d);
-    EXPECT_EQ(HelpSectionAt(inner, &d, d.objectName()), "pTavrilo");
-    EXPECT_EQ(HelpSectionAt(panel, &d, d.objectName()), "pTavrilo");
-    EXPECT_EQ(HelpSectionAt(outside, &d, d.objectName()), "fSetPrep");
-    EXPECT_EQ(HelpSectionAt(nullptr, &d, d.objectName()), "fSetPrep");
+TEST_F(HelpTest, F1InTheImportPanelsOfTheEditorsOpensTheirSections) {
+    NewWindow();
+    Tdm_Ras dm("ui_help_import");
+    ASSERT_EQ(dm.Connect(SqliteConfig(DemoDatabasePath())), QString());
+    Win->SetDataModule(&dm);
+    struct TCase {
+        std::function<std::unique_ptr<QDialog>(TfRas&)> Make;
+        const char* Panel;
+    };
+    const TCase cases[] = {{Editor<TfSetGroups>(), "pImport"},
+                           {Editor<TfSetPrep>(), "pTavrilo"},
+                           {Editor<TfSetAud>(), "pBufer"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Panel);
+        std::unique_ptr<QDialog> d = c.Make(*Win);
+        d->show();
+        d->findChild<QAbstractButton*>("sbImport")->click();
+        auto* panel = d->findChild<QWidget*>(c.Panel);
+        ASSERT_NE(panel, nullptr);
+        auto* inside = panel->findChild<QAbstractItemView*>();
+        ASSERT_NE(inside, nullptr);
+        inside->setFocus();
+        EXPECT_TRUE(PressF1(inside));
+        EXPECT_EQ(LastSection(), c.Panel);
+        // The dialog's own button still opens the dialog's section.
+        d->findChild<QAbstractButton*>("sbHelp")->click();
+        EXPECT_EQ(LastSection(), d->objectName());
+        d->hide();
+    }
+    Win->SetDataModule(nullptr);
 }
 
 TEST_F(HelpTest, MainWindowF1OpensTheCurrentViewOrPanel) {
