@@ -174,6 +174,11 @@ public:
     // Offers to open the problems panel after a run that left lessons unplaced.
     void OfferProblems(int placed, int total);
 
+    // ---- the user guide (Ras1Help.cpp) ----------------------------------------------
+    // The guide's section for F1: the panel holding the focus (problems,
+    // information), otherwise the current view of the grid.
+    QString HelpSection() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

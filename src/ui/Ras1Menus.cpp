@@ -4,6 +4,7 @@
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
 #include "ui/Commands.h"
+#include "ui/Help.h"
 #include "ui/Icons.h"
 #include "ui/Ras1.h"
 #include "ui/Zoom.h"
@@ -270,6 +271,7 @@ void TfRas::BuildMenus() {
     NewAction(help, "N17")->setEnabled(false);
     NewAction(help, "N18")->setEnabled(false);
     NewAction(help, "N19")->setEnabled(false);
+    OnTriggered(NewAction(help, "mGuide"), [this] { ShowHelp(Dialogs(), HelpSection()); });
 }
 
 void TfRas::BuildFileMenu() {
