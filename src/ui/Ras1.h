@@ -233,8 +233,6 @@ private:
     void Enable(const QString& name, bool state);
 
     void ShowBeginWork(bool atStart);
-    // The file name of a new schedule moved into the folder of new schedules.
-    void PlaceNewFile();
     void SetViewCommand(int mode);
     void ToggleVisible(QWidget* w);
     void ErrorLevelClicked(int index);
