@@ -84,7 +84,8 @@ void TfBeginWork::Ok() {
         default:
             break;
         }
-        fRas.setAll();
+        // Each choice that changes the schedule reports it, and the window
+        // refreshes from that report.
         accept();
     });
 }
