@@ -18,11 +18,13 @@
 
 namespace {
 
-enum TKind { Tight = 0, Overfull = 1, TeacherBound = 2, Full = 3 };
+enum TKind { Tight = 0, Overfull = 1, TeacherBound = 2, Full = 3, Planted = 4 };
 
 TGenOptions Instance(TKind kind, uint32_t seed) {
     if (kind == Full)
         return FullInstance(seed);
+    if (kind == Planted)
+        return PlantedMediumInstance(seed);
     TGenOptions o = TightMediumInstance(seed);
     if (kind == Overfull) {
         o.LessonsPerSubject = 21;
@@ -76,12 +78,16 @@ void BM_ImproveOverfull(benchmark::State& st) {
 void BM_ImproveTeacherBound(benchmark::State& st) {
     Improve(st, TeacherBound);
 }
+void BM_ImprovePlanted(benchmark::State& st) {
+    Improve(st, Planted);
+}
 void BM_ImproveFull(benchmark::State& st) {
     Improve(st, Full);
 }
 
 } // namespace
 
+BENCHMARK(BM_ImprovePlanted)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveTight)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveOverfull)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveTeacherBound)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
