@@ -104,6 +104,10 @@ private:
     // The units of the movable lessons of the unit's subjects whose order a
     // start at pos would break; false when one may not move.
     bool OrderBlockers(const TUnit& u, const TTimePos& pos, size_t limit, std::vector<TUnit>& out);
+    // Placed unit b could start on another day (or, with !day, in another
+    // week) than pos within its subject's order, where its groups' day and
+    // week limits leave room for it.
+    bool MayLeave(const TUnit& b, const TTimePos& pos, bool day);
     // Takes a random movable lesson of the unit's groups out of the day or
     // week that is full at pos (code); it joins out, its start cell from.
     bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::mt19937& pick,

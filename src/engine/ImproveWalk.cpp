@@ -98,6 +98,34 @@ bool TImproveSearch::OrderBlockers(const TUnit& u, const TTimePos& pos, size_t l
     return true;
 }
 
+bool TImproveSearch::MayLeave(const TUnit& b, const TTimePos& pos, bool day) {
+    const TZanRec& z = Ras->Zan[b.front()];
+    if (!z.Time.Defined())
+        return false;
+    const int hours = std::max(z.Hours, 1);
+    int lastDay = -1;
+    for (const int c : StartCells(b, 0)) {
+        const TTimePos& t = Cells[static_cast<size_t>(c)];
+        const bool same = t.Ned == pos.Ned && (!day || t.Day == pos.Day);
+        const int dayKey = t.Ned * 8 + t.Day;
+        if (same || dayKey == lastDay)
+            continue;
+        lastDay = dayKey;
+        Spend(1);
+        const TNedRec& week = Ras->Ned[t.Ned];
+        bool fits = true;
+        for (const int m : b) {
+            const TZanRec& o = Ras->Zan[m];
+            fits =
+                fits && GrHoursNed(*Ras, o.Gr.View(), t) + hours <= week.AH &&
+                GrHoursDay(*Ras, o.Gr.View(), t) + (o.Pg == 1 ? hours : 0) <= week.Days[t.Day].AH;
+        }
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
 bool TImproveSearch::EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code,
                                      std::mt19937& pick, std::vector<TUnit>& out,
                                      std::vector<int>& from) {
@@ -116,8 +144,11 @@ bool TImproveSearch::EjectForLimitAt(const TUnit& u, const TTimePos& pos, int co
                 cands.push_back(k);
     }
     Spend(static_cast<long long>(cands.size()) / 8 + 1);
-    // A random movable one: the walk's other tries choose others.
+    // A random movable one, those that may go to another day or week with
+    // room under its limit first: the walk's other tries choose others.
     std::shuffle(cands.begin(), cands.end(), pick);
+    std::stable_partition(cands.begin(), cands.end(),
+                          [&](int k) { return MayLeave(LessonUnit(*Ras, k), pos, day); });
     for (const int k : cands) {
         TUnit b = LessonUnit(*Ras, k);
         if (!Movable(b) || IsLocked(b))
