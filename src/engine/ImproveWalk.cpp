@@ -1,10 +1,11 @@
 // The ejection walk of the improvement pass: an unplaced unit that fits
 // nowhere takes a cell from the lessons in its way (cells of its groups, its
 // teacher, its room, the neighbours in its subject's order, or one lesson of a
-// full day or week), and those become the units to place next. The walk goes
-// on, each step choosing among a few random cells the one that takes out the
-// fewest hours, until every unit it took out is placed again, or it gives up
-// and everything is taken back. Every unit it moves stays locked for the rest
+// full day or week), and each of those is placed directly where it can be;
+// the rest become the units to place next. Each step chooses among a few
+// random cells the one that leaves the fewest hours to place; the walk goes
+// on until every unit it took out is placed again, or it gives up and
+// everything is taken back. Every unit it moves stays locked for the rest
 // of the walk, so the walk never goes round in a circle.
 //
 // Unlike the bounded chains (ImproveMoves.cpp) it looks at one random branch
@@ -20,6 +21,7 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <set>
 
