@@ -3,10 +3,9 @@
 // hours unplaced), on the tight medium institutions (several seeds), on tight
 // ones with a little more load than fits (seeds 1..3), on tight ones whose
 // five teachers are nearly always busy (seeds 3..6), and on the full capacity
-// of the model. Counters: unplaced
-// lesson hours and lessons without a usable room before and after the pass,
-// its seconds and work units, and its time against the global run's in the
-// same iteration (improve_vs_global).
+// of the model. Counters: unplaced lesson hours and lessons without a usable
+// room before and after the pass, its seconds and work units, and its time
+// against the global run's in the same iteration (improve_vs_global).
 
 #include "Generator.h"
 
