@@ -23,6 +23,7 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
+constexpr int MaxIdleRoomPasses = 3;
 constexpr long long FinishShare = 10;
 // One lesson may use at most this share of the run's work (1/TargetShare),
 // but never less than MinTargetWork units, so that a hard lesson does not
@@ -174,6 +175,19 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 const bool placed = s.WalkTarget(k);
                 any = any || placed;
                 going = work(placed);
+            }
+            idle = any ? 0 : idle + 1;
+        }
+        // The same for the lessons without a room, with what is left of
+        // the walks' share.
+        for (int idle = 0; going && idle < MaxIdleRoomPasses && s.Work() < walkEnd;) {
+            bool any = false;
+            for (const int k : NoAudTargets(s.Doc())) {
+                if (!going || s.Work() >= walkEnd)
+                    break;
+                const bool moved = s.RoomWalkTarget(k);
+                any = any || moved;
+                going = work(moved);
             }
             idle = any ? 0 : idle + 1;
         }

@@ -41,6 +41,9 @@ public:
     // Places the unplaced unit of lesson k by an ejection walk
     // (ImproveWalk.cpp); true when it did.
     bool WalkTarget(int k);
+    // Moves placed lesson k (without a usable room) by an ejection walk to a
+    // place with a room; true when it did.
+    bool RoomWalkTarget(int k);
 
 private:
     // ---- primitives ---------------------------------------------------------
@@ -125,6 +128,9 @@ private:
     // that leaves the fewest hours unplaced among those it took out (all of
     // them in out).
     bool WalkStep(const TUnit& u, std::vector<TUnit>& out);
+    // The walk from released unit u (tried directly already); everything
+    // since mark is taken back when it fails.
+    bool Walk(const TUnit& u, size_t mark);
     void Lock(const TUnit& u, bool on);
     bool Contains(const std::vector<TUnit>& list, int k) const;
     bool IsLocked(const TUnit& u) const;

@@ -263,7 +263,19 @@ bool TImproveSearch::WalkTarget(int k) {
             return false;
     if (!Movable(u))
         return false;
+    return Walk(u, Mark());
+}
+
+bool TImproveSearch::RoomWalkTarget(int k) {
+    const TUnit u = LessonUnit(*Ras, k);
+    if (!Ras->Zan[k].Time.Defined() || !Movable(u))
+        return false;
     const size_t mark = Mark();
+    Release(u);
+    return Walk(u, mark);
+}
+
+bool TImproveSearch::Walk(const TUnit& u, size_t mark) {
     std::vector<TUnit> holes{u};
     std::vector<TUnit> moved{u};
     Lock(u, true);

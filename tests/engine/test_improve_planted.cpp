@@ -88,7 +88,7 @@ TEST(Planted, TheLessonsAreThoseOfTheTimetableWithOnlyTheFixedOnesPlaced) {
 }
 
 TEST(Planted, TheGreedyRunLeavesHoursAndTheImprovementPlacesThemKeepingEveryRule) {
-    int before = 0, after = 0;
+    int before = 0, after = 0, noAudBefore = 0, noAudAfter = 0;
     for (const TPlantedCase& c : PlantedCases()) {
         auto ras = Generated(c.Opt, false);
         OptimRasGlobal(*ras);
@@ -101,7 +101,10 @@ TEST(Planted, TheGreedyRunLeavesHoursAndTheImprovementPlacesThemKeepingEveryRule
         ExpectRulesKept(*ras, was, c.Name);
         before += r.Before.UnplacedHours;
         after += r.After.UnplacedHours;
+        noAudBefore += r.Before.NoAud;
+        noAudAfter += r.After.NoAud;
     }
     EXPECT_GT(before, 0);
     EXPECT_LT(after * 2, before) << "placed " << before - after << " of " << before << " hours";
+    EXPECT_LT(noAudAfter * 2, noAudBefore) << noAudBefore << " -> " << noAudAfter;
 }
