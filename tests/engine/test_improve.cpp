@@ -212,3 +212,33 @@ TEST(Improve, AStopKeepsWhatWasFoundAndReportsProgress) {
     EXPECT_EQ(host.Finished, 1);
     ExpectRulesKept(*ras, was, "stopped");
 }
+
+TEST(Improve, ALongChainThroughFullWeeksEndsInTheWeekWithRoomLeft) {
+    // Five weeks of one four-hour day, two teaching hours a week. Week w holds
+    // the movable first lesson of subject Сw and the fixed second lesson of
+    // С(w-1) (so С(w-1) #1 must come before it); week 5 has an hour left.
+    // Subject С0's first lesson fits only into the full week 1: every lesson
+    // С1..С4 #1 must move one week on, a chain longer than the bounded ones.
+    auto ras = MakeRas(4, 5);
+    for (int w = 1; w <= 5; ++w) {
+        ras->Ned[w].Days[2] = TDayRec{};
+        ras->Ned[w].AH = 2;
+    }
+    ras->RecalcSetka();
+    AddGr(*ras, "А");
+    AddAud(*ras, "101");
+    auto subject = [](int i) { return "С" + std::to_string(i); };
+    for (int w = 1; w <= 5; ++w)
+        ras->SetZan(Lesson("А", subject(w - 1), 2, 1, "", "", 1, {w, 1, 4}, true, "101"));
+    for (int w = 1; w <= 4; ++w)
+        ras->SetZan(Lesson("А", subject(w), 1, 1, "", "", 1, {w, 1, 1}, false, "101"));
+    ras->SetZan(Lesson("А", subject(0), 1));
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_EQ(r.Before.Unplaced, 1);
+    EXPECT_EQ(r.After.Unplaced, 0);
+    EXPECT_EQ(Stored(*ras, Lesson("А", subject(0), 1)).Time.Ned, 1);
+    for (int w = 1; w <= 4; ++w)
+        EXPECT_EQ(Stored(*ras, Lesson("А", subject(w), 1)).Time.Ned, w + 1) << w;
+    ExpectRulesKept(*ras, was, "chain");
+}
