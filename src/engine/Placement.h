@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TLeftOut;
+
 // Severity codes of the placement check; larger is more severe.
 enum : int {
     PcUndefined = -1,   // the position is not a cell of the grid
@@ -21,6 +23,13 @@ enum : int {
 
 int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
 int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
+// The same checks with the lessons of leftOut read as unplaced: the codes the
+// checks would answer with those lessons taken out of the grid, while the
+// store is only read.
+int CheckPlaceLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                         const TLeftOut& leftOut);
+int CheckPlacePotokLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                              const TLeftOut& leftOut);
 int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 // -1 without a valid time, 0 when a free room exists at z's own time, else 1.
