@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     }
     TRasApplication app(argc, argv);
     app.setApplicationVersion(TAVRILO_VERSION);
+    app.setDesktopFileName(TAVRILO_APP_ID);
     app.setWindowIcon(AppIcon());
     TfRas fRas;
     app.SetDialogs(&fRas.Dialogs());
