@@ -16,6 +16,13 @@ namespace {
 
 const QString BuildData = QDir::cleanPath(QStringLiteral(TAVRILO_BUILD_DIR "/data"));
 
+// A new schedule's name in the folder of new schedules that no file has
+// (the run's own, so that nothing another run left there matters).
+QString NewScheduleName() {
+    return QDir(NewScheduleFolder())
+        .filePath("Вар" + QString::number(QCoreApplication::applicationPid()) + ".rsp");
+}
+
 TEST_F(UiTest, FirstRunUsesTheDemoInstitutionAndOffersTheDemoSchedule) {
     // The settings file is gone (UiTest::SetUp): a first start.
     const TDbConfig db = UserDbConfig();
@@ -33,7 +40,7 @@ TEST_F(UiTest, FirstRunUsesTheDemoInstitutionAndOffersTheDemoSchedule) {
 
     // Once a file has been opened the dialog follows the current file again,
     // a new schedule's included.
-    const QString fresh = QDir(NewScheduleFolder()).filePath("Вар1.rsp");
+    const QString fresh = NewScheduleName();
     Win->R1().FileName = fresh.toStdString();
     A("mOpen")->trigger();
     ASSERT_EQ(Dlg->FileDialogs.size(), 2u);
@@ -41,7 +48,7 @@ TEST_F(UiTest, FirstRunUsesTheDemoInstitutionAndOffersTheDemoSchedule) {
 }
 
 TEST_F(UiTest, TheOpenDialogsStartForANewcomer) {
-    const QString fresh = QDir(NewScheduleFolder()).filePath("Вар1.rsp");
+    const QString fresh = NewScheduleName();
     const QString demo = BuildData + "/demo.rsp";
     const QString elsewhere = QString::fromStdString(Tmp.File("cur.rsp"));
     struct {
