@@ -74,6 +74,10 @@ actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | grep -v '^./us
 expected=$(echo "$expected" | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "file list differs:
 $(diff <(echo "$expected") <(echo "$actual"))"
+# The user guide, which F1 opens, with its pictures.
+guide=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep '^./usr/share/doc/tavrilo/guide/' || true)
+echo "$guide" | grep -qx './usr/share/doc/tavrilo/guide/index.html' || fail "no user guide in the package"
+echo "$guide" | grep -q '^./usr/share/doc/tavrilo/guide/images/.*\.png$' || fail "no pictures of the user guide"
 
 # ---- unpacked into a scratch root -----------------------------------------------
 root="$tmp/root"
