@@ -21,10 +21,7 @@ std::unique_ptr<TRaspisaniy> Ras() {
     AddPrep(*ras, "T1", "Петров");
     AddAud(*ras, "101", "Лаборатория");
     AddPotok(*ras, "Поток1", "T1");
-    TPredRec& p = ras->Pred[++ras->PredCount];
-    p.Gr = Cp(G);
-    p.Kod = Cp("МАТ");
-    p.Name = Cp("Математика");
+    TRasBuilder(*ras).Subject({.Gr = G, .Kod = "МАТ", .Name = "Математика"});
     return ras;
 }
 

@@ -7,15 +7,14 @@ class Placement : public EngineTest {
 protected:
     TZanRec Lesson(const char* gr, int num, int pg = 1, int hours = 1, const char* prep = "",
                    const char* potok = "") {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp("Мат");
-        z.Num = num;
-        z.Pg = pg;
-        z.Hours = hours;
-        z.Prep = Cp(prep);
-        z.Potok = Cp(potok);
-        return z;
+        return LessonRecord({.Gr = gr,
+                             .Pred = "Мат",
+                             .Num = num,
+                             .Pg = pg,
+                             .Prep = prep,
+                             .Hours = hours,
+                             .Potok = potok,
+                             .TZ = ""});
     }
 };
 ENGINE_TEST_SUITE(Placement);
