@@ -21,7 +21,7 @@ inline std::unique_ptr<TRaspisaniy> MakeRas(int hours = 4, int weeks = 1) {
 }
 
 inline void AddGr(TRaspisaniy& ras, const std::string& name) {
-    TRasBuilder(ras).Group(name);
+    TRasBuilder(ras).Group({.Name = name});
 }
 
 inline void AddPrep(TRaspisaniy& ras, const std::string& kod, const std::string& fam = "Иванов") {

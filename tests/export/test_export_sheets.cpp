@@ -126,8 +126,8 @@ TEST_F(ExportSheets, DoubleBookingsInConsecutiveHoursStayApart) {
 }
 
 TEST_F(ExportSheets, SheetNamesOfEveryObjectAreCleanedAndUnique) {
-    Room("1/2", "x");
-    Room("1:2", "y");
+    B.Room({.Kod = "1/2", .Alias = "x"});
+    B.Room({.Kod = "1:2", .Alias = "y"});
     ExportTimetable(*Ras, 2, {1, 2, 3, 4}, 1, Now, Path);
     const std::vector<TXlsxSheet> book = ReadXlsx(Path);
     ASSERT_EQ(book.size(), 4u);

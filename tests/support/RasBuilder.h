@@ -81,7 +81,7 @@ public:
         std::string Name{}, Alias{}, Prep{};
     };
     TRasBuilder& Group(const TGroup& g);
-    TRasBuilder& Group(const std::string& name) { return Group(TGroup{.Name = name}); }
+    TRasBuilder& Group(const char* name) { return Group(TGroup{.Name = name}); }
     TRasBuilder& Teacher(const TTeacher& t);
     TRasBuilder& Room(const TRoom& r);
     TRasBuilder& Subject(const TSubject& s);
