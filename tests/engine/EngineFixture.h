@@ -27,21 +27,10 @@ protected:
         B.Room({.Kod = "102", .Alias = "A2"});
         B.Room({.Kod = "103", .Alias = "A3"});
         B.Stream({.Name = "Поток1", .Alias = "П1", .Prep = "П1"});
+        // Lessons of subject "Мат" unless given: B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)}).
         B.LessonDefaults("", "Мат", 1, "Зан");
     }
 
-    // Stores a lesson of subject "Мат" (placed when t is defined).
-    TZanRec Add(const char* gr, int num, int pg, TTimePos t = UndefinedTime, int hours = 1,
-                const char* prep = "", const char* aud = "", const char* potok = "") {
-        return B.Place({.Gr = gr,
-                        .Num = num,
-                        .Pg = pg,
-                        .Prep = prep,
-                        .Aud = aud,
-                        .Time = t,
-                        .Hours = hours,
-                        .Potok = potok});
-    }
     void AddPosAud(const char* owner, int num, const char* aud, const char* pred = "Мат") {
         B.PosAud(owner, pred, num, {aud});
     }

@@ -27,7 +27,7 @@ std::unique_ptr<TRaspisaniy> Ras() {
 
 TEST(Buffer, AnEmptyBufferTakesACopyAndTheLessonStays) {
     auto ras = Ras();
-    const TZanRec l = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
+    const TZanRec l = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
     SwapBuf(*ras, l);
     EXPECT_TRUE(SameZanKey(ras->BufZan, l));
     EXPECT_EQ(ras->BufZan.Time, At(1, 1, 1));
@@ -36,8 +36,9 @@ TEST(Buffer, AnEmptyBufferTakesACopyAndTheLessonStays) {
 
 TEST(Buffer, ExchangeWithinTheGroupSwapsStartTimes) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
-    const TZanRec b = Put(*ras, G, "МАТ", 2, 1, "T1", "", 1, At(1, 2, 3));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
+    const TZanRec b =
+        Put(*ras, {.Gr = G, .Pred = "МАТ", .Num = 2, .Prep = "T1", .Time = At(1, 2, 3)});
     SwapBuf(*ras, a);
     // Changed after it was taken: the exchange moves the lesson as it is
     // stored now and does not bring back the buffer's older copy.
@@ -56,8 +57,8 @@ TEST(Buffer, ExchangeWithinTheGroupSwapsStartTimes) {
 
 TEST(Buffer, ALessonOfAnotherGroupChangesNothing) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
-    const TZanRec o = Put(*ras, "ЭС-12", "ФИЗ", 1, 1, "T1", "", 1, At(1, 2, 1));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
+    const TZanRec o = Put(*ras, {.Gr = "ЭС-12", .Pred = "ФИЗ", .Prep = "T1", .Time = At(1, 2, 1)});
     SwapBuf(*ras, a);
     SwapBuf(*ras, o);
     EXPECT_EQ(Stored(*ras, a).Time, At(1, 1, 1));
@@ -67,7 +68,7 @@ TEST(Buffer, ALessonOfAnotherGroupChangesNothing) {
 
 TEST(Buffer, RecordsThatAreNoLessonsAreNeverStored) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
     // An empty cell's record is not taken into an empty buffer.
     const TZanRec empty = FindZanAt(*ras, Cp(G), 1, At(1, 1, 4));
     ASSERT_TRUE(empty.Pred.Empty());
@@ -82,7 +83,8 @@ TEST(Buffer, RecordsThatAreNoLessonsAreNeverStored) {
     EXPECT_TRUE(ras->BufZan.Gr.Empty());
     // A buffer lesson deleted meanwhile is not stored again.
     SwapBuf(*ras, Stored(*ras, a));
-    const TZanRec b = Put(*ras, G, "МАТ", 2, 1, "T1", "", 1, At(1, 2, 2));
+    const TZanRec b =
+        Put(*ras, {.Gr = G, .Pred = "МАТ", .Num = 2, .Prep = "T1", .Time = At(1, 2, 2)});
     ras->DelZan(a);
     SwapBuf(*ras, b);
     EXPECT_EQ(ras->ZanCount(), 1);
@@ -93,7 +95,15 @@ TEST(Buffer, TextDescribesTheLesson) {
     auto ras = Ras();
     EXPECT_EQ(BufText(*ras), std::vector<std::string>{"Буфер обмена пуст"});
 
-    TZanRec z = Lesson(G, "МАТ", 3, 2, "T1", "Поток1", 2, At(2, 3, 4), false, "101");
+    TZanRec z = Lesson({.Gr = G,
+                        .Pred = "МАТ",
+                        .Num = 3,
+                        .Pg = 2,
+                        .Prep = "T1",
+                        .Aud = "101",
+                        .Time = At(2, 3, 4),
+                        .Hours = 2,
+                        .Potok = "Поток1"});
     ras->PutBuf(z);
     const std::vector<std::string> full = {"ГРУППА: ИС-11",
                                            "ПРЕДМЕТ: Математика",

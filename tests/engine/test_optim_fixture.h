@@ -43,28 +43,14 @@ inline void AddPosAud(TRaspisaniy& ras, const std::string& owner, const std::str
     TRasBuilder(ras).PosAud(owner, pred, num, {aud});
 }
 
-// The engine's tests name a lesson's fields in this order.
-inline TZanRec Lesson(const std::string& gr, const std::string& pred, int num = 1, int pg = 1,
-                      const std::string& prep = "", const std::string& potok = "", int hours = 1,
-                      TTimePos time = UndefinedTime, bool fix = false,
-                      const std::string& aud = "") {
-    return LessonRecord({.Gr = gr,
-                         .Pred = pred,
-                         .Num = num,
-                         .Pg = pg,
-                         .Prep = prep,
-                         .Aud = aud,
-                         .Time = time,
-                         .Hours = hours,
-                         .Potok = potok,
-                         .Fix = fix});
+// The lesson record (type "Зан", one hour unless given), not stored.
+inline TZanRec Lesson(const TLesson& l) {
+    return LessonRecord(l);
 }
 
 // Stores the lesson with its time, room and fixed mark (appending it).
-template <class... A> TZanRec Put(TRaspisaniy& ras, const A&... a) {
-    const TZanRec z = Lesson(a...);
-    ras.SetZan(z);
-    return z;
+inline TZanRec Put(TRaspisaniy& ras, const TLesson& l) {
+    return TRasBuilder(ras).Place(l);
 }
 
 // The stored lesson with the key of z.
