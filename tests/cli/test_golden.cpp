@@ -27,11 +27,15 @@ const char* const Cases[] = {"version0", "typical", "through"};
 
 // One run of the tool: the expected file that holds its output and the
 // arguments after the command's input file. A command that writes a file
-// (`save`) names it with OUT.
+// (`save`) names it with OUT. Commands about one cell or lesson run on the
+// cases they name, every other one on every case.
 struct TGoldenCommand {
     const char* Expected;
     std::vector<std::string> Args;
+    std::vector<std::string> Only{};
 };
+
+const std::vector<std::string> Through = {"version0", "through"};
 
 const TGoldenCommand Commands[] = {
     {"info.txt", {"info"}},
@@ -41,8 +45,15 @@ const TGoldenCommand Commands[] = {
     {"stats.csv", {"stats", "--csv"}},
     {"conflicts.txt", {"conflicts"}},
     {"conflicts.json", {"conflicts", "--json"}},
+    {"nagr.txt", {"nagr", "--date", "2026-12-28"}},
     {"nagr.csv", {"nagr", "--date", "2026-12-28", "--csv"}},
     {"save.rsp", {"save", "-o", "OUT"}},
+    // A teacher and a room booked twice, a lesson of two subgroups.
+    {"cell_prep.json", {"cell", "--prep", "П100003", "--at", "2,6,1"}, Through},
+    {"cell_group.json", {"cell", "--group", "ИС-11", "--at", "2,6,1"}, Through},
+    {"check.txt", {"check", "--lesson", "ИС-11,Эко10000000003,1,2", "--at", "2,6,1"}, Through},
+    {"cell_group.json", {"cell", "--group", "ИС-11", "--at", "1,1,5"}, {"typical"}},
+    {"check.txt", {"check", "--lesson", "ИС-11,Гео10000000001,1,1", "--at", "1,1,5"}, {"typical"}},
 };
 
 bool Updating() {
@@ -101,6 +112,8 @@ TEST_P(Golden, EveryCommandGivesTheExpectedOutput) {
     ASSERT_TRUE(fs::exists(input)) << input;
     TTempDir tmp;
     for (const TGoldenCommand& c : Commands) {
+        if (!c.Only.empty() && std::find(c.Only.begin(), c.Only.end(), GetParam()) == c.Only.end())
+            continue;
         SCOPED_TRACE(std::string(GetParam()) + "/" + c.Expected);
         std::vector<std::string> args = c.Args;
         args.insert(args.begin() + 1, input);
@@ -116,15 +129,17 @@ TEST_P(Golden, EveryCommandGivesTheExpectedOutput) {
         EXPECT_EQ(run.Err, "");
         const std::string actual = writesFile ? ReadFile(outFile) : run.Out;
         const fs::path expectedPath = dir / c.Expected;
+        const std::string expected = ReadFile(expectedPath.string());
+        const bool same =
+            writesFile ? WithoutSaveTime(expected) == WithoutSaveTime(actual) : expected == actual;
         if (Updating()) {
-            WriteFile(expectedPath.string(), actual);
+            // Only what changed is written, so a saved file keeps its old time.
+            if (!same || !fs::exists(expectedPath))
+                WriteFile(expectedPath.string(), actual);
             continue;
         }
         ASSERT_TRUE(fs::exists(expectedPath))
             << expectedPath << " is missing: make it with TAVRILO_UPDATE_GOLDEN=1";
-        const std::string expected = ReadFile(expectedPath.string());
-        const bool same =
-            writesFile ? WithoutSaveTime(expected) == WithoutSaveTime(actual) : expected == actual;
         EXPECT_TRUE(same) << Diff(expected, actual, writesFile);
     }
 }
