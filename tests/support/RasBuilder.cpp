@@ -37,6 +37,7 @@ TRasBuilder& TRasBuilder::RepeatWeek(int weeks) {
         for (int d = 1; d <= 7; ++d)
             w.Days[d].Date = first.Days[d].Date + 7 * (n - 1);
     }
+    Ras.RecalcSetka();
     return *this;
 }
 
@@ -47,6 +48,7 @@ TRasBuilder& TRasBuilder::DayHours(int week, std::initializer_list<int> hours) {
         w.Days[d++].WH = h;
     for (; d <= 7; ++d)
         w.Days[d].WH = 0;
+    Ras.RecalcSetka();
     return *this;
 }
 

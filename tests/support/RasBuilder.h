@@ -51,6 +51,7 @@ public:
     explicit TRasBuilder(TRaspisaniy& ras, TMode mode = TMode::Direct) : Ras(ras), Mode(mode) {}
 
     // ---- hour grid ---------------------------------------------------------
+    // Every step leaves the grid's totals recomputed (RecalcSetka).
     // A new empty document of the given type (the default grid of NewRas).
     TRasBuilder& New(bool typical = false);
     // `weeks` weeks whose days 1..days have `hours` working hours each with
@@ -58,7 +59,8 @@ public:
     TRasBuilder& Grid(int weeks, int days, int hours, int dayLimit, int weekLimit);
     // Weeks 2..weeks copy week 1, each one a week later.
     TRasBuilder& RepeatWeek(int weeks);
-    // The working hours of Monday..Sunday of one week (missing days get 0).
+    // The working hours of Monday..Sunday of one week (missing days get 0);
+    // teaching limits above them are lowered to them.
     TRasBuilder& DayHours(int week, std::initializer_list<int> hours);
     TRasBuilder& StartDate(double date);
 
