@@ -46,12 +46,23 @@ protected:
         Subject("ИС-11", "ИСТ", "История");
         Subject("БУ-12", "ИСТ", "История");
         B.Stream({.Name = "П1", .Alias = "П1", .Prep = "P2"});
-        Lesson("ИС-11", "МАТ", 1, 1, "P1", "101", {1, 1, 1});
-        Lesson("БУ-12", "МАТ", 1, 1, "P2", "101", {1, 1, 1});
-        Lesson("ИС-11", "ФИЗ", 1, 1, "P1", "101", {1, 1, 2});
-        Lesson("ИС-11", "ФИЗ", 1, 2, "P2", "202", {1, 1, 2});
-        Lesson("ИС-11", "ИСТ", 1, 1, "P2", "202", {1, 2, 1}, "П1");
-        Lesson("БУ-12", "ИСТ", 1, 1, "P2", "202", {1, 2, 1}, "П1");
+        Lesson({.Gr = "ИС-11", .Pred = "МАТ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}});
+        Lesson({.Gr = "БУ-12", .Pred = "МАТ", .Prep = "P2", .Aud = "101", .Time = {1, 1, 1}});
+        Lesson({.Gr = "ИС-11", .Pred = "ФИЗ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 2}});
+        Lesson(
+            {.Gr = "ИС-11", .Pred = "ФИЗ", .Pg = 2, .Prep = "P2", .Aud = "202", .Time = {1, 1, 2}});
+        Lesson({.Gr = "ИС-11",
+                .Pred = "ИСТ",
+                .Prep = "P2",
+                .Aud = "202",
+                .Time = {1, 2, 1},
+                .Potok = "П1"});
+        Lesson({.Gr = "БУ-12",
+                .Pred = "ИСТ",
+                .Prep = "P2",
+                .Aud = "202",
+                .Time = {1, 2, 1},
+                .Potok = "П1"});
     }
 
     // A teacher whose subjects read "Предметы <family name>".
@@ -69,21 +80,8 @@ protected:
         B.Subject(
             {.Gr = gr, .Kod = kod, .Name = name, .Alias = U8(Cp(name).substr(0, 6)), .Ned = 2});
     }
-    // Appends a lesson of the default type; Last keeps a copy.
-    TZanRec& Lesson(const std::string& gr, const std::string& pred, int num, int pg,
-                    const std::string& prep, const std::string& aud, const TTimePos& at,
-                    const std::string& potok = "", int hours = 1) {
-        return Last = B.Append({.Gr = gr,
-                                .Pred = pred,
-                                .Num = num,
-                                .Pg = pg,
-                                .Prep = prep,
-                                .Aud = aud,
-                                .Time = at,
-                                .Hours = hours,
-                                .Potok = potok,
-                                .TZ = U8(Ras->TypeZan[1].Alias.View())});
-    }
+    // Appends a lesson ("Зан", the first type, unless given); Last keeps a copy.
+    TZanRec& Lesson(const TLesson& l) { return Last = B.Append(l); }
     TZanRec Last;
 
     TReportContext Context() { return TReportContext{*Ras, TPassport{"Город", "Колледж"}, Now}; }
