@@ -1,7 +1,7 @@
 // The lesson buffer: taking a lesson, exchanging start times within a group,
 // records that are not stored lessons, and the description lines.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Buffer.h"
 #include "engine/Occupancy.h"

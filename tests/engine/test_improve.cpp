@@ -4,7 +4,7 @@
 
 #include "Generator.h"
 #include "ImproveRules.h"
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Improve.h"
 #include "engine/Optimizer.h"

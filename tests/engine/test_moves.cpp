@@ -2,7 +2,7 @@
 // the refusal message and the all-or-nothing restore, swaps, stream moves,
 // subgroup gluing, unplacing by a drop on a header and cells without lessons.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Moves.h"
 #include "engine/Placement.h"

@@ -2,7 +2,7 @@
 // treatment, fixed lessons, the predecessor rule, the lenient pass, subgroup
 // gluing, the deletion of unusable lessons, progress and the busy cursor.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Optimizer.h"
 #include "model/ERasError.h"

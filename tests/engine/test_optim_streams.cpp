@@ -2,7 +2,7 @@
 // its groups, and the copies that earlier searches placed are released first,
 // so that the stream ends at one time in every group (or unplaced in all).
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "Generator.h"
 #include "engine/Optimizer.h"

@@ -1,11 +1,11 @@
 // The schedule document: defaults, lookups, display values, lesson lists,
 // possible-room cascades, sorting.
 
+#include "RefFixture.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
-#include "test_ref_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

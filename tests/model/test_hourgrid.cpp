@@ -1,11 +1,11 @@
 // Hour grid: adding, editing and deleting weeks, dating, row numbering and the
 // next-hour step.
 
+#include "RefFixture.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
-#include "test_ref_fixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>

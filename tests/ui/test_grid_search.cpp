@@ -3,10 +3,10 @@
 // the next match and round again; case and the Russian letters' case do not
 // matter.
 
+#include "MouseFixture.h"
 #include "engine/EntitySearch.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
-#include "test_mouse_fixture.h"
 
 #include <QAction>
 #include <QApplication>

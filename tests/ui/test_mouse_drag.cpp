@@ -2,8 +2,8 @@
 // levels, swaps, streams, the header-row drop, the refused rows and columns,
 // and round trips through the lesson buffer memo.
 
+#include "MouseFixture.h"
 #include "engine/Placement.h"
-#include "test_mouse_fixture.h"
 
 #include <QAction>
 #include <QApplication>

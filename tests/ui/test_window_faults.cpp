@@ -5,7 +5,7 @@
 // toolkit's Russian texts, and the warnings of the core.
 
 #include "Generator.h"
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 #include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 #include "ui/FileFolders.h"

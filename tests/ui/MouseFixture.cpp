@@ -1,4 +1,4 @@
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
