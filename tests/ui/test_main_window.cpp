@@ -5,6 +5,7 @@
 #include "UiSupport.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
+#include "support/RasBuilder.h"
 #include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"
@@ -90,11 +91,9 @@ const char* const ErrorLevels[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
                                    "mNoAHDay", "mNoAHNed", "mErNoControl"};
 
 void AddGroups(TRaspisaniy& ras, const std::vector<std::string>& names) {
-    for (const std::string& n : names) {
-        ++ras.GrCount;
-        ras.Gr[ras.GrCount] = TGrRec{};
-        ras.Gr[ras.GrCount].Name = Cp(n);
-    }
+    TRasBuilder b(ras);
+    for (const std::string& n : names)
+        b.Group({.Name = n});
 }
 
 // A generated institution with every lesson in place, saved to a file.

@@ -1,6 +1,4 @@
-#include "test_mouse_fixture.h"
-
-#include "support/LessonKey.h"
+#include "MouseFixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -17,59 +15,36 @@ void MouseTest::SetUp() {
     Win = std::move(w);
     Win->FirstActivate = false;
     Ras = &Win->R1();
+    B.emplace(*Ras);
+    B->LessonDefaults("", "", 1, "Л");
 }
 
 void MouseTest::Group(const std::string& name) {
-    TGrRec& g = Ras->Gr[static_cast<size_t>(++Ras->GrCount)];
-    g = TGrRec{};
-    g.Name = Cp(name);
+    B->Group({.Name = name});
 }
 
 void MouseTest::Teacher(const std::string& kod, const std::string& fam, const std::string& preds) {
-    TPrepRec& p = Ras->Prep[static_cast<size_t>(++Ras->PrepCount)];
-    p = TPrepRec{};
-    p.Kod = Cp(kod);
-    p.Fam = Cp(fam);
-    p.Imya = Cp("Иван");
-    p.Otch = Cp("Петрович");
-    p.Alias = Cp(kod);
-    p.Preds = Cp(preds);
+    B->Teacher(
+        {.Kod = kod, .Fam = fam, .Imya = "Иван", .Otch = "Петрович", .Alias = kod, .Preds = preds});
 }
 
 void MouseTest::Room(const std::string& kod, const std::string& name) {
-    TAudRec& a = Ras->Aud[static_cast<size_t>(++Ras->AudCount)];
-    a = TAudRec{};
-    a.KodAud = Cp(kod);
-    a.Alias = Cp(kod);
-    a.Name = Cp(name);
+    B->Room({.Kod = kod, .Name = name, .Alias = kod});
 }
 
 void MouseTest::Subject(const std::string& gr, const std::string& kod, const std::string& name) {
-    TPredRec& p = Ras->Pred[static_cast<size_t>(++Ras->PredCount)];
-    p = TPredRec{};
-    p.Gr = Cp(gr);
-    p.Kod = Cp(kod);
-    p.Alias = Cp(kod);
-    p.Name = Cp(name);
-    p.Ned = 1;
+    B->Subject({.Gr = gr, .Kod = kod, .Name = name, .Alias = kod, .Ned = 1});
 }
 
 TZanRec MouseTest::Lesson(const TLesson& l) {
-    TZanRec z = LessonKey(l.Gr, l.Pred, l.Num, l.Pg);
-    z.Hours = l.Hours;
-    z.TZ = Cp("Л");
-    z.Prep = Cp(l.Prep);
-    z.Aud = Cp(l.Aud);
-    z.Potok = Cp(l.Potok);
-    z.Time = l.Time;
-    Ras->SetZan(z);
-    return z;
+    return B->Place(l);
 }
 
 TZanRec MouseTest::Stored(const TLesson& l) {
-    const int k = Ras->FindZan(LessonKey(l.Gr, l.Pred, l.Num, l.Pg));
-    EXPECT_GE(k, 1) << "no lesson " << l.Gr << " " << l.Pred << " " << l.Num;
-    return k >= 1 ? Ras->Zan[k] : TZanRec{};
+    const TZanRec key = B->Record(l);
+    EXPECT_GE(Ras->FindZan(key), 1)
+        << "no lesson " << U8(key.Gr) << " " << U8(key.Pred) << " " << l.Num;
+    return B->Stored(key);
 }
 
 void MouseTest::Ready() {

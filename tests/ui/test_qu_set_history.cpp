@@ -1,9 +1,9 @@
 // The execution-marks dialog behind "Выполнение расписания".
 
-#include "ui/QuSetHistory.h"
 #include "Generator.h"
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "ui/QuSetHistory.h"
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>

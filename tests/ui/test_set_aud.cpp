@@ -1,9 +1,9 @@
 // The rooms editor behind "Список аудиторий": room lines, the buffer, one room
 // at a time.
 
-#include "ui/SetAud.h"
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "ui/SetAud.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

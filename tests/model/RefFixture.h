@@ -1,9 +1,11 @@
 #pragma once
-// Small builders shared by the reference-list and curriculum tests.
+// Records and readers shared by the document tests: operation arguments
+// built from UTF-8 texts, a raised error's message, list contents as texts.
 
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
+#include "support/RasBuilder.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +25,7 @@ inline TGrRec Group(const char* utf8Name) {
 }
 
 inline TZanRec Lesson(const char* gr, const char* pred, int num, int pg = 1) {
-    TZanRec z;
-    z.Gr = Cp(gr);
-    z.Pred = Cp(pred);
-    z.Num = num;
-    z.Pg = pg;
-    z.Hours = 1;
-    z.TZ = Cp("Зан");
-    return z;
+    return LessonRecord({.Gr = gr, .Pred = pred, .Num = num, .Pg = pg});
 }
 
 inline TPosAudRec Entry(const char* owner, const char* pred, int num, const char* aud) {

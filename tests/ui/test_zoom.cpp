@@ -1,8 +1,8 @@
 // The grid's zoom: the steps, the three commands and Ctrl+wheel, and the
 // zoom kept in the settings file across a restart.
 
-#include "ui/Zoom.h"
 #include "UiSupport.h"
+#include "ui/Zoom.h"
 #include "view/RaspGrid.h"
 
 #include <QScreen>

@@ -7,6 +7,7 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "support/RasBuilder.h"
 #include "ui/GridDrag.h"
 #include "view/RaspGrid.h"
 
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,20 +38,11 @@ class MouseTest : public UiTest {
 protected:
     void SetUp() override;
 
-    // Reference data and lessons, texts in UTF-8.
+    // Reference data and lessons, texts in UTF-8, appended as given.
     void Group(const std::string& name);
     void Teacher(const std::string& kod, const std::string& fam, const std::string& preds = "");
     void Room(const std::string& kod, const std::string& name = "");
     void Subject(const std::string& gr, const std::string& kod, const std::string& name);
-    struct TLesson {
-        std::string Gr, Pred;
-        int Num = 1;
-        int Pg = 1;
-        std::string Prep{}, Aud{};
-        TTimePos Time{};
-        int Hours = 1;
-        std::string Potok{};
-    };
     TZanRec Lesson(const TLesson& l);
     // The stored lesson with the key of l (group, subject, number, subgroup).
     TZanRec Stored(const TLesson& l);
@@ -80,6 +73,8 @@ protected:
 
     TMouseWindow* M = nullptr;
     TRaspisaniy* Ras = nullptr;
+    // Builds into the window's document; lessons of the type "Л" and one hour.
+    std::optional<TRasBuilder> B;
 
 private:
     bool DragEvents(QWidget* target, TfRas::TDragFrom from, QPoint p, bool drop);

@@ -1,8 +1,8 @@
 // The hour grid editor behind "Сетка часов".
 
-#include "ui/SetSetka.h"
 #include "UiSupport.h"
 #include "model/DateTime.h"
+#include "ui/SetSetka.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QDateEdit>

@@ -1,10 +1,10 @@
 // The recent files of the file menu: newest first, eight at most, kept in the
 // settings file across a restart, opened from the menu.
 
-#include "ui/RecentFiles.h"
 #include "Generator.h"
 #include "UiSupport.h"
 #include "model/Raspisaniy.h"
+#include "ui/RecentFiles.h"
 
 #include <QMenu>
 

@@ -1,11 +1,11 @@
 // The teachers list behind "Список преподавателей" and the teacher dialog.
 
-#include "ui/SetPrep.h"
 #include "UiSupport.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/TextUtil.h"
 #include "ui/EditPrep.h"
+#include "ui/SetPrep.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QComboBox>

@@ -59,41 +59,25 @@ protected:
         Lesson({.Num = 3, .Potok = "ПТК"});
         Lesson({.Gr = "ИС-12", .Num = 1});
         Lesson({.Gr = "ИС-12", .Num = 3, .Potok = "ПТК"});
-        TZanRec fiz = Lesson({.Pred = "ФИЗ", .Num = 1, .Prep = "П2"});
-        fiz.TZ = Cp("Сем");
-        Ras->SetZan(fiz);
+        // Stored as a lecture, then changed to a seminar.
+        Lesson({.Pred = "ФИЗ", .Num = 1, .Prep = "П2"});
+        Lesson({.Pred = "ФИЗ", .Num = 1, .Prep = "П2", .TZ = "Сем"});
         DopLesson(1, "");
         DopLesson(2, "П2");
     }
 
     void Prep(const std::string& kod, const std::string& fam, const std::string& alias,
               const std::string& preds) {
-        TPrepRec p;
-        p.Kod = Cp(kod);
-        p.Fam = Cp(fam);
-        p.Imya = Cp("Иван");
-        p.Otch = Cp("Петрович");
-        p.Alias = Cp(alias);
-        p.Preds = Cp(preds);
-        Ras->SetPrepRec(p);
+        B->Teacher({.Kod = kod,
+                    .Fam = fam,
+                    .Imya = "Иван",
+                    .Otch = "Петрович",
+                    .Alias = alias,
+                    .Preds = preds});
     }
-    void DopLesson(int num, const std::string& prep) {
-        TZanRec z;
-        z.Gr = Cp("ИС-11");
-        z.Pred = Cp("МАТ");
-        z.Num = num;
-        z.Pg = 1;
-        z.Hours = 2;
-        z.TZ = Cp("Лек");
-        z.Prep = Cp(prep);
-        Ras->SetDopZan(z);
-    }
+    void DopLesson(int num, const std::string& prep) { B->PlaceDop({.Num = num, .Prep = prep}); }
     TZanRec Dop(int num) {
-        TZanRec key;
-        key.Gr = Cp("ИС-11");
-        key.Pred = Cp("МАТ");
-        key.Num = num;
-        key.Pg = 1;
+        const TZanRec key = LessonKey("ИС-11", "МАТ", num, 1);
         const int k = Ras->FindDopZan(key);
         return k >= 1 ? Ras->DopZan[k] : TZanRec{};
     }

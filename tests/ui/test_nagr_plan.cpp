@@ -3,10 +3,10 @@
 // with streams, subgroups, additional lessons and lessons whose teacher, type
 // or subject is unknown.
 
-#include "ui/NagrPlan.h"
 #include "Generator.h"
 #include "load/Nagr.h"
 #include "model/Cp1251.h"
+#include "ui/NagrPlan.h"
 
 #include <gtest/gtest.h>
 
