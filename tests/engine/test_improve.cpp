@@ -256,16 +256,21 @@ TEST(Improve, ALongChainThroughFullWeeksEndsInTheWeekWithRoomLeft) {
     AddAud(*ras, "101");
     auto subject = [](int i) { return "С" + std::to_string(i); };
     for (int w = 1; w <= 5; ++w)
-        ras->SetZan(Lesson("А", subject(w - 1), 2, 1, "", "", 1, {w, 1, 4}, true, "101"));
+        ras->SetZan(Lesson({.Gr = "А",
+                            .Pred = subject(w - 1),
+                            .Num = 2,
+                            .Aud = "101",
+                            .Time = {w, 1, 4},
+                            .Fix = true}));
     for (int w = 1; w <= 4; ++w)
-        ras->SetZan(Lesson("А", subject(w), 1, 1, "", "", 1, {w, 1, 1}, false, "101"));
-    ras->SetZan(Lesson("А", subject(0), 1));
+        ras->SetZan(Lesson({.Gr = "А", .Pred = subject(w), .Aud = "101", .Time = {w, 1, 1}}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = subject(0)}));
     const TLessonsSeen was = SeeLessons(*ras);
     const TImproveResult r = ImproveRas(*ras, Quick());
     EXPECT_EQ(r.Before.Unplaced, 1);
     EXPECT_EQ(r.After.Unplaced, 0);
-    EXPECT_EQ(Stored(*ras, Lesson("А", subject(0), 1)).Time.Ned, 1);
+    EXPECT_EQ(Stored(*ras, Lesson({.Gr = "А", .Pred = subject(0)})).Time.Ned, 1);
     for (int w = 1; w <= 4; ++w)
-        EXPECT_EQ(Stored(*ras, Lesson("А", subject(w), 1)).Time.Ned, w + 1) << w;
+        EXPECT_EQ(Stored(*ras, Lesson({.Gr = "А", .Pred = subject(w)})).Time.Ned, w + 1) << w;
     ExpectRulesKept(*ras, was, "chain");
 }

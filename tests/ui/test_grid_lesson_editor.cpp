@@ -3,8 +3,8 @@
 // as before), "Отмена" leaves the saved file as it was, and Enter elsewhere
 // opens nothing.
 
+#include "MouseFixture.h"
 #include "support/SavedImage.h"
-#include "test_mouse_fixture.h"
 #include "ui/EditorSteps.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 // program can ask for is in the guide, and a missing guide is told with the
 // places it was looked for.
 
-#include "ui/Help.h"
 #include "Generator.h"
 #include "UiSupport.h"
 #include "dbase/DbConfig.h"
@@ -15,6 +14,7 @@
 #include "ui/EditPrep.h"
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
+#include "ui/Help.h"
 #include "ui/InputNewGr.h"
 #include "ui/InputNewPred.h"
 #include "ui/QuSetHistory.h"
