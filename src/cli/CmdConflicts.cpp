@@ -11,8 +11,9 @@
 #include "Json.h"
 
 #include "engine/Occupancy.h"
-#include "engine/OwnCheck.h"
+#include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
+#include "engine/PosAudIndex.h"
 #include "model/Cp1251.h"
 #include "model/TimeUtil.h"
 
@@ -33,6 +34,8 @@ struct TFinding {
 
 // The problems in list order of their lessons.
 std::vector<TFinding> FindConflicts(TRaspisaniy& ras) {
+    // The possible-rooms index makes each lesson's room test a lookup.
+    const TPosAudScope rooms(ras);
     std::vector<TFinding> found;
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = ras.Zan[k];
@@ -44,7 +47,7 @@ std::vector<TFinding> FindConflicts(TRaspisaniy& ras) {
             found.push_back({TKind::PrepTwice, k});
         if (CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
             found.push_back({TKind::AudTwice, k});
-        const int code = OwnPlaceCheck(ras, k);
+        const int code = OwnPlaceCheckReadOnly(ras, k);
         if (code != PcOk)
             found.push_back({TKind::BadCheck, k, code});
     }
