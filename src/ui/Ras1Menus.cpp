@@ -3,6 +3,7 @@
 
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
+#include "ui/CellColours.h"
 #include "ui/Commands.h"
 #include "ui/Icons.h"
 #include "ui/Ras1.h"
@@ -359,6 +360,9 @@ void TfRas::BuildViewMenu() {
     view->addSeparator();
     InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),
                     NewAction(view, "mZoomOut"), NewAction(view, "mZoomReset"));
+    QMenu* colours = NewMenu(view, "mColorZan");
+    InstallCellColouring(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(colours, "mColorNone"),
+                         NewAction(colours, "mColorPred"), NewAction(colours, "mColorPrep"));
 }
 
 void TfRas::BuildBeginDataMenu() {

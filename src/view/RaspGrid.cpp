@@ -48,6 +48,13 @@ void TRaspGrid::SetZoom(int percent) {
     emit ZoomChanged(Grid.Zoom());
 }
 
+void TRaspGrid::SetColouring(TCellColouring colouring) {
+    if (colouring == CellColours)
+        return;
+    CellColours = colouring;
+    viewport()->update();
+}
+
 void TRaspGrid::SetViewMode(int mode) {
     Doc.ViewMode = mode;
     RebuildGrid();
@@ -214,8 +221,8 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         return;
     }
     if (Grid.Zoom() == 100) {
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats), rect, Fonts, pal,
-                       TextCache);
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats, CellColours), rect,
+                       Fonts, pal, TextCache);
     } else {
         // The cell is laid out at its size at 100 % and drawn scaled, so that
         // texts, bands and marks keep their places and proportions.
@@ -225,8 +232,8 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
         p.translate(cx, ry);
         p.scale(double(w) / bw, double(h) / bh);
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats), base, Fonts, pal,
-                       TextCache);
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours), base,
+                       Fonts, pal, TextCache);
         p.restore();
     }
     if (c == CurCol && r == CurRow && !header && hasFocus()) {

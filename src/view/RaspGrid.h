@@ -8,6 +8,7 @@
 // The widget does not own the document. The main window calls RebuildGrid
 // whenever the document announces a rebuild.
 
+#include "view/CellPainter.h"
 #include "view/GridFonts.h"
 #include "view/GridHit.h"
 #include "view/GridLayout.h"
@@ -79,6 +80,10 @@ public:
     const TDropMark& DropOutline() const { return Outline; }
     const std::vector<TDropMark>& DropTints() const { return Tints; }
 
+    // The colour coding of the lesson cells (None: the plain look).
+    void SetColouring(TCellColouring colouring);
+    TCellColouring Colouring() const { return CellColours; }
+
     // Cell painting runs only while default drawing is on.
     void SetDefaultDrawing(bool on);
 
@@ -119,6 +124,7 @@ private:
     int CurCol = 1;
     int CurRow = 1;
     bool DrawCells = true;
+    TCellColouring CellColours = TCellColouring::None;
     TDropMark Outline;
     std::vector<TDropMark> Tints;
     // The scroll position last painted, to move the pixels on a scroll.
