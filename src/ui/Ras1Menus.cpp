@@ -6,6 +6,7 @@
 #include "ui/CellColours.h"
 #include "ui/Commands.h"
 #include "ui/Icons.h"
+#include "ui/Legend.h"
 #include "ui/Ras1.h"
 #include "ui/Zoom.h"
 #include "view/RaspGrid.h"
@@ -271,6 +272,7 @@ void TfRas::BuildMenus() {
     NewAction(help, "N17")->setEnabled(false);
     NewAction(help, "N18")->setEnabled(false);
     NewAction(help, "N19")->setEnabled(false);
+    InstallLegend(*this, NewAction(help, "mLegend"));
 }
 
 void TfRas::BuildFileMenu() {

@@ -272,21 +272,29 @@ void TRaspGrid::ClearDropMarks() {
     viewport()->update();
 }
 
+void PaintDropTint(QPainter& p, const QRect& cell, QColor colour) {
+    colour.setAlpha(60); // the cell's text stays readable under the tint
+    p.fillRect(cell, colour);
+}
+
+void PaintDropOutline(QPainter& p, const QRect& cell, const QColor& colour) {
+    p.save();
+    p.setPen(QPen(colour, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(cell.adjusted(1, 1, -2, -2));
+    p.restore();
+}
+
 void TRaspGrid::PaintDropMarks(QPainter& p) const {
     for (const TDropMark& t : Tints) {
         const QRect r = CellRect(t.Col, t.Row);
-        if (r.isEmpty())
-            continue;
-        QColor c = t.Color;
-        c.setAlpha(60); // the cell's text stays readable under the tint
-        p.fillRect(r, c);
+        if (!r.isEmpty())
+            PaintDropTint(p, r, t.Color);
     }
     const QRect r = CellRect(Outline.Col, Outline.Row);
     if (Outline.Col < 0 || r.isEmpty())
         return;
-    p.setPen(QPen(Outline.Color, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -2, -2));
+    PaintDropOutline(p, r, Outline.Color);
 }
 
 void TRaspGrid::resizeEvent(QResizeEvent* e) {

@@ -28,6 +28,11 @@ struct TDropMark {
     QColor Color;
 };
 
+// How the marks of a drag are painted over a cell (the legend shows them the
+// same way): a tint that leaves the cell's texts readable, and an outline.
+void PaintDropTint(QPainter& p, const QRect& cell, QColor colour);
+void PaintDropOutline(QPainter& p, const QRect& cell, const QColor& colour);
+
 class TRaspGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
