@@ -35,11 +35,10 @@ public:
             Subject(g, "MAT", "Мат");
             Subject(g, "FIZ", "Физ");
         }
-        TRaspisaniy& r = *Ras;
-        r.Ned[1].Days[NoHoursDay].WH = 0;
+        Ras->Ned[1].Days[NoHoursDay].WH = 0;
         Lesson("ИС-11", "MAT", 1, 1, "P1", "101", LessonAt);
-        Lesson("ИС-11", "MAT", 2, 1, "P1", "101", FixedAt).Fix = true;
-        Lesson("ИС-11", "MAT", 3, 1, "P1", "101", ConductedAt).History = true;
+        Lesson("ИС-11", "MAT", 2, 1, "P1", "101", FixedAt, TMark::Fixed);
+        Lesson("ИС-11", "MAT", 3, 1, "P1", "101", ConductedAt, TMark::Conducted);
         // Ив teaches both groups at once.
         Lesson("ИС-11", "FIZ", 1, 1, "P1", "101", PrepTwiceAt);
         Lesson("ИС-12", "FIZ", 1, 1, "P1", "102", PrepTwiceAt);
@@ -49,8 +48,6 @@ public:
         // ИС-11 in two subgroups.
         Lesson("ИС-11", "FIZ", 3, 1, "P1", "101", SubgroupsAt);
         Lesson("ИС-11", "FIZ", 3, 2, "P2", "102", SubgroupsAt);
-        for (TZanRec& z : Pending)
-            r.SetZan(z);
     }
 
     TDrawList Cell(int view, int col, const TTimePos& t,
@@ -80,8 +77,9 @@ private:
         p.Alias = Cp(alias);
         p.Ned = 1;
     }
-    TZanRec& Lesson(const char* gr, const char* pred, int num, int pg, const char* prep,
-                    const char* aud, const TTimePos& t) {
+    enum class TMark { None, Fixed, Conducted };
+    void Lesson(const char* gr, const char* pred, int num, int pg, const char* prep,
+                const char* aud, const TTimePos& t, TMark mark = TMark::None) {
         TZanRec z;
         z.Gr = Cp(gr);
         z.Pred = Cp(pred);
@@ -92,12 +90,12 @@ private:
         z.Prep = Cp(prep);
         z.Aud = Cp(aud);
         z.Time = t;
-        Pending.push_back(z);
-        return Pending.back();
+        z.Fix = mark == TMark::Fixed;
+        z.History = mark == TMark::Conducted;
+        Ras->SetZan(z);
     }
 
     std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
-    std::vector<TZanRec> Pending;
 };
 
 TLegendCell Sample(const char* name, const char* caption, TDrawList items) {
