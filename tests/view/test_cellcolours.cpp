@@ -4,8 +4,11 @@
 // are pale and steady.
 #include "ViewFixture.h"
 #include "view/CellPainter.h"
+#include "view/RaspGrid.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,34 @@ TEST(CellColours, ColoursArePaleSteadyAndNeitherYellowNorRed) {
     // Subjects and teachers are told apart by their codes.
     EXPECT_NE(PastelOf("MAT"), PastelOf("FIZ"));
     EXPECT_NE(PastelOf("P1"), PastelOf("P2"));
+}
+
+// The grid paints what its setting asks for, at 100 % and zoomed.
+TEST(CellColours, TheGridPaintsTheColourOfItsSetting) {
+    TColourDoc d;
+    TRaspGrid grid(*d.Ras);
+    grid.resize(500, 300);
+    const QColor mat = QColor::fromRgb(static_cast<QRgb>(0xFF000000u | PastelOf("MAT")));
+    auto paintedPixels = [&] {
+        QImage img(grid.viewport()->size(), QImage::Format_RGB32);
+        QPainter p(&img);
+        grid.PaintGrid(p, img.size());
+        p.end();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += QColor(img.pixel(x, y)) == mat;
+        return n;
+    };
+    EXPECT_EQ(grid.Colouring(), TCellColouring::None);
+    EXPECT_EQ(paintedPixels(), 0);
+    grid.SetColouring(TCellColouring::BySubject);
+    // At least one MAT lesson cell in view, filled but for its texts.
+    EXPECT_GT(paintedPixels(), 75 * 39 / 3);
+    grid.SetZoom(150);
+    EXPECT_GT(paintedPixels(), 113 * 59 / 3);
+    grid.SetColouring(TCellColouring::None);
+    EXPECT_EQ(paintedPixels(), 0);
 }
 
 } // namespace
