@@ -7,6 +7,7 @@
 #include "draw/DrawRender.h"
 #include "engine/Placement.h"
 #include "ui/AboutInfo.h"
+#include "ui/FenmarUnit.h"
 #include "ui/LegendSamples.h"
 #include "view/CellPainter.h"
 
@@ -171,6 +172,12 @@ TEST_F(UiTest, LegendOpensFromTheHelpMenuAndTheStatusBarOnce) {
     EXPECT_FALSE(legend->isModal());
     EXPECT_EQ(legend->windowTitle(), "Условные обозначения");
     legend->close();
+    {
+        // Its placement is kept like the other windows'.
+        QSettings f(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+        EXPECT_TRUE(f.contains("fLegend/Left"));
+        EXPECT_TRUE(f.contains("fLegend/Width"));
+    }
     A("mLegend")->trigger();
     EXPECT_TRUE(legend->isVisible());
     EXPECT_EQ(Win->findChildren<TfLegend*>().size(), 1);
