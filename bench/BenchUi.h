@@ -25,6 +25,7 @@ public:
         return std::nullopt;
     }
     int Exec(QDialog&) override { return 0; }
+    void OpenHelp(const QUrl&) override {}
 };
 
 // The application object of the benchmark named name, off screen unless the

@@ -149,7 +149,8 @@ TCellGr CellAt(const TRaspisaniy& r, const TStr<7>& gr, const TTimePos& t) {
 void BM_Move(benchmark::State& st) {
     const TMove m = FindMove(Placed());
     auto move = [&](TRaspisaniy& r, const TTimePos& a, const TTimePos& b) {
-        MoveZan(r, CellAt(r, m.Lesson.Gr, a), CellAt(r, m.Lesson.Gr, b), 1000);
+        // A level above every code: the move is never refused.
+        MoveZan(r, CellAt(r, m.Lesson.Gr, a), CellAt(r, m.Lesson.Gr, b), PcNoRoomInDay + 1);
     };
     // The plain run is taken back by the opposite move.
     Compare(

@@ -28,7 +28,7 @@ enum class TKind { Unplaced, PrepTwice, AudTwice, BadCheck };
 struct TFinding {
     TKind Kind;
     int Lesson;
-    int Code = 0; // the placement check of a BadCheck finding
+    int Code = PcOk; // the placement check of a BadCheck finding
 };
 
 // The problems in list order of their lessons.

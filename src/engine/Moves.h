@@ -9,5 +9,5 @@
 // (the positions are the cells' week, day and hour). With ras.PlusPg the
 // subgroups of one lesson number move together. Answers the highest check
 // code; raises ERasError and leaves every lesson as it was when that code
-// reaches level (one of 1, 2, 4, 8, 16, 32).
+// reaches level (a code of Placement.h, PcNoFreeAud up to PcCellTaken).
 int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level);

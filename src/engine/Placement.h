@@ -6,8 +6,10 @@
 
 #include <string>
 
-// Severity codes of the placement check; larger is more severe.
-enum : int {
+// The codes of the placement check, one per reason. Larger is more severe, so
+// that a caller can compare a code with a threshold (the manual-move level).
+// The values are those the command line prints; they never change.
+enum TPlaceCheck : int {
     PcUndefined = -1,   // the position is not a cell of the grid
     PcOk = 0,           // placeable, a free room exists
     PcNoFreeAud = 1,    // placeable, but no free room
@@ -19,16 +21,17 @@ enum : int {
     PcNoRoomInDay = 64, // the lesson does not fit into the day's hours
 };
 
+// Both answer a TPlaceCheck code.
 int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
 int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
 int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 // -1 without a valid time, 0 when a free room exists at z's own time, else 1.
 int HasNoFreeAud(const TRaspisaniy& ras, const TZanRec& z);
-// Strict: places only on code 0, then assigns rooms. Stream records go to the
+// Strict: places only on PcOk, then assigns rooms. Stream records go to the
 // stream variant.
 int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
-// Lenient: places on code 0 or 1; rooms are left as they are.
+// Lenient: places on PcOk or PcNoFreeAud; rooms are left as they are.
 int TryPlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
 // The message of a code (UTF-8).
 std::string PlaceCheckText(int code);

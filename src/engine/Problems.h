@@ -5,6 +5,7 @@
 // for every lesson whose teacher (room) cell has two or more entries at the
 // lesson's start, as the statistics count it.
 
+#include "engine/Placement.h"
 #include "model/Raspisaniy.h"
 
 #include <string>
@@ -17,7 +18,7 @@ inline constexpr int ProblemKindCount = 5;
 struct TProblem {
     TProblemKind Kind = TProblemKind::Unplaced;
     int Lesson = 0;
-    int Code = 0; // the placement check of a BadCheck problem
+    int Code = PcOk; // the placement check of a BadCheck problem
 };
 
 // The problems in list order of their lessons. The own-position check takes a

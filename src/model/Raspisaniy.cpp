@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <unistd.h>
 
 namespace {
 
@@ -19,17 +18,6 @@ int FindIn(const Array& list, int count, std::string_view key, KeyOf keyOf) {
         if (keyOf(list[i]) == key)
             return i;
     return -1;
-}
-
-// The directory of the running program, with a trailing slash.
-std::string ProgramDir() {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return "./";
-    std::string path(buf, static_cast<size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
 // Repeated passes swapping neighbours in the wrong order: a stable sort.
@@ -131,8 +119,14 @@ void TRaspisaniy::InitRas() {
 
     ChangedAt = NowDateTime();
     Version = "16";
-    FileName = ProgramDir() + U8(MakeCode(Cp("Вар"))) + ".rsp";
+    FileName = NewFileName();
     ShowDetails = false;
+}
+
+std::string TRaspisaniy::NewFileName() const {
+    const std::filesystem::path dir =
+        ProgramFolder.empty() ? std::filesystem::path(".") : ProgramFolder;
+    return (dir / (U8(MakeCode(Cp("Вар"))) + ".rsp")).string();
 }
 
 void TRaspisaniy::NewRas(bool typical) {

@@ -16,6 +16,7 @@
 #include "model/ZanList.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -82,6 +83,15 @@ public:
     // ---- creation --------------------------------------------------------------
     void InitRas();
     void NewRas(bool typical);
+    // The folder a new schedule's file is named in. The program tells it (the
+    // core does not look for its own executable): the desktop program passes
+    // its own folder, or the user's documents folder when its own cannot take
+    // a file. Until told, the working folder.
+    void SetProgramDir(std::filesystem::path dir) { ProgramFolder = std::move(dir); }
+    const std::filesystem::path& ProgramDir() const { return ProgramFolder; }
+    // The file of a new schedule: MakeCode("Вар") + ".rsp" in that folder
+    // (UTF-8, like FileName).
+    std::string NewFileName() const;
     void ClearBuf();
     void PutBuf(const TZanRec& z) { BufZan = z; }
     void SetViewMode(int mode);
@@ -285,6 +295,8 @@ public:
     }
 
 private:
+    std::filesystem::path ProgramFolder;
+
     friend class TRasEdit;
     // The state of the open scopes (RasEdit.cpp).
     void BeginEdit(const std::string& name, unsigned kinds, bool declared);

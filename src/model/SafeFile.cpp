@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,15 +29,17 @@ constexpr int TempNameTries = 100;
 }
 
 std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
 }
 
 std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::filesystem::path(path).filename().string();
+}
+
+// A hidden file beside others in folder: "." + name.
+std::string HiddenIn(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / ("." + name)).string();
 }
 
 // The file a save must replace: path itself, or where its chain of symbolic
@@ -52,7 +55,8 @@ std::string RealTarget(const std::string& path) {
         if (n < 0)
             Fail("Не удалось прочитать ссылку", cur, errno);
         to.resize(static_cast<size_t>(n));
-        cur = (!to.empty() && to[0] == '/') ? to : FolderOf(cur) + "/" + to;
+        // A relative link is read from the link's folder; an absolute one replaces it.
+        cur = (std::filesystem::path(FolderOf(cur)) / to).string();
     }
     Fail("Не удалось записать файл", path, ELOOP);
 }
@@ -88,7 +92,7 @@ int CreateTemp(const std::string& path, const std::string& target, mode_t mode, 
     };
     const std::string stem = Stem(NameOf(target), TempNameStem);
     for (int i = 0; i < TempNameTries; ++i) {
-        tmp = folder + "/." + stem + "." + RandomSuffix() + ".tmp";
+        tmp = HiddenIn(folder, stem + "." + RandomSuffix() + ".tmp");
         const int fd =
             open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -128,7 +132,8 @@ std::string CopyOld(const std::string& path, const std::string& target, mode_t m
 std::string HoldOld(const std::string& path, const std::string& target, mode_t mode) {
     const std::string stem = Stem(NameOf(target), TempNameStem);
     for (int i = 0; i < TempNameTries; ++i) {
-        const std::string held = FolderOf(target) + "/." + stem + "." + RandomSuffix() + ".bak.tmp";
+        const std::string held =
+            HiddenIn(FolderOf(target), stem + "." + RandomSuffix() + ".bak.tmp");
         if (link(target.c_str(), held.c_str()) == 0)
             return held;
         if (errno != EEXIST)

@@ -65,15 +65,7 @@ bool TfPrnRasOne::DataStep() {
 }
 
 void TfPrnRasOne::PaintTitle(TBandCanvas& c) const {
-    const int w = c.Width();
-    TDrawItem& title = c.Text({0, 20, w, 90}, qrlTitle, Pt14, TTextAlign::Center);
-    title.Bold = true;
-    title.Underline = true;
-    TDrawItem& week = c.Text({w / 3, 130, 2 * w / 3, 190}, QRLNedNum, Pt12, TTextAlign::Center);
-    week.Bold = true;
-    week.Italic = true;
-    c.Frame({2 * w / 3 + 20, 115, w, 205});
-    c.Text({2 * w / 3 + 40, 130, w - 20, 190}, QRLName, Pt12, TTextAlign::Center).Bold = true;
+    PaintTimetableTitle(c, qrlTitle, QRLNedNum, QRLName);
 }
 
 void TfPrnRasOne::PaintColumnHeader(TBandCanvas& c) const {

@@ -26,3 +26,16 @@ void SetCommonBands(TBandReport& report, const TReportContext& ctx,
             .Bold = true;
     };
 }
+
+void PaintTimetableTitle(TBandCanvas& c, const std::string& title, const std::string& week,
+                         const std::string& name) {
+    const int w = c.Width();
+    TDrawItem& titleItem = c.Text({0, 20, w, 90}, title, Pt14, TTextAlign::Center);
+    titleItem.Bold = true;
+    titleItem.Underline = true;
+    TDrawItem& weekItem = c.Text({w / 3, 130, 2 * w / 3, 190}, week, Pt12, TTextAlign::Center);
+    weekItem.Bold = true;
+    weekItem.Italic = true;
+    c.Frame({2 * w / 3 + 20, 115, w, 205});
+    c.Text({2 * w / 3 + 40, 130, w - 20, 190}, name, Pt12, TTextAlign::Center).Bold = true;
+}

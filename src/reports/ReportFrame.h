@@ -36,3 +36,9 @@ void SetCommonBands(TBandReport& report, const TReportContext& ctx,
 
 // Common font sizes, tenths of a point.
 constexpr int Pt8 = 80, Pt10 = 100, Pt12 = 120, Pt14 = 140, Pt16 = 160;
+
+// The title band of the weekly timetables: the title bold and underlined
+// across the page, the week bold italic in the middle, and the framed name of
+// the group, teacher or room at the right.
+void PaintTimetableTitle(TBandCanvas& c, const std::string& title, const std::string& week,
+                         const std::string& name);

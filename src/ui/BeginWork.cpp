@@ -2,6 +2,7 @@
 
 #include "model/ERasError.h"
 #include "ui/FenmarUnit.h"
+#include "ui/Help.h"
 #include "ui/RadioGroup.h"
 #include "ui/Ras1.h"
 
@@ -15,6 +16,7 @@ TfBeginWork::TfBeginWork(TfRas& owner, bool atStart)
     setObjectName("fBeginWork");
     setWindowTitle("Расписание - начать новую работу");
     setModal(true);
+    InstallHelpKey(*this, owner.Dialogs(), [this] { return objectName(); });
 
     rgWork = new TRadioGroup("rgWork", "Что будем делать?",
                              {"Создать новое расписание", "Открыть файл последнего расписания",
@@ -82,7 +84,8 @@ void TfBeginWork::Ok() {
         default:
             break;
         }
-        fRas.setAll();
+        // Each choice that changes the schedule reports it, and the window
+        // refreshes from that report.
         accept();
     });
 }

@@ -36,6 +36,17 @@ std::unique_ptr<TRasEdit> Step(TRaspisaniy& ras, const std::string& name) {
     return std::make_unique<TRasEdit>(ras, name);
 }
 
+void NewSchedule(TRaspisaniy& ras, bool typical) {
+    // One scope around the new schedule and what it keeps: the window hears
+    // of it when it is complete, not before the view option is back.
+    TRasEdit scope(ras, "", RcDocument);
+    // "Подробности" is the window's view option, not a property of one
+    // schedule.
+    const bool details = ras.ShowDetails;
+    ras.NewRas(typical);
+    ras.ShowDetails = details;
+}
+
 void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
     TRasEdit step(ras, "перемещение занятия", RcLessons);
     MoveZan(ras, a, b, level);

@@ -26,6 +26,12 @@ namespace Command {
 // undo step.
 std::unique_ptr<TRasEdit> Step(TRaspisaniy& ras, const std::string& name);
 
+// ---- the whole document ------------------------------------------------------------
+// A new, empty schedule of the given type. It is no undo step (the history
+// starts anew), and it keeps the window's view option "Подробности". The
+// document reports it once, as it stays.
+void NewSchedule(TRaspisaniy& ras, bool typical);
+
 // ---- the grid and the buffer -------------------------------------------------------
 // Exchanges the lessons of two cells of a group; refuses (raising the reason)
 // when the check code reaches level.

@@ -3,6 +3,7 @@
 #include "model/ERasError.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -113,6 +114,12 @@ std::optional<QString> TQtDialogs::SaveFileName(const QString& title, const QStr
 
 int TQtDialogs::Exec(QDialog& dialog) {
     return dialog.exec();
+}
+
+void TQtDialogs::OpenHelp(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        Error("Не удалось открыть руководство пользователя в браузере:\n" +
+              url.toString(QUrl::PreferLocalFile));
 }
 
 QString TDialogs::InputBox(const QString& caption, const QString& prompt, const QString& preset) {

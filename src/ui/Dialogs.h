@@ -5,6 +5,7 @@
 #include "model/RaspHost.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <exception>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     virtual int Exec(QDialog& dialog) = 0;
     // An input box: the text typed, or the preset when the box is cancelled.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& preset);
+    // Opens a page of the user guide (a local file with its section) in the
+    // desktop's browser.
+    virtual void OpenHelp(const QUrl& url) = 0;
 };
 
 // The real message boxes and file dialogs.
@@ -45,6 +49,7 @@ public:
     std::optional<QString> SaveFileName(const QString& title, const QString& filter,
                                         const QString& preset) override;
     int Exec(QDialog& dialog) override;
+    void OpenHelp(const QUrl& url) override;
 };
 
 // The program's error handler: shows the error that ended a command (an

@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -104,7 +103,10 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     // The restored check mark of "Подробности" is the view option itself:
     // the refresh shows the option, so it must hold the stored state.
     Ras->ShowDetails = Action("mViewDetail")->isChecked();
-    PlaceNewFile();
+    // New schedules are named in the program's folder, or in the user's
+    // documents folder when the program's own cannot take a file.
+    Ras->SetProgramDir(S(NewScheduleFolder()));
+    Ras->FileName = Ras->NewFileName();
 }
 
 TfRas::~TfRas() {
@@ -174,17 +176,7 @@ bool TfRas::OfferSave() {
 }
 
 void TfRas::NewSchedule(bool typical) {
-    // "Подробности" is the window's view option, not a property of one
-    // schedule: a new schedule keeps it.
-    const bool details = Ras->ShowDetails;
-    Ras->NewRas(typical);
-    Ras->ShowDetails = details;
-    PlaceNewFile();
-}
-
-void TfRas::PlaceNewFile() {
-    const QString name = QFileInfo(Q(Ras->FileName)).fileName();
-    Ras->FileName = S(QDir(NewScheduleFolder()).filePath(name));
+    Command::NewSchedule(*Ras, typical);
 }
 
 void TfRas::Terminate() {

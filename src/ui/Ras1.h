@@ -8,6 +8,7 @@
 // The window is the document's host: confirmations go through the dialogs
 // object, long operations show the busy cursor and a progress bar on the grid.
 
+#include "engine/Placement.h"
 #include "model/RaspHost.h"
 #include "model/Raspisaniy.h"
 #include "ui/Dialogs.h"
@@ -67,8 +68,9 @@ public:
     // The live hints of a drag over the grid (DropHints.cpp).
     TDropHints* DragHints = nullptr;
     int OverRow = 0, OverCol = 0;
-    // The smallest placement-check code that blocks a manual move.
-    int ErLevel = 0;
+    // The smallest placement-check code (engine/Placement.h) that blocks a
+    // manual move; the refresh sets it from the settings menu.
+    int ErLevel = PcCellTaken;
     // Set at creation, cleared by the first activation (which shows the start dialog).
     bool FirstActivate = true;
 
@@ -177,6 +179,11 @@ public:
     // Offers to open the problems panel after a run that left lessons unplaced.
     void OfferProblems(int placed, int total);
 
+    // ---- the user guide (Ras1Help.cpp) ----------------------------------------------
+    // The guide's section for F1: the panel holding the focus (problems,
+    // information), otherwise the current view of the grid.
+    QString HelpSection() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -234,8 +241,6 @@ private:
     void Enable(const QString& name, bool state);
 
     void ShowBeginWork(bool atStart);
-    // The file name of a new schedule moved into the folder of new schedules.
-    void PlaceNewFile();
     void SetViewCommand(int mode);
     void ToggleVisible(QWidget* w);
     void ErrorLevelClicked(int index);

@@ -5,6 +5,7 @@
 #include "ui/ActionTable.h"
 #include "ui/CellColours.h"
 #include "ui/Commands.h"
+#include "ui/Help.h"
 #include "ui/Icons.h"
 #include "ui/Legend.h"
 #include "ui/Ras1.h"
@@ -272,6 +273,7 @@ void TfRas::BuildMenus() {
     NewAction(help, "N17")->setEnabled(false);
     NewAction(help, "N18")->setEnabled(false);
     NewAction(help, "N19")->setEnabled(false);
+    OnTriggered(NewAction(help, "mGuide"), [this] { ShowHelp(Dialogs(), HelpSection()); });
     InstallLegend(*this, NewAction(help, "mLegend"));
 }
 

@@ -102,17 +102,17 @@ void TfRas::setAll() {
     ras.PlusPgAuto = Action("mPlusPgAuto")->isChecked();
 
     // 4. the manual-move threshold: the code of the uppermost checked level
-    ErLevel = 32;
+    ErLevel = PcCellTaken;
     if (Action("mNoAHNed")->isChecked())
-        ErLevel = 16;
+        ErLevel = PcWeekLimit;
     if (Action("mNoAHDay")->isChecked())
-        ErLevel = 8;
+        ErLevel = PcDayLimit;
     if (Action("mNoOrder")->isChecked())
-        ErLevel = 4;
+        ErLevel = PcOrder;
     if (Action("mNoPrep")->isChecked())
-        ErLevel = 2;
+        ErLevel = PcPrepBusy;
     if (Action("mNoAud")->isChecked())
-        ErLevel = 1;
+        ErLevel = PcNoFreeAud;
 
     // 5. view buttons
     Enable("btRezGroup", ras.ViewMode != 0 && ras.GrCount > 0);

@@ -2,6 +2,7 @@
 
 #include "reports/ReportRender.h"
 #include "ui/Dialogs.h"
+#include "ui/Help.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -24,6 +25,7 @@ TfReportPreview::TfReportPreview(TReportDocument doc, TDialogs& dialogs, const Q
     : QPrintPreviewDialog(parent), Doc(std::move(doc)), Dlg(dialogs), PdfPreset(pdfPreset) {
     setObjectName("fReportPreview");
     setWindowTitle("Предварительный просмотр");
+    InstallHelpKey(*this, Dlg, [this] { return objectName(); });
     // The dialog's own printer, set up for the run's pages.
     PreparedPrinter(*printer(), Doc);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {

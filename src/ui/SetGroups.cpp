@@ -75,6 +75,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbImport = Button("sbImport", "Импорт..", this);
     sbOk = Button("sbOk", "OK", this);
     sbHelp = Button("sbHelp", "Справка", this);
+    ConnectHelp(sbHelp);
 
     auto* left = new QVBoxLayout;
     left->addWidget(lAllGr);

@@ -46,6 +46,7 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbClear = Button("sbClear", "Очистить", this);
     sbOk = Button("sbOk", "OK", this);
     sbHelp = Button("sbHelp", "Справка", this);
+    ConnectHelp(sbHelp);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear})

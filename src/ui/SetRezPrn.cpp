@@ -4,6 +4,7 @@
 #include "reports/CellTexts.h"
 #include "ui/FenmarUnit.h"
 #include "ui/GridSeam.h"
+#include "ui/Help.h"
 #include "ui/Ras1.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ TfSetRezPrn::TfSetRezPrn(TfRas& fRas, QWidget* parent)
     setObjectName("fSetRezPrn");
     setWindowTitle("Выбор режима печати");
     setModal(true);
+    InstallHelpKey(*this, fRas.Dialogs(), [this] { return objectName(); });
 
     gbObjPrn = new QGroupBox(this);
     gbObjPrn->setObjectName("gbObjPrn");

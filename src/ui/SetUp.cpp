@@ -167,6 +167,7 @@ void TfSetUp::BuildUpper() {
     sbImport = Button("sbImport", "Импорт..", this);
     sbImport->setEnabled(false);
     sbHelp = Button("sbHelp", "Справка", this);
+    ConnectHelp(sbHelp);
     sbOk = Button("sbOk", "OK", this);
     LGr = Named("LGr", this);
     MaroonLabel(LGr, true);

@@ -7,6 +7,7 @@
 #include "model/Raspisaniy.h"
 #include "support/ScriptedHost.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -96,6 +97,22 @@ TEST_F(DocumentTest, InitRasDefaults) {
     // The default file name: the program's folder, "Вар", a code, ".rsp".
     EXPECT_NE(r.FileName.find("Вар"), std::string::npos);
     EXPECT_EQ(r.FileName.substr(r.FileName.size() - 4), ".rsp");
+}
+
+TEST_F(DocumentTest, NewSchedulesAreNamedInTheFolderTheProgramTells) {
+    // Until the program tells its folder: the working folder.
+    EXPECT_EQ(std::filesystem::path(ras->FileName).parent_path(), ".");
+    const std::filesystem::path dir = "/srv/расписания";
+    ras->SetProgramDir(dir);
+    ras->NewRas(false);
+    const std::filesystem::path file = ras->FileName;
+    EXPECT_EQ(file.parent_path(), dir);
+    EXPECT_EQ(file.filename().string().rfind("Вар", 0), 0u) << ras->FileName;
+    EXPECT_EQ(file.extension(), ".rsp");
+    // A new schedule does not forget the folder.
+    ras->InitRas();
+    EXPECT_EQ(ras->ProgramDir(), dir);
+    EXPECT_EQ(std::filesystem::path(ras->FileName).parent_path(), dir);
 }
 
 TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {

@@ -40,7 +40,8 @@ public:
     QStringList Warnings;
     QStringList Questions;
     std::vector<TFileAnswer> FileDialogs;
-    QStringList Executed; // objectNames of the dialogs run
+    QStringList Executed;   // objectNames of the dialogs run
+    QList<QUrl> HelpOpened; // the guide pages asked for
 
     void Error(const QString& text) override { Errors << text; }
     void Warning(const QString& text) override { Warnings << text; }
@@ -78,6 +79,7 @@ public:
         }
         return dialog.result();
     }
+    void OpenHelp(const QUrl& url) override { HelpOpened << url; }
     QString InputBox(const QString& caption, const QString& prompt,
                      const QString& preset) override {
         Prompts << caption + "|" + prompt;

@@ -330,6 +330,30 @@ TEST_F(UiTest, NewSchedulesAndFileDialogsStartInTheRightFolder) {
     EXPECT_EQ(Dlg->FileDialogs[2].Preset, QDir(folder).filePath("x.rsp"));
 }
 
+TEST_F(UiTest, ANewScheduleFromTheStartDialogRefreshesTheWindowOnceAsItStays) {
+    NewWindow();
+    Win->R1().SetProgramDir(Tmp.Path);
+    auto expectNewScheduleShown = [&](const char* type) {
+        const QFileInfo file(QString::fromStdString(Win->R1().FileName));
+        EXPECT_EQ(file.absolutePath(), QDir(QString::fromStdString(Tmp.Path)).absolutePath());
+        EXPECT_EQ(Win->windowTitle(), "ТАВРИЛО - Расписание занятий - " +
+                                          QString::fromStdString(Win->R1().FileName) + type);
+    };
+    // At the start: the activation's own refresh, then the new schedule's.
+    Win->FirstActivate = true;
+    Dlg->Scripts = {NewScheduleScript(1)};
+    int before = Win->RefreshCount();
+    Win->Activate();
+    EXPECT_EQ(Win->RefreshCount(), before + 2);
+    expectNewScheduleShown(" (Типовое)");
+    // The New command later on.
+    Dlg->Scripts = {NewScheduleScript(0)};
+    before = Win->RefreshCount();
+    A("mNew")->trigger();
+    EXPECT_EQ(Win->RefreshCount(), before + 1);
+    expectNewScheduleShown(" (Сквозное)");
+}
+
 // ---- the toolkit's Russian texts ----------------------------------------------------
 
 TEST_F(UiTest, TheFileDialogSpeaksRussian) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/ButtonRow.h"
 
+#include "ui/widgets/RasDialog.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
@@ -39,5 +41,8 @@ QPushButton* TButtonRow::AddCancel() {
 }
 
 QPushButton* TButtonRow::AddHelp() {
-    return Add("sbHelp", "Справка");
+    QPushButton* b = Add("sbHelp", "Справка");
+    if (auto* d = qobject_cast<TRasDialog*>(Dialog))
+        d->ConnectHelp(b);
+    return b;
 }

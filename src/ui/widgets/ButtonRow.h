@@ -4,7 +4,7 @@
 //     auto* row = new TButtonRow(this);
 //     QPushButton* ok = row->AddOk();   // sbOk "OK"; its action is the dialog's own
 //     row->AddCancel();                 // sbCancel "Отмена": closes, rejected
-//     row->AddHelp();                   // sbHelp "Справка": no action
+//     row->AddHelp();                   // sbHelp "Справка": the user guide
 //
 // AddClose gives an "OK" that only closes the dialog (accepted); Add any other
 // button with its own name and caption. No button is the default one (so that
@@ -29,7 +29,8 @@ public:
     QPushButton* AddClose();
     // sbCancel "Отмена" that closes the dialog as rejected.
     QPushButton* AddCancel();
-    // sbHelp "Справка", which has no action.
+    // sbHelp "Справка", which opens the user guide at the dialog's section
+    // (in a TRasDialog; elsewhere it has no action).
     QPushButton* AddHelp();
 
 private:

@@ -8,7 +8,7 @@
 //     sbClear "Стандарт" Standard: the standard list back in the grid
 //     sbOk "OK"          Ok: the rows handed to the schedule
 //     sbCancel "Отмена"  closes the dialog as rejected
-//     sbHelp "Справка"   no action
+//     sbHelp "Справка"   the user guide
 //
 // The derived dialog makes sg, fills it with Show, and puts the column made
 // by ListButtons into its layout.

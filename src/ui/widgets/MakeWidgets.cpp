@@ -1,5 +1,7 @@
 #include "ui/widgets/MakeWidgets.h"
 
+#include "ui/widgets/RasDialog.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +44,8 @@ TOkCancelHelp OkCancelHelp(QDialog* dialog) {
     b.Ok->setDefault(true);
     b.Cancel = Button("sbCancel", "Отмена", dialog);
     b.Help = Button("sbHelp", "Справка", dialog);
+    if (auto* d = qobject_cast<TRasDialog*>(dialog))
+        d->ConnectHelp(b.Help);
     QObject::connect(b.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     b.Row = new QHBoxLayout;
     b.Row->addStretch();

@@ -26,7 +26,8 @@ QGroupBox* Box(const QString& caption, QWidget* content, QWidget* parent);
 
 // The closing buttons of an input dialog: sbOk "OK" (the default button, so
 // Enter accepts; its action is the dialog's own), sbCancel "Отмена" (closes
-// the dialog as rejected) and sbHelp "Справка" (no action), right-aligned in
+// the dialog as rejected) and sbHelp "Справка" (the user guide at the dialog's
+// section, in a TRasDialog), right-aligned in
 // Row, which the dialog puts into its layout.
 struct TOkCancelHelp {
     QPushButton* Ok;

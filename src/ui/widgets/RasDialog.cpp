@@ -1,5 +1,7 @@
 #include "ui/widgets/RasDialog.h"
 
+#include "ui/Help.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
@@ -9,6 +11,11 @@ const char* const MaroonColour = "#800000";
 TRasDialog::TRasDialog(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     : QDialog(parent), Ras(ras), Dlg(dialogs) {
     setModal(true);
+    InstallHelpKey(*this, Dlg, [this] { return DialogHelpSection(*this); });
+}
+
+void TRasDialog::ConnectHelp(QAbstractButton* button) {
+    ConnectHelpButton(*button, *this, Dlg);
 }
 
 bool TRasDialog::Run(const std::function<void()>& action) {

@@ -8,6 +8,9 @@
 // it asks and shows errors, and the parent window. The dialog is modal and is
 // freed when the caller's scope ends.
 //
+// F1 and the "Справка" button open the user guide at the dialog's section,
+// named like the dialog (its objectName).
+//
 // Every button action runs under the error handler (OnClick): a refused
 // operation shows its message in the error box, the rest of the action is
 // skipped and the dialog keeps its state.
@@ -26,6 +29,10 @@ class TRasDialog : public QDialog {
     Q_OBJECT
 public:
     TRasDialog(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+
+    // Makes button the dialog's "Справка": it opens the user guide at the
+    // dialog's section (so does F1 anywhere in the dialog).
+    void ConnectHelp(QAbstractButton* button);
 
 protected:
     // Runs an action under the error handler; answers whether it completed.
