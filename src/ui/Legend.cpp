@@ -2,6 +2,7 @@
 
 #include "ui/AboutInfo.h"
 #include "ui/FenmarUnit.h"
+#include "ui/Help.h"
 #include "ui/LegendSamples.h"
 #include "ui/Ras1.h"
 #include "view/GridFonts.h"
@@ -48,7 +49,7 @@ void FrameCell(QPainter& p, const QSize& size) {
 
 } // namespace
 
-TfLegend::TfLegend(QWidget* parent) : QDialog(parent) {
+TfLegend::TfLegend(TDialogs& dialogs, QWidget* parent) : QDialog(parent) {
     setObjectName("fLegend");
     setWindowTitle("Условные обозначения");
     setModal(false);
@@ -73,6 +74,7 @@ TfLegend::TfLegend(QWidget* parent) : QDialog(parent) {
     lay->addLayout(columns, 1);
     lay->addLayout(buttons);
     LoadFormPos(this);
+    InstallHelpKey(*this, dialogs, [this] { return objectName(); });
 }
 
 QImage TfLegend::CellPicture(const TLegendCell& cell) const {
@@ -184,7 +186,7 @@ void InstallLegend(TfRas& win, QAction* item) {
     auto show = [&win] {
         auto* legend = win.findChild<TfLegend*>("fLegend", Qt::FindDirectChildrenOnly);
         if (!legend)
-            legend = new TfLegend(&win);
+            legend = new TfLegend(win.Dialogs(), &win);
         legend->show();
         legend->raise();
         legend->activateWindow();

@@ -11,6 +11,7 @@
 
 class QAction;
 class QImage;
+class TDialogs;
 class TfRas;
 struct TLegendCell;
 struct TLegendHint;
@@ -18,7 +19,8 @@ struct TLegendHint;
 class TfLegend : public QDialog {
     Q_OBJECT
 public:
-    explicit TfLegend(QWidget* parent = nullptr);
+    // F1 opens the guide's section of the legend through dialogs.
+    explicit TfLegend(TDialogs& dialogs, QWidget* parent = nullptr);
 
     // The pictures as the legend draws them.
     QImage CellPicture(const TLegendCell& cell) const;
