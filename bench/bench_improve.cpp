@@ -1,10 +1,11 @@
-// The improvement pass after a global optimization: on the tight medium
-// institutions (several seeds), on tight ones with a little more load than
-// fits (seeds 1..3), on tight ones whose five teachers are nearly always busy
-// (seeds 3..6), and on the full capacity of the model. Counters: unplaced
-// lesson hours and lessons without a usable room before and after the pass,
-// its seconds and work units, and its time against the global run's in the
-// same iteration (improve_vs_global).
+// The improvement pass after a global optimization: on the planted medium
+// institutions (seeds 1..6; a complete schedule exists, the greedy run leaves
+// hours unplaced), on the tight medium institutions (several seeds), on tight
+// ones with a little more load than fits (seeds 1..3), on tight ones whose
+// five teachers are nearly always busy (seeds 3..6), and on the full capacity
+// of the model. Counters: unplaced lesson hours and lessons without a usable
+// room before and after the pass, its seconds and work units, and its time
+// against the global run's in the same iteration (improve_vs_global).
 
 #include "Generator.h"
 
@@ -18,11 +19,13 @@
 
 namespace {
 
-enum TKind { Tight = 0, Overfull = 1, TeacherBound = 2, Full = 3 };
+enum TKind { Tight = 0, Overfull = 1, TeacherBound = 2, Full = 3, Planted = 4 };
 
 TGenOptions Instance(TKind kind, uint32_t seed) {
     if (kind == Full)
         return FullInstance(seed);
+    if (kind == Planted)
+        return PlantedMediumInstance(seed);
     TGenOptions o = TightMediumInstance(seed);
     if (kind == Overfull) {
         o.LessonsPerSubject = 21;
@@ -76,12 +79,16 @@ void BM_ImproveOverfull(benchmark::State& st) {
 void BM_ImproveTeacherBound(benchmark::State& st) {
     Improve(st, TeacherBound);
 }
+void BM_ImprovePlanted(benchmark::State& st) {
+    Improve(st, Planted);
+}
 void BM_ImproveFull(benchmark::State& st) {
     Improve(st, Full);
 }
 
 } // namespace
 
+BENCHMARK(BM_ImprovePlanted)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveTight)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveOverfull)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImproveTeacherBound)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);

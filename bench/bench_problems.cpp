@@ -2,17 +2,24 @@
 // lessons), rebuilt as the problems panel rebuilds it after a move and after
 // a global optimization run, against the baseline of the statistics pass
 // alone (GrStat, PrepStat and AudStat of every group, teacher and room, which
-// the grid's headers compute after every change) in the same run.
+// the grid's headers compute after every change) in the same run. Beside it,
+// the check at every placed lesson's own position, which is most of the list:
+// read-only (as the list makes it), and by taking each lesson's unit out of
+// the store and putting it back.
 
 #include "Generator.h"
 
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
+#include "engine/OwnCheck.h"
+#include "engine/OwnCheckReadOnly.h"
+#include "engine/PosAudIndex.h"
 #include "engine/Problems.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -89,7 +96,30 @@ void BM_StatisticsPass(benchmark::State& st) {
     st.counters["lessons"] = r.ZanCount();
 }
 
+// range(1): 0 read-only, 1 taking the unit out and back; with the index of
+// the possible rooms installed, as the list installs it.
+void BM_OwnChecks(benchmark::State& st) {
+    TRaspisaniy& r = Schedule(st);
+    const bool takingOut = st.range(1) == 1;
+    st.SetLabel(std::string(takingOut ? "taking out and back, " : "read-only, ") +
+                (st.range(0) == 0 ? "after a move" : "after a global run"));
+    const TPosAudScope rooms(r);
+    for (auto _ : st) {
+        int failed = 0;
+        for (int k = 1; k <= r.ZanCount(); ++k)
+            failed += (takingOut ? OwnPlaceCheck(r, k) : OwnPlaceCheckReadOnly(r, k)) > 0;
+        benchmark::DoNotOptimize(failed);
+    }
+    st.counters["lessons"] = r.ZanCount();
+}
+
 } // namespace
 
 BENCHMARK(BM_StatisticsPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProblemsList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnChecks)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);

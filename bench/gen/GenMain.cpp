@@ -1,5 +1,5 @@
 // tavrilo-gen: writes a generated institution to a schedule file.
-//   tavrilo-gen [--tiny|--medium|--tight|--full] [--seed N] [--groups N] [--weeks N]
+//   tavrilo-gen [--tiny|--medium|--tight|--planted|--full] [--seed N] [--groups N] [--weeks N]
 //               [--typical] [--streams N] [--subgroups PCT] [--no-posaud]
 //               [--fixed PCT] [--placed PCT] [--consistent] [--teachers N]
 //               [--rooms N] [--subjects N] [--lessons N] [--additional N] -o FILE.rsp
@@ -38,7 +38,7 @@ const TNumberOption NumberOptions[] = {
 
 // What the command line asks for, before it is applied to a preset.
 struct TGenArgs {
-    bool Tiny = false, Medium = false, Tight = false, Full = false;
+    bool Tiny = false, Medium = false, Tight = false, Planted = false, Full = false;
     uint32_t Seed = 1;
     bool Typical = false, NoPosAud = false, Consistent = false;
     std::map<std::string, int> Numbers;
@@ -46,10 +46,11 @@ struct TGenArgs {
 };
 
 TGenOptions Apply(const CLI::App& app, TGenArgs& a) {
-    TGenOptions o = a.Medium  ? MediumInstance(a.Seed)
-                    : a.Tight ? TightMediumInstance(a.Seed)
-                    : a.Full  ? FullInstance(a.Seed)
-                              : TinyInstance(a.Seed);
+    TGenOptions o = a.Medium    ? MediumInstance(a.Seed)
+                    : a.Tight   ? TightMediumInstance(a.Seed)
+                    : a.Planted ? PlantedMediumInstance(a.Seed)
+                    : a.Full    ? FullInstance(a.Seed)
+                                : TinyInstance(a.Seed);
     for (const TNumberOption& n : NumberOptions)
         if (app.get_option(n.Name)->count() > 0)
             o.*n.Field = a.Numbers[n.Name];
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     size->add_flag("--tiny", a.Tiny, "маленькое (по умолчанию)");
     size->add_flag("--medium", a.Medium, "среднее: 10 групп, 8 недель");
     size->add_flag("--tight", a.Tight, "тесное среднее: почти полные недели, мало аудиторий");
+    size->add_flag("--planted", a.Planted,
+                   "тесное среднее с заведомо полным расписанием: занятия выведены из него");
     size->add_flag("--full", a.Full, "полная ёмкость: 50 групп, 40 недель, 100000 занятий");
     size->require_option(0, 1);
     app.add_option("--seed", a.Seed, "начальное значение случайных чисел")->type_name("N");

@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include "Planted.h"
+
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
 #include "model/TimeUtil.h"
@@ -45,7 +47,9 @@ public:
         MakeRooms();
         MakeStreams();
         MakeSubjectsAndLessons();
-        if (O.Consistent)
+        if (O.Planted)
+            PlantLessons(R, O);
+        else if (O.Consistent)
             PlaceConsistently();
         R.SortGr();
         R.SortPrep();
@@ -135,7 +139,8 @@ private:
                 // A typical schedule runs for whole cycles, at most 40 weeks.
                 const int cycles = std::min(1 + Pick(2), std::max(1, MaxNed / R.NedCount));
                 p.Ned = R.Typical ? R.NedCount * cycles : R.NedCount;
-                MakeLessons(p, g, s);
+                if (!O.Planted)
+                    MakeLessons(p, g, s);
             }
         }
     }
@@ -427,6 +432,16 @@ TGenOptions TightMediumInstance(uint32_t seed) {
     o.Teachers = 24;
     o.Consistent = true;
     o.SpreadByNumber = true;
+    return o;
+}
+
+TGenOptions PlantedMediumInstance(uint32_t seed) {
+    TGenOptions o = MediumInstance(seed);
+    o.Planted = true;
+    o.Teachers = 6; // the busiest of them about 95% of the week's hours
+    o.Rooms = 6;    // about 92% of every hour taken
+    o.Streams = 2;
+    o.SubgroupShare = 0;
     return o;
 }
 

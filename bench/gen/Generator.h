@@ -32,6 +32,16 @@ struct TGenOptions {
     // way), as the optimizer spreads a subject, so that the fixed lessons
     // never leave the earlier lessons of their subject too little room.
     bool SpreadByNumber = false;
+    // Planted (Planted.h): the lessons are derived from a complete
+    // conflict-free timetable built first, in which every group teaches
+    // between PlantedLoadMin and PlantedLoadMax percent of each week's limit.
+    // LessonsPerSubject, SubgroupShare, PlacedShare, AdditionalLessons and
+    // Consistent do not apply; KeepPlanted leaves every lesson where the
+    // timetable has it (to check the timetable itself).
+    bool Planted = false;
+    int PlantedLoadMin = 90;
+    int PlantedLoadMax = 97;
+    bool KeepPlanted = false;
 };
 
 // A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
@@ -44,6 +54,10 @@ TGenOptions FullInstance(uint32_t seed = 1);
 // lessons spread consistently over the grid. Every lesson fits on its own,
 // but the greedy optimization leaves a few percent unplaced or without a room.
 TGenOptions TightMediumInstance(uint32_t seed = 1);
+// A planted medium institution: 10 groups, 8 weeks, every group at 90-97% of
+// its week limits, rooms and teachers nearly as busy, a complete schedule
+// existing by construction; the greedy optimization leaves lessons unplaced.
+TGenOptions PlantedMediumInstance(uint32_t seed = 1);
 
 // Fills ras (which is reset first) with a generated institution.
 void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt);

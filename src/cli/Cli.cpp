@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "CliParser.h"
+#include "Version.h"
 
 #include <iostream>
 #include <map>
@@ -23,11 +24,16 @@ void PrintOverview(std::ostream& out) {
     out << "Использование: tavrilo-cli КОМАНДА [ПАРАМЕТРЫ]\n\nКоманды:\n";
     for (const auto& [name, entry] : Registry())
         out << "  " << name << " " << entry.Synopsis << "   " << entry.Description << "\n";
-    out << "\nСправка по команде: tavrilo-cli КОМАНДА --help\n";
+    out << "\nСправка по команде: tavrilo-cli КОМАНДА --help\n"
+        << "Версия программы: tavrilo-cli --version\n";
 }
 
 bool AsksForHelp(const std::string& word) {
     return word == "--help" || word == "-h" || word == "help";
+}
+
+bool AsksForVersion(const std::string& word) {
+    return word == "--version" || word == "-V";
 }
 
 // The tool with every command as its subcommand; each command object receives
@@ -65,6 +71,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (AsksForHelp(args[0])) {
         PrintOverview(out);
+        return ExitOk;
+    }
+    if (AsksForVersion(args[0])) {
+        out << "tavrilo-cli " << TAVRILO_VERSION << "\n";
         return ExitOk;
     }
     if (Registry().count(args[0]) == 0) {

@@ -1,8 +1,7 @@
 #include "dbase/DbConfig.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "dbase/DataFolder.h"
+
 #include <QSettings>
 
 namespace {
@@ -46,17 +45,7 @@ TDbConfig ServiceConfig(const QString& service) {
 }
 
 QString DemoDatabasePath() {
-    QStringList candidates;
-    if (QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() +
-                          "/../share/tavrilo/institution.sqlite";
-#ifdef TAVRILO_BUILD_DEMO_DB
-    candidates << QStringLiteral(TAVRILO_BUILD_DEMO_DB);
-#endif
-    for (const QString& path : candidates)
-        if (QFileInfo(path).isFile())
-            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return {};
+    return DataFile(QStringLiteral("institution.sqlite"));
 }
 
 QString DescribeDbConfig(const TDbConfig& config) {

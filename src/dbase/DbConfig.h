@@ -32,8 +32,9 @@ TDbConfig ReadUserDbConfig();
 TDbConfig SqliteConfig(const QString& file);
 TDbConfig ServiceConfig(const QString& service);
 
-// The demo database: installed beside the program (../share/tavrilo), or in
-// the build tree when the program runs from there. Empty when neither exists.
+// The demo database: installed beside the program (share/tavrilo), or in the
+// build tree when the program runs from there (see DataFolder.h). Empty when
+// neither exists.
 QString DemoDatabasePath();
 
 // A readable description of the configuration for messages and the CLI.

@@ -17,10 +17,14 @@ namespace {
 
 // Ejection depths of the rounds: depth 0 places directly and gives rooms in
 // place (cheap, for every lesson first), each later round goes one lesson
-// deeper. The last round also places lessons without a room where none can
-// be found, as long as the count of lessons without a room stays within what
-// it was at the start.
+// deeper.
 constexpr int RoundDepths[] = {0, 1, 2, 3};
+// The walks stop after this many passes over the unplaced lessons in a row
+// that placed none of them, and leave 1/FinishShare of the work for the
+// rooms and the placements without a room at the end.
+constexpr int MaxIdleWalkPasses = 100;
+constexpr int MaxIdleRoomPasses = 3;
+constexpr long long FinishShare = 10;
 // One lesson may use at most this share of the run's work (1/TargetShare),
 // but never less than MinTargetWork units, so that a hard lesson does not
 // starve the others.
@@ -146,7 +150,6 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         s.LimitTarget(std::max<long long>(MinTargetWork, limit / TargetShare));
         bool going = true;
         for (const int depth : RoundDepths) {
-            const bool last = depth == RoundDepths[std::size(RoundDepths) - 1];
             for (const int k : UnplacedTargets(s.Doc())) {
                 if (!going)
                     break;
@@ -157,14 +160,50 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                     break;
                 going = work(s.RoomTarget(k, depth));
             }
-            if (last)
-                for (const int k : UnplacedTargets(s.Doc())) {
-                    if (!going || counts().NoAud >= res.Before.NoAud)
-                        break;
-                    going = work(s.PlaceTarget(k, 0, true));
-                }
             if (!going)
                 break;
+        }
+        // Then ejection walks with ever new random choices, while the work
+        // lasts (up to a share kept for what follows) and some pass over the
+        // lessons still unplaced places one of them.
+        const long long walkEnd = limit - limit / FinishShare;
+        for (int idle = 0; going && idle < MaxIdleWalkPasses && s.Work() < walkEnd;) {
+            bool any = false;
+            for (const int k : UnplacedTargets(s.Doc())) {
+                if (!going || s.Work() >= walkEnd)
+                    break;
+                const bool placed = s.WalkTarget(k);
+                any = any || placed;
+                going = work(placed);
+            }
+            idle = any ? 0 : idle + 1;
+        }
+        // The same for the lessons without a room, with what is left of
+        // the walks' share.
+        for (int idle = 0; going && idle < MaxIdleRoomPasses && s.Work() < walkEnd;) {
+            bool any = false;
+            for (const int k : NoAudTargets(s.Doc())) {
+                if (!going || s.Work() >= walkEnd)
+                    break;
+                const bool moved = s.RoomWalkTarget(k);
+                any = any || moved;
+                going = work(moved);
+            }
+            idle = any ? 0 : idle + 1;
+        }
+        // The walks moved many lessons: rooms may be free now. Last, lessons
+        // are placed without a room where none can be found, as long as the
+        // count of lessons without a room stays within what it was at the
+        // start.
+        for (const int k : NoAudTargets(s.Doc())) {
+            if (!going)
+                break;
+            going = work(s.RoomTarget(k, 1));
+        }
+        for (const int k : UnplacedTargets(s.Doc())) {
+            if (!going || counts().NoAud >= res.Before.NoAud)
+                break;
+            going = work(s.PlaceTarget(k, 0, true));
         }
         if (dirty && opt.OnCounts)
             opt.OnCounts(counts());

@@ -3,7 +3,8 @@
 // after an automatic optimization), it places lessons that are still
 // unplaced and gives rooms to placed lessons that have none, by moving other
 // lessons that are neither fixed nor conducted (ejection chains: a lesson
-// that blocks a cell is taken out and put elsewhere, to a bounded depth).
+// that blocks a cell is taken out and put elsewhere, to a bounded depth; then
+// ejection walks, random chains of any length, while the work lasts).
 //
 // What it never does:
 //  - move, place or change a fixed (Fix) or conducted (History) lesson;

@@ -90,11 +90,12 @@ void TImproveSearch::Undo(size_t mark) {
         const TChange c = Trail.back();
         Trail.pop_back();
         Ras->Zan.Set(c.K, c.Was);
+        Level[static_cast<size_t>(c.K)] = c.Level;
     }
 }
 
 void TImproveSearch::Put(int k, const TZanRec& z) {
-    Trail.push_back({k, Ras->Zan[k]});
+    Trail.push_back({k, Ras->Zan[k], Level[static_cast<size_t>(k)]});
     Ras->Zan.Set(k, z);
 }
 

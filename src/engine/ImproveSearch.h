@@ -38,6 +38,12 @@ public:
     // Gives placed lesson k (without a usable room) a room, in place or by a
     // move; true when it did.
     bool RoomTarget(int k, int depth);
+    // Places the unplaced unit of lesson k by an ejection walk
+    // (ImproveWalk.cpp); true when it did.
+    bool WalkTarget(int k);
+    // Moves placed lesson k (without a usable room) by an ejection walk to a
+    // place with a room; true when it did.
+    bool RoomWalkTarget(int k);
 
 private:
     // ---- primitives ---------------------------------------------------------
@@ -94,15 +100,48 @@ private:
     bool ShiftPlace(const TUnit& u, int depth);
     // Re-places ejected units, each from where it was.
     bool Replace(const std::vector<TUnit>& units, const std::vector<int>& from, int depth);
+    // ---- the ejection walk (ImproveWalk.cpp) --------------------------------
+    // The cells where the unit may start, bounded by its subject's lessons
+    // except the neighbours in the order that may move.
+    std::vector<int> WalkCells(const TUnit& u);
+    // The units of the movable lessons of the unit's subjects whose order a
+    // start at pos would break; false when one may not move.
+    bool OrderBlockers(const TUnit& u, const TTimePos& pos, size_t limit, std::vector<TUnit>& out);
+    // Placed unit b could start on another day (or, with !day, in another
+    // week) than pos within its subject's order, where its groups' day and
+    // week limits leave room for it.
+    bool MayLeave(const TUnit& b, const TTimePos& pos, bool day);
+    // Takes a random movable lesson of the unit's groups out of the day or
+    // week that is full at pos (code); it joins out, its start cell from.
+    bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::mt19937& pick,
+                         std::vector<TUnit>& out, std::vector<int>& from);
+    // Takes out what is in the way of the unit at pos (into out, their start
+    // cells into from) and places it there; the random choices follow seed,
+    // so the same call does the same again.
+    bool EjectAt(const TUnit& u, const TTimePos& pos, uint32_t seed, std::vector<TUnit>& out,
+                 std::vector<int>& from);
+    // EjectAt at the cell, then each unit taken out placed directly where it
+    // can be; out holds them all, placed or not.
+    bool EjectAndReplace(const TUnit& u, int cell, uint32_t seed, std::vector<TUnit>& out);
+    int UnplacedHoursOf(const std::vector<TUnit>& units) const;
+    // One step of the walk: the unit placed at the one of a few random cells
+    // that leaves the fewest hours unplaced among those it took out (all of
+    // them in out).
+    bool WalkStep(const TUnit& u, std::vector<TUnit>& out);
+    // The walk from released unit u (tried directly already); everything
+    // since mark is taken back when it fails.
+    bool Walk(const TUnit& u, size_t mark);
     void Lock(const TUnit& u, bool on);
     bool Contains(const std::vector<TUnit>& list, int k) const;
     bool IsLocked(const TUnit& u) const;
     void Spend(long long units) { WorkDone += units; }
     TStr<14> UnitPrep(const TUnit& u) const;
 
+    // A lesson as it was before a change, with the level it had to keep.
     struct TChange {
         int K;
         TZanRec Was;
+        signed char Level;
     };
 
     std::unique_ptr<TRaspisaniy> Ras;

@@ -1,5 +1,6 @@
 #include "engine/Occupancy.h"
 
+#include "engine/LeftOut.h"
 #include "engine/LessonScan.h"
 #include "model/TimeUtil.h"
 
@@ -24,14 +25,15 @@ int SlotOf(int pg) {
 // Walks the lessons of one teacher or room that cover pos, in list order, and
 // calls onEntry(lesson, entry number) for each new entry. A lesson of a stream
 // that already has an entry adds nothing, so a stream counts once. Stops at
-// limit entries. Returns the entry count.
-template <class KeyOf, class OnEntry>
+// limit entries. Returns the entry count. The lessons of out are passed over
+// as if they were unplaced.
+template <class KeyOf, class OnEntry, class TOut>
 int WalkCell(const TRaspisaniy& ras, const TZanRange& cands, std::string_view key,
-             const TTimePos& pos, int limit, KeyOf keyOf, OnEntry onEntry) {
+             const TTimePos& pos, int limit, KeyOf keyOf, OnEntry onEntry, const TOut& out) {
     TStr<10> streams[MaxCellEntries + 1];
     int count = 0;
-    cands.ForEach(ras.Zan, [&](int, const TZanRec& z) {
-        if (keyOf(z) != key || !Covers(z, pos))
+    cands.ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (keyOf(z) != key || !Covers(z, pos) || out.Has(k))
             return true;
         if (!z.Potok.Empty())
             for (int i = 1; i <= count; ++i)
@@ -43,6 +45,11 @@ int WalkCell(const TRaspisaniy& ras, const TZanRange& cands, std::string_view ke
         return count < limit;
     });
     return count;
+}
+template <class KeyOf, class OnEntry>
+int WalkCell(const TRaspisaniy& ras, const TZanRange& cands, std::string_view key,
+             const TTimePos& pos, int limit, KeyOf keyOf, OnEntry onEntry) {
+    return WalkCell(ras, cands, key, pos, limit, keyOf, onEntry, TNoneLeftOut{});
 }
 
 const TStr<14>& PrepOf(const TZanRec& z) {
@@ -74,6 +81,28 @@ TZanRange PrepCellRange(const TRaspisaniy& ras, std::string_view key, const TTim
 }
 TZanRange AudCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
     return ZanOfAudDay(ras, key, pos.Ned, pos.Day);
+}
+
+// The entry counts of CellPrepCount and CellAudCount, with out left out.
+template <class TOut>
+int CountPrepEntries(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit,
+                     const TOut& out) {
+    const std::string_view key = CutKey<14>(prep);
+    if (key.empty())
+        return 0;
+    return WalkCell(
+        ras, PrepCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), PrepOf,
+        [](const TZanRec&, int) {}, out);
+}
+template <class TOut>
+int CountAudEntries(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit,
+                    const TOut& out) {
+    const std::string_view key = CutKey<10>(aud);
+    if (key.empty())
+        return 0;
+    return WalkCell(
+        ras, AudCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), AudOf,
+        [](const TZanRec&, int) {}, out);
 }
 
 } // namespace
@@ -154,19 +183,31 @@ TCellAud GetCellAud(const TRaspisaniy& ras, std::string_view aud, const TTimePos
 }
 
 int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit) {
-    const std::string_view key = CutKey<14>(prep);
-    if (key.empty())
-        return 0;
-    return WalkCell(ras, PrepCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries),
-                    PrepOf, [](const TZanRec&, int) {});
+    return CountPrepEntries(ras, prep, pos, limit, TNoneLeftOut{});
 }
 
 int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit) {
-    const std::string_view key = CutKey<10>(aud);
-    if (key.empty())
-        return 0;
-    return WalkCell(ras, AudCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries),
-                    AudOf, [](const TZanRec&, int) {});
+    return CountAudEntries(ras, aud, pos, limit, TNoneLeftOut{});
+}
+
+int CellPrepCountLeavingOut(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos,
+                            int limit, const TLeftOut& leftOut) {
+    return CountPrepEntries(ras, prep, pos, limit, leftOut);
+}
+
+int CellAudCountLeavingOut(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos,
+                           int limit, const TLeftOut& leftOut) {
+    return CountAudEntries(ras, aud, pos, limit, leftOut);
+}
+
+bool LessonPrepTwice(const TRaspisaniy& ras, int k) {
+    const TZanRec& z = ras.Zan[k];
+    return z.Time.Defined() && PrepClash(ras, k, z);
+}
+
+bool LessonAudTwice(const TRaspisaniy& ras, int k) {
+    const TZanRec& z = ras.Zan[k];
+    return z.Time.Defined() && AudClash(ras, k, z);
 }
 
 TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTimePos& pos) {

@@ -12,6 +12,8 @@
 
 #include <string>
 
+class TLeftOut;
+
 // Per-subgroup slots 0..5 (subgroups are numbered up to 5).
 constexpr int CellSlots = MaxSubgroups + 1;
 // At most five entries of a teacher or room cell (slots 1..5; slot 0 unused).
@@ -98,3 +100,16 @@ TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud);
 // most 5): the same walk without filling the entries.
 int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit);
 int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit);
+// Whether the teacher (room) of placed lesson k has two or more entries in
+// its cell at the lesson's start, as the statistics count a double booking:
+// from the store's clash flags where it keeps them. False for an unplaced
+// lesson and an empty teacher (room).
+bool LessonPrepTwice(const TRaspisaniy& ras, int k);
+bool LessonAudTwice(const TRaspisaniy& ras, int k);
+
+// The same counts with the lessons of leftOut read as unplaced (the store is
+// not changed): a teacher's or room's cell as it would be without them.
+int CellPrepCountLeavingOut(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos,
+                            int limit, const TLeftOut& leftOut);
+int CellAudCountLeavingOut(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos,
+                           int limit, const TLeftOut& leftOut);

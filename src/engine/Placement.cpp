@@ -2,6 +2,7 @@
 
 #include "model/RasEdit.h"
 
+#include "engine/LeftOut.h"
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
 #include "engine/PosAudIndex.h"
@@ -17,12 +18,17 @@ TTimePos At(const TTimePos& pos, int hour) {
     return TTimePos{pos.Ned, pos.Day, hour};
 }
 
+// Every query below passes over the lessons of `out` (TLeftOut, or
+// TNoneLeftOut for the store as it is) as if they were unplaced.
+
 // The group cell at pos holds another lesson than z: the last lesson covering
 // the cell decides, as in the group cell record.
-bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+template <class TOut>
+bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                      const TOut& out) {
     const TZanRec* last = nullptr;
-    ZanOfGrDay(ras, z.Gr, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int, const TZanRec& o) {
-        if (o.Gr == z.Gr && Covers(o, pos))
+    ZanOfGrDay(ras, z.Gr, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
+        if (o.Gr == z.Gr && Covers(o, pos) && !out.Has(k))
             last = &o;
         return true;
     });
@@ -34,7 +40,9 @@ bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& 
 // The subject's lessons must keep their order: lesson i of z's subgroup starts
 // before z when i < Num, after it when i > Num, never at the same time. K, the
 // number of lesson numbers, is the count of the subject's subgroup-1 lessons.
-bool BreaksOrderScan(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+template <class TOut>
+bool BreaksOrderScan(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                     const TOut& out) {
     const TZanRange cands = ZanOfSubject(ras, z.Gr, z.Pred);
     int k = 0;
     cands.ForEach(ras.Zan, [&](int, const TZanRec& o) {
@@ -45,12 +53,12 @@ bool BreaksOrderScan(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& p
     // The start of the first lesson with each number 1..k of z's subgroup.
     std::vector<TTimePos> start(static_cast<size_t>(k) + 1);
     std::vector<char> seen(static_cast<size_t>(k) + 1, 0);
-    cands.ForEach(ras.Zan, [&](int, const TZanRec& o) {
+    cands.ForEach(ras.Zan, [&](int m, const TZanRec& o) {
         if (o.Pg != z.Pg || o.Num < 1 || o.Num > k || !(o.Gr == z.Gr) || !(o.Pred == z.Pred))
             return true;
         if (!seen[static_cast<size_t>(o.Num)]) {
             seen[static_cast<size_t>(o.Num)] = 1;
-            start[static_cast<size_t>(o.Num)] = o.Time;
+            start[static_cast<size_t>(o.Num)] = out.Has(m) ? UndefinedTime : o.Time;
         }
         return true;
     });
@@ -80,8 +88,9 @@ int CompareDefined(const TTimePos& a, const TTimePos& b) {
 // first lesson of each number is the first of its key's bucket. A start that
 // is not defined compares with the defined pos as neither before, after nor
 // equal, so it never breaks the order.
+template <class TOut>
 bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons* s,
-                        const TZanRec& z, const TTimePos& pos) {
+                        const TZanRec& z, const TTimePos& pos, const TOut& out) {
     if (!s)
         return false;
     const std::vector<const TZanIndex::TPositions*>& byNum = s->ByNum[z.Pg];
@@ -91,7 +100,7 @@ bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons
         if (!bucket || bucket->empty() || static_cast<int>(i) == z.Num)
             continue;
         const TTimePos& start = ras.Zan[bucket->front()].Time;
-        if (!start.Defined())
+        if (!start.Defined() || out.Has(bucket->front()))
             continue;
         const int cmp = CompareDefined(start, pos);
         if (cmp == 0 || (static_cast<int>(i) < z.Num) == (cmp == 1))
@@ -101,22 +110,24 @@ bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons
 }
 
 // pos is defined.
-bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+template <class TOut>
+bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const TOut& out) {
     if (ras.PlainScan || z.Pg < 0 || z.Pg > MaxSubgroups)
-        return BreaksOrderScan(ras, z, pos);
+        return BreaksOrderScan(ras, z, pos, out);
     const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(z.Gr, z.Pred);
     if (s && s->Pg1 > TZanIndex::MaxSeriesNum)
-        return BreaksOrderScan(ras, z, pos);
-    return BreaksOrderIndexed(ras, s, z, pos);
+        return BreaksOrderScan(ras, z, pos, out);
+    return BreaksOrderIndexed(ras, s, z, pos, out);
 }
 
 // A room is free for a stream lesson at t when no lesson in it starts at t,
 // apart from the lessons of the same stream with lesson number num.
+template <class TOut>
 bool StreamRoomFree(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& t,
-                    const TStr<10>& potok, int num) {
+                    const TStr<10>& potok, int num, const TOut& out) {
     bool busy = false;
-    ZanOfAudDay(ras, aud, t.Ned, t.Day).ForEach(ras.Zan, [&](int, const TZanRec& o) {
-        if (o.Aud == aud && o.Time == t && !(o.Potok == potok && o.Num == num)) {
+    ZanOfAudDay(ras, aud, t.Ned, t.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
+        if (o.Aud == aud && o.Time == t && !(o.Potok == potok && o.Num == num) && !out.Has(k)) {
             busy = true;
             return false;
         }
@@ -125,38 +136,57 @@ bool StreamRoomFree(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos&
     return !busy;
 }
 
-int NoFreeAudSingle(const TRaspisaniy& ras, const TZanRec& z) {
+// A room cell is empty at t.
+bool AudCellEmpty(const TRaspisaniy& ras, std::string_view aud, const TTimePos& t, TNoneLeftOut) {
+    return CellAudCount(ras, aud, t, 1) == 0;
+}
+bool AudCellEmpty(const TRaspisaniy& ras, std::string_view aud, const TTimePos& t,
+                  const TLeftOut& out) {
+    return CellAudCountLeavingOut(ras, aud, t, 1, out) == 0;
+}
+// The teacher has a lesson at t.
+bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, const TTimePos& t, TNoneLeftOut) {
+    return CellPrepCount(ras, prep, t, 1) >= 1;
+}
+bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, const TTimePos& t,
+                   const TLeftOut& out) {
+    return CellPrepCountLeavingOut(ras, prep, t, 1, out) >= 1;
+}
+
+template <class TOut>
+int NoFreeAudSingle(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
     bool any = false;
     bool free = false;
     ForEachPosAud(ras, PosAudOfKey(ras, z.Gr, z.Pred, z.Num), [&](const TPosAudRec& e) {
         if (e.Num != z.Num || e.Owner.View() != z.Gr.View() || !(e.Pred == z.Pred))
             return true;
         any = true;
-        free = CellAudCount(ras, e.Aud, z.Time, 1) == 0;
+        free = AudCellEmpty(ras, e.Aud, z.Time, out);
         return !free;
     });
     if (any)
         return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
-        if (CellAudCount(ras, ras.Aud[a].KodAud, z.Time, 1) == 0)
+        if (AudCellEmpty(ras, ras.Aud[a].KodAud, z.Time, out))
             return 0;
     return 1;
 }
 
-int NoFreeAudStream(const TRaspisaniy& ras, const TZanRec& z) {
+template <class TOut>
+int NoFreeAudStream(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
     bool any = false;
     bool free = false;
     ForEachPosAud(ras, PosAudOfOwner(ras, z.Potok), [&](const TPosAudRec& e) {
         if (!(e.Owner == z.Potok))
             return true;
         any = true;
-        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num);
+        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num, out);
         return !free;
     });
     if (any)
         return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
-        if (StreamRoomFree(ras, ras.Aud[a].KodAud, z.Time, z.Potok, z.Num))
+        if (StreamRoomFree(ras, ras.Aud[a].KodAud, z.Time, z.Potok, z.Num, out))
             return 0;
     return 1;
 }
@@ -177,42 +207,64 @@ void StoreStream(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const 
     }
 }
 
-} // namespace
+// The hours the index counts for the left-out lessons in a sum of group key:
+// week ned (day -1: the week's sum), or the subgroup-1 lessons of day (ned,
+// day). Unsigned, as the index's sums wrap.
+template <class TOut>
+unsigned LeftOutHours(const TRaspisaniy& ras, std::string_view key, int ned, int day,
+                      const TOut& out) {
+    unsigned hours = 0;
+    for (const int m : out.List()) {
+        const TZanRec& o = ras.Zan[m];
+        if (o.Gr == key && o.Time.Ned == ned && (day < 0 || (o.Time.Day == day && o.Pg == 1)))
+            hours += static_cast<unsigned>(o.Hours);
+    }
+    return hours;
+}
 
-int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+template <class TOut>
+int GrHoursNedWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+                   const TOut& out) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
     if (!ras.PlainScan && TZanIndex::Indexed(key) && ras.Zan.Index().GrWeekHours(key, pos.Ned, sum))
-        return sum;
-    ZanOfGrWeek(ras, key, pos.Ned).ForEach(ras.Zan, [&](int, const TZanRec& z) {
-        if (z.Time.Ned == pos.Ned && z.Gr == key)
+        return static_cast<int>(static_cast<unsigned>(sum) -
+                                LeftOutHours(ras, key, pos.Ned, -1, out));
+    ZanOfGrWeek(ras, key, pos.Ned).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (z.Time.Ned == pos.Ned && z.Gr == key && !out.Has(k))
             sum += z.Hours;
         return true;
     });
     return sum;
 }
 
-int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+template <class TOut>
+int GrHoursDayWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+                   const TOut& out) {
     const std::string_view key = CutKey<7>(gr);
     int sum = 0;
     if (!ras.PlainScan && TZanIndex::Indexed(key) &&
         ras.Zan.Index().GrDayHours(key, pos.Ned, pos.Day, sum))
-        return sum;
-    ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int, const TZanRec& z) {
-        if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 && z.Gr == key)
+        return static_cast<int>(static_cast<unsigned>(sum) -
+                                LeftOutHours(ras, key, pos.Ned, pos.Day, out));
+    ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 && z.Gr == key &&
+            !out.Has(k))
             sum += z.Hours;
         return true;
     });
     return sum;
 }
 
-int HasNoFreeAud(const TRaspisaniy& ras, const TZanRec& z) {
+template <class TOut>
+int HasNoFreeAudWith(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
     if (!z.Time.Defined())
         return -1;
-    return z.Potok.Empty() ? NoFreeAudSingle(ras, z) : NoFreeAudStream(ras, z);
+    return z.Potok.Empty() ? NoFreeAudSingle(ras, z, out) : NoFreeAudStream(ras, z, out);
 }
 
-int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+template <class TOut>
+int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const TOut& out) {
     if (!pos.Defined())
         return PcUndefined;
     // Outside the hour grid there is no cell to test.
@@ -224,39 +276,73 @@ int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
     if (day.WH < pos.Hour + n - 1)
         return PcNoRoomInDay;
     for (int h = pos.Hour; h < pos.Hour + n; ++h)
-        if (CellTakenByOther(ras, z, At(pos, h)))
+        if (CellTakenByOther(ras, z, At(pos, h), out))
             return PcCellTaken;
-    if (GrHoursNed(ras, z.Gr, pos) + n > week.AH)
+    if (GrHoursNedWith(ras, z.Gr, pos, out) + n > week.AH)
         return PcWeekLimit;
-    if (GrHoursDay(ras, z.Gr, pos) + n > day.AH)
+    if (GrHoursDayWith(ras, z.Gr, pos, out) + n > day.AH)
         return PcDayLimit;
-    if (BreaksOrder(ras, z, pos))
+    if (BreaksOrder(ras, z, pos, out))
         return PcOrder;
     if (!z.Prep.Empty())
         for (int h = pos.Hour; h < pos.Hour + n; ++h)
-            if (CellPrepCount(ras, z.Prep, At(pos, h), 1) >= 1)
+            if (PrepCellTaken(ras, z.Prep, At(pos, h), out))
                 return PcPrepBusy;
     TZanRec at = z;
     at.Time = pos;
-    return HasNoFreeAud(ras, at) != 0 ? PcNoFreeAud : PcOk;
+    return HasNoFreeAudWith(ras, at, out) != 0 ? PcNoFreeAud : PcOk;
 }
 
 // Every lesson of PotokZanList(z) is checked, read in place instead of copied.
-int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+template <class TOut>
+int CheckPlacePotokWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                        const TOut& out) {
     if (z.Potok.Empty())
         return PcUndefined;
-    int code = CheckPlace(ras, z, pos);
+    int code = CheckPlaceWith(ras, z, pos, out);
     int listed = 1;
     ZanOfPotok(ras, z.Potok, z.Num).ForEach(ras.Zan, [&](int, const TZanRec& o) {
         if (listed >= MaxPotokZan)
             return false;
         if (o.Potok == z.Potok && o.Num == z.Num && !(o.Gr == z.Gr)) {
-            code = std::max(code, CheckPlace(ras, o, pos));
+            code = std::max(code, CheckPlaceWith(ras, o, pos, out));
             ++listed;
         }
         return listed < MaxPotokZan;
     });
     return code;
+}
+
+} // namespace
+
+int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+    return GrHoursNedWith(ras, gr, pos, TNoneLeftOut{});
+}
+
+int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+    return GrHoursDayWith(ras, gr, pos, TNoneLeftOut{});
+}
+
+int HasNoFreeAud(const TRaspisaniy& ras, const TZanRec& z) {
+    return HasNoFreeAudWith(ras, z, TNoneLeftOut{});
+}
+
+int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+    return CheckPlaceWith(ras, z, pos, TNoneLeftOut{});
+}
+
+int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
+    return CheckPlacePotokWith(ras, z, pos, TNoneLeftOut{});
+}
+
+int CheckPlaceLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                         const TLeftOut& leftOut) {
+    return CheckPlaceWith(ras, z, pos, leftOut);
+}
+
+int CheckPlacePotokLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                              const TLeftOut& leftOut) {
+    return CheckPlacePotokWith(ras, z, pos, leftOut);
 }
 
 int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TLeftOut;
+
 // The codes of the placement check, one per reason. Larger is more severe, so
 // that a caller can compare a code with a threshold (the manual-move level).
 // The values are those the command line prints; they never change.
@@ -24,6 +26,13 @@ enum TPlaceCheck : int {
 // Both answer a TPlaceCheck code.
 int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
 int CheckPlacePotok(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);
+// The same checks with the lessons of leftOut read as unplaced: the codes the
+// checks would answer with those lessons taken out of the grid, while the
+// store is only read.
+int CheckPlaceLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                         const TLeftOut& leftOut);
+int CheckPlacePotokLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+                              const TLeftOut& leftOut);
 int GrHoursDay(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 int GrHoursNed(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
 // -1 without a valid time, 0 when a free room exists at z's own time, else 1.

@@ -1,25 +1,26 @@
 #include "engine/Problems.h"
 
 #include "engine/Occupancy.h"
-#include "engine/OwnCheck.h"
+#include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
+#include "engine/PosAudIndex.h"
 
 namespace {
 
-void Collect(TRaspisaniy& ras, std::vector<TProblem>& found) {
+void Collect(const TRaspisaniy& ras, std::vector<TProblem>& found) {
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = ras.Zan[k];
         if (!z.Time.Defined()) {
             found.push_back({TProblemKind::Unplaced, k});
             continue;
         }
-        if (CellPrepCount(ras, z.Prep, z.Time, 2) >= 2)
+        if (LessonPrepTwice(ras, k))
             found.push_back({TProblemKind::PrepTwice, k});
-        if (CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
+        if (LessonAudTwice(ras, k))
             found.push_back({TProblemKind::AudTwice, k});
         if (z.Aud.Empty())
             found.push_back({TProblemKind::NoAud, k});
-        const int code = OwnPlaceCheck(ras, k);
+        const int code = OwnPlaceCheckReadOnly(ras, k);
         if (code != PcOk)
             found.push_back({TProblemKind::BadCheck, k, code});
     }
@@ -29,8 +30,11 @@ void Collect(TRaspisaniy& ras, std::vector<TProblem>& found) {
 
 std::vector<TProblem> FindProblems(TRaspisaniy& ras) {
     std::vector<TProblem> found;
-    // The own-position check moves lessons through the store and back.
-    ras.Probe([&] { Collect(ras, found); });
+    // The room part of each lesson's check asks for its possible rooms: from
+    // an index of the list while the list is walked (nothing changes it then),
+    // instead of a scan of the whole list per lesson.
+    const TPosAudScope rooms(ras);
+    Collect(ras, found);
     return found;
 }
 

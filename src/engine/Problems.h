@@ -21,9 +21,9 @@ struct TProblem {
     int Code = PcOk; // the placement check of a BadCheck problem
 };
 
-// The problems in list order of their lessons. The own-position check takes a
-// lesson out and puts it back, so the document ends as it was (its undo step
-// state included).
+// The problems in list order of their lessons. The lessons are only read: the
+// own-position check leaves each lesson's unit out of its queries (an index of
+// the possible rooms is installed while the list is made).
 std::vector<TProblem> FindProblems(TRaspisaniy& ras);
 
 // The caption of a kind (UTF-8).

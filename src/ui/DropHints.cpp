@@ -1,8 +1,9 @@
 #include "ui/DropHints.h"
 
 #include "engine/Occupancy.h"
-#include "engine/OwnCheck.h"
+#include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
+#include "engine/PosAudIndex.h"
 #include "view/RaspGrid.h"
 
 #include <QAction>
@@ -81,15 +82,18 @@ int TDropHints::DraggedLesson(TfRas::TDragFrom from) const {
 }
 
 int TDropHints::CodeAt(int lesson, int col, int row) const {
-    TRaspisaniy& ras = Win.R1();
+    const TRaspisaniy& ras = Win.R1();
     if (lesson < 1 || col < 1 || col > ras.GrCount ||
         !(ras.Gr[static_cast<size_t>(col)].Name == ras.Zan[lesson].Gr))
         return PcUndefined;
-    return MovedPlaceCheck(ras, lesson, GridOf(Win).RowToTime(row));
+    return MovedPlaceCheckReadOnly(ras, lesson, GridOf(Win).RowToTime(row));
 }
 
 void TDropHints::TintColumn(int lesson, int col) {
     TRaspGrid& g = GridOf(Win);
+    // Every cell's check asks for the lesson's possible rooms: from an index
+    // of the list while the column is checked (nothing changes the list then).
+    const TPosAudScope rooms(Win.R1());
     std::vector<TDropMark> tints;
     for (int r = g.TopRow(); r < g.RowCount(); ++r) {
         if (g.CellRect(col, r).isEmpty())

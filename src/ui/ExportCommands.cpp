@@ -4,6 +4,7 @@
 #include "export/TimetableSheets.h"
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
+#include "ui/FileFolders.h"
 #include "ui/Ras1.h"
 #include "ui/SetRezPrn.h"
 
@@ -27,8 +28,10 @@ TExportCommands::TExportCommands(TfRas& fRas) : QObject(&fRas), Ras1(fRas) {
 
 QString TExportCommands::AskFile(const QString& name) {
     const QFileInfo file(QString::fromStdString(Ras1.R1().FileName));
+    // Beside the schedule, or in the folder of new schedules when that
+    // folder cannot be written.
     const QString preset =
-        file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".xlsx";
+        SaveDialogStart(file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".xlsx");
     const std::optional<QString> chosen =
         Ras1.Dialogs().SaveFileName("Экспорт в Excel", "Книга Excel (*.xlsx)", preset);
     if (!chosen || chosen->isEmpty())

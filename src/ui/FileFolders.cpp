@@ -1,5 +1,7 @@
 #include "ui/FileFolders.h"
 
+#include "dbase/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,4 +36,21 @@ QString DialogStart(const QString& currentFile) {
         return f.absoluteFilePath();
     const QString name = f.fileName().isEmpty() ? QStringLiteral("Неизвестный.rsp") : f.fileName();
     return QDir(NewScheduleFolder()).filePath(name);
+}
+
+QString OpenDialogStart(const QString& currentFile, bool anyRecentFile) {
+    const QFileInfo f(currentFile);
+    const bool startSchedule =
+        !f.exists() && QDir::cleanPath(f.absolutePath()) == NewScheduleFolder();
+    const QString demo = DemoScheduleFolder();
+    if (anyRecentFile || !startSchedule || demo.isEmpty())
+        return DialogStart(currentFile);
+    return QDir(demo).filePath(QStringLiteral("demo.rsp"));
+}
+
+QString SaveDialogStart(const QString& currentFile) {
+    const QString start = DialogStart(currentFile);
+    if (FolderWritable(QFileInfo(start).absolutePath()))
+        return start;
+    return QDir(NewScheduleFolder()).filePath(QFileInfo(start).fileName());
 }

@@ -14,3 +14,12 @@ QString NewScheduleFolder();
 // The path a file dialog opens at: the current file, in its own folder when
 // that folder exists, else the same name in the folder of new schedules.
 QString DialogStart(const QString& currentFile);
+// The path the open dialog starts at. A newcomer (no file opened or saved yet,
+// so no recent files) with the new schedule of the start (not on disk, in the
+// folder of new schedules) gets the demo schedule in its folder, so that the
+// first try finds a filled timetable; otherwise as DialogStart.
+QString OpenDialogStart(const QString& currentFile, bool anyRecentFile);
+// The path the save dialog starts at: as DialogStart, but the folder of new
+// schedules when the current file's folder cannot be written (a demo schedule
+// opened from the installation's read-only folder).
+QString SaveDialogStart(const QString& currentFile);

@@ -2,6 +2,7 @@
 
 #include "engine/Occupancy.h"
 #include "ui/Commands.h"
+#include "ui/LessonEditCommand.h"
 #include "ui/Ras1.h"
 #include "view/RaspGrid.h"
 
@@ -40,6 +41,10 @@ bool TGridKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Delete:
         Win.GridKeyDelete();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Elsewhere than on a lesson the key goes on as before.
+        return Win.GridKeyEdit();
     default:
         return false;
     }
@@ -87,4 +92,12 @@ void TfRas::GridKeyDelete() {
             Command::Unplace(ras, ras.CurZan);
         },
         true);
+}
+
+bool TfRas::GridKeyEdit() {
+    const int k = CurrentCellLesson();
+    if (k == 0)
+        return false;
+    RunCommand([&] { Command::EditLesson(R1(), Dialogs(), this, R1().Zan[k]); }, false);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
+#include "ui/FileFolders.h"
 #include "ui/Ras1.h"
 #include "ui/ReportPreview.h"
 #include "ui/SetRezPrn.h"
@@ -38,8 +39,10 @@ TPassport TPrintCommands::OpenPassport() {
 
 void TPrintCommands::Preview(TReportDocument doc, const QString& name) {
     const QFileInfo file(QString::fromStdString(Ras1.R1().FileName));
+    // Beside the schedule, or in the folder of new schedules when that
+    // folder cannot be written.
     const QString preset =
-        file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".pdf";
+        SaveDialogStart(file.absolutePath() + "/" + file.completeBaseName() + "_" + name + ".pdf");
     TfReportPreview preview(std::move(doc), Ras1.Dialogs(), preset, &Ras1);
     Ras1.Dialogs().Exec(preview);
 }

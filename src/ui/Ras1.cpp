@@ -17,6 +17,7 @@
 #include "ui/PrintCommands.h"
 #include "ui/ProblemsPanel.h"
 #include "ui/QuSetHistory.h"
+#include "ui/RecentFiles.h"
 #include "ui/WindowSizes.h"
 
 #include <QAction>
@@ -198,7 +199,8 @@ void TfRas::NewCommand() {
 }
 
 bool TfRas::OpenCommand() {
-    const auto file = Dialogs().OpenFileName(OpenTitle, OpenFilter, DialogStart(Q(Ras->FileName)));
+    const auto file = Dialogs().OpenFileName(
+        OpenTitle, OpenFilter, OpenDialogStart(Q(Ras->FileName), !LoadRecentFiles().isEmpty()));
     if (!file || !QFileInfo(*file).isFile())
         return false;
     LoadScheduleFile(*file);
@@ -218,7 +220,8 @@ void TfRas::SaveCommand() {
 }
 
 void TfRas::SaveAsCommand() {
-    const auto file = Dialogs().SaveFileName(SaveTitle, SaveFilter, DialogStart(Q(Ras->FileName)));
+    const auto file =
+        Dialogs().SaveFileName(SaveTitle, SaveFilter, SaveDialogStart(Q(Ras->FileName)));
     if (!file)
         return;
     const std::string old = Ras->FileName;

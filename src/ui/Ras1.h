@@ -165,6 +165,9 @@ public:
     void GridKeyPopup();
     void GridKeyDelete();
     int CurrentCellLesson();
+    // The lesson editor on the current cell's lesson; false when the cell
+    // holds none.
+    bool GridKeyEdit();
     // The handlers of the lesson popup's room and teacher items.
     void SetAudZan(const TStr<10>& room);
     void SetPrepZan(const TStr<14>& kod);

@@ -141,6 +141,20 @@ TEST_F(CliArgs, HelpOfEveryCommand) {
     }
 }
 
+// "--version" (or "-V") prints the program's name and the project's version
+// on stdout and succeeds; the overview names it.
+TEST_F(CliArgs, VersionIsTheProjectVersion) {
+    for (const char* flag : {"--version", "-V"}) {
+        const TCliRun r = RunTool({flag});
+        EXPECT_EQ(r.Code, ExitOk) << flag;
+        EXPECT_EQ(r.Out, std::string("tavrilo-cli ") + TAVRILO_EXPECTED_VERSION + "\n") << flag;
+        EXPECT_EQ(r.Err, "") << flag;
+    }
+    EXPECT_NE(RunTool({"--help"}).Out.find("tavrilo-cli --version"), std::string::npos);
+    // Only in front of a command: after one it is an unknown option of that command.
+    EXPECT_EQ(RunTool({"info", File, "--version"}).Code, ExitError);
+}
+
 // The documents of the tool report their warnings on stderr, and the command
 // goes on.
 TEST_F(CliArgs, WarningsOfTheDocumentGoToStderr) {

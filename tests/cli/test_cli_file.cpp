@@ -1,10 +1,8 @@
 // The command-line tool's file commands: info and save.
 
 #include "Cli.h"
-#include "Generator.h"
 
 #include "model/Cp1251.h"
-#include "model/RspFormat.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -16,30 +14,34 @@
 
 namespace {
 
-std::string MakeSchedule(const TTempDir& dir, bool typical) {
-    auto ras = std::make_unique<TRaspisaniy>();
-    TGenOptions o = TinyInstance(2);
-    o.Typical = typical;
-    GenerateInstitution(*ras, o);
-    ras->FileName = dir.File("s.rsp");
-    ras->SaveRas();
-    return ras->FileName;
+// A schedule file of the golden cases (tests/data/README.md).
+std::string DataFile(const std::string& name) {
+    return std::string(TAVRILO_TEST_DATA) + "/" + name + "/input.rsp";
+}
+
+// The file without its change-time line (line 3), which a save rewrites.
+std::string WithoutChangeTime(const std::string& rsp) {
+    const size_t first = rsp.find('\n');
+    const size_t second = first == std::string::npos ? first : rsp.find('\n', first + 1);
+    const size_t third = second == std::string::npos ? second : rsp.find('\n', second + 1);
+    if (third == std::string::npos)
+        return rsp;
+    return rsp.substr(0, second + 1) + rsp.substr(third + 1);
 }
 
 TEST(CliInfo, TextAndJson) {
-    TTempDir dir;
-    const std::string file = MakeSchedule(dir, true);
+    const std::string file = DataFile("typical");
     auto text = RunTool({"info", file});
     EXPECT_EQ(text.Code, ExitOk) << text.Err;
     EXPECT_NE(text.Out.find("Версия заголовка: 16"), std::string::npos);
     EXPECT_NE(text.Out.find("Тип расписания: Типовое"), std::string::npos);
-    EXPECT_NE(text.Out.find("Групп: 3"), std::string::npos);
+    EXPECT_NE(text.Out.find("Групп: 2"), std::string::npos);
 
     auto json = RunTool({"info", file, "--json"});
     EXPECT_EQ(json.Code, ExitOk);
     EXPECT_NE(json.Out.find("\"version\":16"), std::string::npos);
     EXPECT_NE(json.Out.find("\"type\":\"Типовое\""), std::string::npos);
-    EXPECT_NE(json.Out.find("\"groups\":3"), std::string::npos);
+    EXPECT_NE(json.Out.find("\"groups\":2"), std::string::npos);
     EXPECT_NE(json.Out.find("\"lessonTypes\":13"), std::string::npos);
 }
 
@@ -47,8 +49,9 @@ TEST(CliInfo, TextAndJson) {
 // whose lines end in CR alone reads as the same schedule, header version included.
 TEST(CliInfo, CutFileWarnsAndCrOnlyFileReadsTheSame) {
     TTempDir dir;
-    const std::string file = MakeSchedule(dir, false);
+    const std::string file = DataFile("through");
     const std::string bytes = ReadFile(file);
+    ASSERT_FALSE(bytes.empty()) << file;
 
     const std::string cut = dir.File("cut.rsp");
     WriteFile(cut, bytes.substr(0, bytes.size() / 2));
@@ -70,23 +73,19 @@ TEST(CliInfo, CutFileWarnsAndCrOnlyFileReadsTheSame) {
     EXPECT_NE(crRun.Out.find("Версия заголовка: 16"), std::string::npos);
 }
 
+// The older file saved again is its current twin: the same schedule, now in
+// the current layout with the version line and every lesson's conducted mark.
 TEST(CliSave, UpgradesAnOldFile) {
     TTempDir dir;
-    TRspWriter w;
-    w.Text(Cp("Файл РАСПИСАНИЯ система \"ТАВРИЛО\" V-Ras1.5 от 01.06.2001"));
-    w.Real(37137);
-    w.Int(0);
-    w.Int(0);
-    {
-        std::ofstream f(dir.File("old.rsp"), std::ios::binary);
-        f << w.Data();
-    }
-    auto r = RunTool({"save", dir.File("old.rsp"), "-o", dir.File("new.rsp")});
+    const std::string old = DataFile("version0");
+    auto r = RunTool({"save", old, "-o", dir.File("new.rsp")});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
     auto info = RunTool({"info", dir.File("new.rsp"), "--json"});
     EXPECT_NE(info.Out.find("\"version\":16"), std::string::npos) << info.Out;
-    auto oldInfo = RunTool({"info", dir.File("old.rsp"), "--json"});
+    auto oldInfo = RunTool({"info", old, "--json"});
     EXPECT_NE(oldInfo.Out.find("\"version\":0"), std::string::npos);
+    EXPECT_EQ(WithoutChangeTime(ReadFile(dir.File("new.rsp"))),
+              WithoutChangeTime(ReadFile(DataFile("through"))));
 }
 
 TEST(CliSave, UnreadableFileWritesNothing) {

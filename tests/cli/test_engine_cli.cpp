@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "support/JsonRead.h"
+#include "support/RasBuilder.h"
 #include "support/TempDir.h"
 
 #include "model/Cp1251.h"
@@ -19,45 +20,26 @@ class EngineCli : public ::testing::Test {
 protected:
     void SetUp() override {
         auto r = std::make_unique<TRaspisaniy>();
-        r->NedCount = 1;
-        r->Ned[1] = TNedRec{};
-        r->Ned[1].AH = 30;
-        for (int d = 1; d <= 6; ++d)
-            r->Ned[1].Days[d] = TDayRec{8, 5, 0};
-        r->RecalcSetka();
-        r->GrCount = 2;
-        r->Gr[1].Name = Cp("ИС-11");
-        r->Gr[2].Name = Cp("ИС-12");
-        r->PrepCount = 2;
-        r->Prep[1].Kod = Cp("П1");
-        r->Prep[1].Fam = Cp("Иванов");
-        r->Prep[1].Imya = Cp("Иван");
-        r->Prep[1].Otch = Cp("Ильич");
-        r->Prep[2].Kod = Cp("П2");
-        r->AudCount = 2;
-        r->Aud[1].KodAud = "101";
-        r->Aud[1].Alias = "A1";
-        r->Aud[2].KodAud = "102";
-        r->PotokCount = 1;
-        r->Potok[1].Name = Cp("Поток1");
-        r->Potok[1].Prep = Cp("П2");
+        TRasBuilder b(*r);
+        b.Grid(1, 6, 8, 5, 30).Group("ИС-11").Group("ИС-12");
+        b.Teacher({.Kod = "П1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        b.Teacher({.Kod = "П2"});
+        b.Room({.Kod = "101", .Alias = "A1"}).Room({.Kod = "102"});
+        b.Stream({.Name = "Поток1", .Prep = "П2"});
         Ras = std::move(r);
         Path = Dir.File("s.rsp");
     }
 
     void Lesson(const char* gr, const char* pred, int num, TTimePos t, const char* prep,
                 const char* aud, const char* potok = "") {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp(pred);
-        z.Num = num;
-        z.Pg = 1;
-        z.Hours = 1;
-        z.Prep = Cp(prep);
-        z.Aud = Cp(aud);
-        z.Potok = Cp(potok);
-        z.Time = t;
-        Ras->SetZan(z);
+        TRasBuilder(*Ras).Place({.Gr = gr,
+                                 .Pred = pred,
+                                 .Num = num,
+                                 .Prep = prep,
+                                 .Aud = aud,
+                                 .Time = t,
+                                 .Potok = potok,
+                                 .TZ = ""});
     }
 
     int Run(std::vector<std::string> args) {

@@ -4,6 +4,7 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
+#include "support/RasBuilder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,35 +32,23 @@ protected:
         for (int n = 1; n <= 2; ++n)
             for (int d = 1; d <= 7; ++d)
                 ras->Ned[n].Days[d].Date = ras->StartDate + 7 * (n - 1) + (d - 1);
-        ras->GrCount = 2;
-        ras->Gr[1].Name = Cp("БУ-12");
-        ras->Gr[2].Name = Cp("ИС-11");
-        ras->PrepCount = 1;
-        ras->Prep[1].Kod = Cp("П1");
-        ras->Prep[1].Fam = Cp("Иванов");
-        ras->Prep[1].Imya = Cp("Иван");
-        ras->Prep[1].Otch = Cp("Ильич");
-        Add(*ras, "ИС-11", 1, 2, "Зан", "П1", {1, 1, 1}, false);
-        Add(*ras, "ИС-11", 2, 4, "Лаб", "П1", {2, 1, 1}, true);
-        Add(*ras, "ИС-11", 3, 8, "Зан", "", UndefinedTime, false);
-        Add(*ras, "БУ-12", 1, 16, "Зан", "П1", UndefinedTime, false);
+        TRasBuilder b(*ras);
+        b.Group("БУ-12").Group("ИС-11");
+        b.Teacher({.Kod = "П1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        b.Append(
+            {.Gr = "ИС-11", .Pred = "Мат", .Num = 1, .Prep = "П1", .Time = {1, 1, 1}, .Hours = 2});
+        b.Append({.Gr = "ИС-11",
+                  .Pred = "Мат",
+                  .Num = 2,
+                  .Prep = "П1",
+                  .Time = {2, 1, 1},
+                  .Hours = 4,
+                  .History = true,
+                  .TZ = "Лаб"});
+        b.Append({.Gr = "ИС-11", .Pred = "Мат", .Num = 3, .Hours = 8});
+        b.Append({.Gr = "БУ-12", .Pred = "Мат", .Num = 1, .Prep = "П1", .Hours = 16});
         ras->FileName = File;
         ras->SaveRas();
-    }
-
-    static void Add(TRaspisaniy& r, const char* gr, int num, int hours, const char* tz,
-                    const char* prep, TTimePos at, bool history) {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp("Мат");
-        z.Num = num;
-        z.Hours = hours;
-        z.TZ = Cp(tz);
-        z.Prep = Cp(prep);
-        z.Pg = 1;
-        z.Time = at;
-        z.History = history;
-        r.Zan.Append(z);
     }
 
     int Run(const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
+#include "support/RasBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,83 +15,33 @@ class EngineTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         R.PlainScan = GetParam();
-        R.NedCount = 2;
-        for (int n = 1; n <= 2; ++n) {
-            R.Ned[n] = TNedRec{};
-            R.Ned[n].AH = 30;
-            for (int d = 1; d <= 6; ++d)
-                R.Ned[n].Days[d] = TDayRec{8, 5, 0};
+        B.Grid(2, 6, 8, 5, 30);
+        for (const char* gr : {"ИС-11", "ИС-12", "ИС-13"}) {
+            B.Group(gr);
+            B.Subject({.Gr = gr, .Kod = "Мат", .Name = "Математика", .Alias = "Матем"});
         }
-        R.RecalcSetka();
-        const char* groups[] = {"ИС-11", "ИС-12", "ИС-13"};
-        R.GrCount = 3;
-        for (int i = 0; i < 3; ++i) {
-            R.Gr[i + 1].Name = Cp(groups[i]);
-            TPredRec& p = R.Pred[++R.PredCount];
-            p.Gr = Cp(groups[i]);
-            p.Kod = Cp("Мат");
-            p.Name = Cp("Математика");
-            p.Alias = Cp("Матем");
-        }
-        const char* fam[] = {"Иванов", "Петров", "Сидоров"};
-        R.PrepCount = 3;
-        for (int i = 0; i < 3; ++i) {
-            TPrepRec& p = R.Prep[i + 1];
-            p.Kod = Cp("П") + std::to_string(i + 1);
-            p.Fam = Cp(fam[i]);
-            p.Imya = Cp("Иван");
-            p.Otch = Cp("Ильич");
-            p.Alias = Cp(fam[i]).substr(0, 3);
-        }
-        R.AudCount = 3;
-        for (int i = 0; i < 3; ++i) {
-            TAudRec& a = R.Aud[i + 1];
-            a.KodAud = std::to_string(101 + i);
-            a.Alias = "A" + std::to_string(i + 1);
-        }
-        R.PotokCount = 1;
-        R.Potok[1].Name = Cp("Поток1");
-        R.Potok[1].Alias = Cp("П1");
-        R.Potok[1].Prep = Cp("П1");
+        B.Teacher({.Kod = "П1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич", .Alias = "Ива"});
+        B.Teacher({.Kod = "П2", .Fam = "Петров", .Imya = "Иван", .Otch = "Ильич", .Alias = "Пет"});
+        B.Teacher({.Kod = "П3", .Fam = "Сидоров", .Imya = "Иван", .Otch = "Ильич", .Alias = "Сид"});
+        B.Room({.Kod = "101", .Alias = "A1"});
+        B.Room({.Kod = "102", .Alias = "A2"});
+        B.Room({.Kod = "103", .Alias = "A3"});
+        B.Stream({.Name = "Поток1", .Alias = "П1", .Prep = "П1"});
+        // Lessons of subject "Мат" unless given: B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)}).
+        B.LessonDefaults("", "Мат", 1, "Зан");
     }
 
-    // Stores a lesson of subject "Мат" (placed when t is defined).
-    TZanRec Add(const char* gr, int num, int pg, TTimePos t = UndefinedTime, int hours = 1,
-                const char* prep = "", const char* aud = "", const char* potok = "") {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp("Мат");
-        z.Num = num;
-        z.Pg = pg;
-        z.Hours = hours;
-        z.TZ = Cp("Зан");
-        z.Prep = Cp(prep);
-        z.Aud = Cp(aud);
-        z.Potok = Cp(potok);
-        z.Time = t;
-        R.SetZan(z);
-        return z;
-    }
     void AddPosAud(const char* owner, int num, const char* aud, const char* pred = "Мат") {
-        TPosAudRec& e = R.PosAud[static_cast<size_t>(++R.PosAudCount)];
-        e.Owner = Cp(owner);
-        e.Pred = Cp(pred);
-        e.Num = num;
-        e.Aud = Cp(aud);
+        B.PosAud(owner, pred, num, {aud});
     }
     TZanRec Stored(const char* gr, int num, int pg) {
-        TZanRec key;
-        key.Gr = Cp(gr);
-        key.Pred = Cp("Мат");
-        key.Num = num;
-        key.Pg = pg;
-        const int k = R.FindZan(key);
-        EXPECT_GE(k, 1);
-        return k >= 1 ? R.Zan[k] : key;
+        EXPECT_GE(R.FindZan(LessonKey(gr, "Мат", num, pg)), 1);
+        return B.Stored(gr, "Мат", num, pg);
     }
 
     std::unique_ptr<TRaspisaniy> ras = std::make_unique<TRaspisaniy>();
     TRaspisaniy& R = *ras;
+    TRasBuilder B{R};
 };
 
 inline TTimePos P(int w, int d, int h) {

@@ -1,7 +1,7 @@
 // The lesson buffer: taking a lesson, exchanging start times within a group,
 // records that are not stored lessons, and the description lines.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Buffer.h"
 #include "engine/Occupancy.h"
@@ -21,16 +21,13 @@ std::unique_ptr<TRaspisaniy> Ras() {
     AddPrep(*ras, "T1", "Петров");
     AddAud(*ras, "101", "Лаборатория");
     AddPotok(*ras, "Поток1", "T1");
-    TPredRec& p = ras->Pred[++ras->PredCount];
-    p.Gr = Cp(G);
-    p.Kod = Cp("МАТ");
-    p.Name = Cp("Математика");
+    TRasBuilder(*ras).Subject({.Gr = G, .Kod = "МАТ", .Name = "Математика"});
     return ras;
 }
 
 TEST(Buffer, AnEmptyBufferTakesACopyAndTheLessonStays) {
     auto ras = Ras();
-    const TZanRec l = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
+    const TZanRec l = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
     SwapBuf(*ras, l);
     EXPECT_TRUE(SameZanKey(ras->BufZan, l));
     EXPECT_EQ(ras->BufZan.Time, At(1, 1, 1));
@@ -39,8 +36,9 @@ TEST(Buffer, AnEmptyBufferTakesACopyAndTheLessonStays) {
 
 TEST(Buffer, ExchangeWithinTheGroupSwapsStartTimes) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
-    const TZanRec b = Put(*ras, G, "МАТ", 2, 1, "T1", "", 1, At(1, 2, 3));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
+    const TZanRec b =
+        Put(*ras, {.Gr = G, .Pred = "МАТ", .Num = 2, .Prep = "T1", .Time = At(1, 2, 3)});
     SwapBuf(*ras, a);
     // Changed after it was taken: the exchange moves the lesson as it is
     // stored now and does not bring back the buffer's older copy.
@@ -59,8 +57,8 @@ TEST(Buffer, ExchangeWithinTheGroupSwapsStartTimes) {
 
 TEST(Buffer, ALessonOfAnotherGroupChangesNothing) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
-    const TZanRec o = Put(*ras, "ЭС-12", "ФИЗ", 1, 1, "T1", "", 1, At(1, 2, 1));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
+    const TZanRec o = Put(*ras, {.Gr = "ЭС-12", .Pred = "ФИЗ", .Prep = "T1", .Time = At(1, 2, 1)});
     SwapBuf(*ras, a);
     SwapBuf(*ras, o);
     EXPECT_EQ(Stored(*ras, a).Time, At(1, 1, 1));
@@ -70,7 +68,7 @@ TEST(Buffer, ALessonOfAnotherGroupChangesNothing) {
 
 TEST(Buffer, RecordsThatAreNoLessonsAreNeverStored) {
     auto ras = Ras();
-    const TZanRec a = Put(*ras, G, "МАТ", 1, 1, "T1", "", 1, At(1, 1, 1));
+    const TZanRec a = Put(*ras, {.Gr = G, .Pred = "МАТ", .Prep = "T1", .Time = At(1, 1, 1)});
     // An empty cell's record is not taken into an empty buffer.
     const TZanRec empty = FindZanAt(*ras, Cp(G), 1, At(1, 1, 4));
     ASSERT_TRUE(empty.Pred.Empty());
@@ -85,7 +83,8 @@ TEST(Buffer, RecordsThatAreNoLessonsAreNeverStored) {
     EXPECT_TRUE(ras->BufZan.Gr.Empty());
     // A buffer lesson deleted meanwhile is not stored again.
     SwapBuf(*ras, Stored(*ras, a));
-    const TZanRec b = Put(*ras, G, "МАТ", 2, 1, "T1", "", 1, At(1, 2, 2));
+    const TZanRec b =
+        Put(*ras, {.Gr = G, .Pred = "МАТ", .Num = 2, .Prep = "T1", .Time = At(1, 2, 2)});
     ras->DelZan(a);
     SwapBuf(*ras, b);
     EXPECT_EQ(ras->ZanCount(), 1);
@@ -96,7 +95,15 @@ TEST(Buffer, TextDescribesTheLesson) {
     auto ras = Ras();
     EXPECT_EQ(BufText(*ras), std::vector<std::string>{"Буфер обмена пуст"});
 
-    TZanRec z = Lesson(G, "МАТ", 3, 2, "T1", "Поток1", 2, At(2, 3, 4), false, "101");
+    TZanRec z = Lesson({.Gr = G,
+                        .Pred = "МАТ",
+                        .Num = 3,
+                        .Pg = 2,
+                        .Prep = "T1",
+                        .Aud = "101",
+                        .Time = At(2, 3, 4),
+                        .Hours = 2,
+                        .Potok = "Поток1"});
     ras->PutBuf(z);
     const std::vector<std::string> full = {"ГРУППА: ИС-11",
                                            "ПРЕДМЕТ: Математика",

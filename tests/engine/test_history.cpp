@@ -6,10 +6,10 @@ class History : public EngineTest {};
 ENGINE_TEST_SUITE(History);
 
 TEST_P(History, LessonIsTakenByItsStart) {
-    Add("ИС-11", 1, 1, P(1, 1, 3), 2); // starts at the end of the range
-    Add("ИС-11", 2, 1, P(1, 1, 4), 1); // starts an hour later
-    Add("ИС-11", 3, 1);                // unplaced
-    Add("ИС-12", 1, 1, P(1, 1, 2), 1);
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 3), .Hours = 2}); // starts at the end of the range
+    B.Place({.Gr = "ИС-11", .Num = 2, .Time = P(1, 1, 4)});   // starts an hour later
+    B.Place({.Gr = "ИС-11", .Num = 3});                       // unplaced
+    B.Place({.Gr = "ИС-12", .Time = P(1, 1, 2)});
     HistoryMark(R, Cp("ИС-11"), P(1, 1, 1), P(1, 1, 3), 0);
     EXPECT_TRUE(Stored("ИС-11", 1, 1).History);
     EXPECT_FALSE(Stored("ИС-11", 2, 1).History);
@@ -20,9 +20,9 @@ TEST_P(History, LessonIsTakenByItsStart) {
 }
 
 TEST_P(History, InvertingTwiceRestoresAllMarks) {
-    Add("ИС-11", 1, 1, P(1, 1, 3));
-    Add("ИС-12", 1, 1, P(2, 6, 8));
-    Add("ИС-13", 1, 1);
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 3)});
+    B.Place({.Gr = "ИС-12", .Time = P(2, 6, 8)});
+    B.Place({.Gr = "ИС-13"});
     TZanRec d;
     d.Gr = Cp("ИС-11");
     d.History = true;
@@ -38,7 +38,7 @@ TEST_P(History, InvertingTwiceRestoresAllMarks) {
 }
 
 TEST_P(History, ReversedRangeSelectsNothing) {
-    Add("ИС-11", 1, 1, P(1, 2, 1));
+    B.Place({.Gr = "ИС-11", .Time = P(1, 2, 1)});
     HistoryMark(R, "", P(1, 3, 1), P(1, 1, 1), 0);
     EXPECT_FALSE(Stored("ИС-11", 1, 1).History);
 }

@@ -4,7 +4,7 @@
 
 #include "Generator.h"
 #include "ImproveRules.h"
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Improve.h"
 #include "engine/Optimizer.h"
@@ -108,11 +108,24 @@ TEST(Improve, AnUnplacedLessonGetsTheCellAnotherLessonMovesOutOf) {
         AddPrep(*ras, p);
     for (const char* a : {"101", "102", "103"})
         AddAud(*ras, a);
-    ras->SetZan(Lesson("А", "Мат", 1, 1, "P3", "", 1, {1, 1, 1}, false, "101"));
-    ras->SetZan(Lesson("А", "Физ", 1, 1, "P1"));
-    ras->SetZan(Lesson("Б", "Хим", 1, 1, "P1", "", 1, {1, 1, 2}, true, "102"));
-    ras->SetZan(Lesson("Б", "Хим", 2, 1, "P1", "", 1, {1, 2, 1}, true, "102"));
-    ras->SetZan(Lesson("Б", "Хим", 3, 1, "P1", "", 1, {1, 2, 2}, true, "102"));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Мат", .Prep = "P3", .Aud = "101", .Time = {1, 1, 1}}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Физ", .Prep = "P1"}));
+    ras->SetZan(Lesson(
+        {.Gr = "Б", .Pred = "Хим", .Prep = "P1", .Aud = "102", .Time = {1, 1, 2}, .Fix = true}));
+    ras->SetZan(Lesson({.Gr = "Б",
+                        .Pred = "Хим",
+                        .Num = 2,
+                        .Prep = "P1",
+                        .Aud = "102",
+                        .Time = {1, 2, 1},
+                        .Fix = true}));
+    ras->SetZan(Lesson({.Gr = "Б",
+                        .Pred = "Хим",
+                        .Num = 3,
+                        .Prep = "P1",
+                        .Aud = "102",
+                        .Time = {1, 2, 2},
+                        .Fix = true}));
     const TLessonsSeen was = SeeLessons(*ras);
     const TImproveResult r = ImproveRas(*ras, Quick());
     EXPECT_EQ(r.Before.Unplaced, 1);
@@ -129,11 +142,22 @@ TEST(Improve, FixedAndConductedLessonsAreNeverMovedOutOfTheWay) {
         AddGr(*ras, "А");
         AddPrep(*ras, "P1");
         AddAud(*ras, "101");
-        TZanRec held = Lesson("А", "Мат", 1, 1, "P1", "", 1, {1, 1, 1}, !conducted, "101");
+        TZanRec held = Lesson({.Gr = "А",
+                               .Pred = "Мат",
+                               .Prep = "P1",
+                               .Aud = "101",
+                               .Time = {1, 1, 1},
+                               .Fix = !conducted});
         held.History = conducted;
         ras->SetZan(held);
-        ras->SetZan(Lesson("А", "Мат", 2, 1, "P1", "", 1, {1, 2, 1}, !conducted, "101"));
-        ras->SetZan(Lesson("А", "Физ", 1, 1, "P1"));
+        ras->SetZan(Lesson({.Gr = "А",
+                            .Pred = "Мат",
+                            .Num = 2,
+                            .Prep = "P1",
+                            .Aud = "101",
+                            .Time = {1, 2, 1},
+                            .Fix = !conducted}));
+        ras->SetZan(Lesson({.Gr = "А", .Pred = "Физ", .Prep = "P1"}));
         const TLessonsSeen was = SeeLessons(*ras);
         const TImproveResult r = ImproveRas(*ras, Quick());
         EXPECT_EQ(r.After.Unplaced, 1) << conducted;
@@ -149,13 +173,15 @@ TEST(Improve, ARoomIsGivenOnlyWhenFreeInEveryHourOfTheLesson) {
     TwoOfEach(*ras);
     AddPosAud(*ras, "А", "Мат", 1, "101");
     AddPosAud(*ras, "А", "Мат", 1, "102");
-    ras->SetZan(Lesson("Б", "Хим", 1, 1, "P2", "", 1, {1, 1, 2}, true, "101"));
+    ras->SetZan(Lesson(
+        {.Gr = "Б", .Pred = "Хим", .Prep = "P2", .Aud = "101", .Time = {1, 1, 2}, .Fix = true}));
     // Placed where the greedy room choice put it: in 101, taken at hour 2.
-    ras->SetZan(Lesson("А", "Мат", 1, 1, "P1", "", 2, {1, 1, 1}, false, "101"));
+    ras->SetZan(Lesson(
+        {.Gr = "А", .Pred = "Мат", .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}, .Hours = 2}));
     // And one more two-hour lesson to place, with the same rooms.
     AddPosAud(*ras, "А", "Мат", 2, "101");
     AddPosAud(*ras, "А", "Мат", 2, "102");
-    ras->SetZan(Lesson("А", "Мат", 2, 1, "P1", "", 2));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Мат", .Num = 2, .Prep = "P1", .Hours = 2}));
     const TLessonsSeen was = SeeLessons(*ras);
     EXPECT_EQ(was.Code[2], PcOk);
     EXPECT_TRUE(was.NoAud[2]);
@@ -175,9 +201,10 @@ TEST(Improve, AStreamLessonIsPlacedInAllItsGroupsAtOnce) {
     TwoOfEach(*ras);
     AddPotok(*ras, "Поток", "P2");
     // Group Б is busy on Monday 1 (P1): the stream must go elsewhere, together.
-    ras->SetZan(Lesson("Б", "Физ", 1, 1, "P1", "", 1, {1, 1, 1}, true, "101"));
-    ras->SetZan(Lesson("А", "Мат", 1, 1, "", "Поток"));
-    ras->SetZan(Lesson("Б", "Мат", 1, 1, "", "Поток"));
+    ras->SetZan(Lesson(
+        {.Gr = "Б", .Pred = "Физ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}, .Fix = true}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Мат", .Potok = "Поток"}));
+    ras->SetZan(Lesson({.Gr = "Б", .Pred = "Мат", .Potok = "Поток"}));
     const TLessonsSeen was = SeeLessons(*ras);
     const TImproveResult r = ImproveRas(*ras, Quick());
     EXPECT_EQ(r.After.Unplaced, 0);
@@ -211,4 +238,39 @@ TEST(Improve, AStopKeepsWhatWasFoundAndReportsProgress) {
     EXPECT_EQ(host.Started, 1);
     EXPECT_EQ(host.Finished, 1);
     ExpectRulesKept(*ras, was, "stopped");
+}
+
+TEST(Improve, ALongChainThroughFullWeeksEndsInTheWeekWithRoomLeft) {
+    // Five weeks of one four-hour day, two teaching hours a week. Week w holds
+    // the movable first lesson of subject Сw and the fixed second lesson of
+    // С(w-1) (so С(w-1) #1 must come before it); week 5 has an hour left.
+    // Subject С0's first lesson fits only into the full week 1: every lesson
+    // С1..С4 #1 must move one week on, a chain longer than the bounded ones.
+    auto ras = MakeRas(4, 5);
+    for (int w = 1; w <= 5; ++w) {
+        ras->Ned[w].Days[2] = TDayRec{};
+        ras->Ned[w].AH = 2;
+    }
+    ras->RecalcSetka();
+    AddGr(*ras, "А");
+    AddAud(*ras, "101");
+    auto subject = [](int i) { return "С" + std::to_string(i); };
+    for (int w = 1; w <= 5; ++w)
+        ras->SetZan(Lesson({.Gr = "А",
+                            .Pred = subject(w - 1),
+                            .Num = 2,
+                            .Aud = "101",
+                            .Time = {w, 1, 4},
+                            .Fix = true}));
+    for (int w = 1; w <= 4; ++w)
+        ras->SetZan(Lesson({.Gr = "А", .Pred = subject(w), .Aud = "101", .Time = {w, 1, 1}}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = subject(0)}));
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_EQ(r.Before.Unplaced, 1);
+    EXPECT_EQ(r.After.Unplaced, 0);
+    EXPECT_EQ(Stored(*ras, Lesson({.Gr = "А", .Pred = subject(0)})).Time.Ned, 1);
+    for (int w = 1; w <= 4; ++w)
+        EXPECT_EQ(Stored(*ras, Lesson({.Gr = "А", .Pred = subject(w)})).Time.Ned, w + 1) << w;
+    ExpectRulesKept(*ras, was, "chain");
 }

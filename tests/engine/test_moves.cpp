@@ -2,7 +2,7 @@
 // the refusal message and the all-or-nothing restore, swaps, stream moves,
 // subgroup gluing, unplacing by a drop on a header and cells without lessons.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Moves.h"
 #include "engine/Placement.h"
@@ -76,21 +76,21 @@ const TScenario Scenarios[] = {
     {PcOk, 1, 1, At(1, 1, 2), [](TRaspisaniy&) {}},
     {PcNoFreeAud, 1, 1, At(1, 1, 2), [](TRaspisaniy& r) { r.AudCount = 0; }},
     {PcPrepBusy, 1, 1, At(1, 1, 2),
-     [](TRaspisaniy& r) { Put(r, H, "Q", 1, 1, "T1", "", 1, At(1, 1, 2)); }},
+     [](TRaspisaniy& r) { Put(r, {.Gr = H, .Pred = "Q", .Prep = "T1", .Time = At(1, 1, 2)}); }},
     {PcOrder, 1, 2, At(1, 1, 2),
-     [](TRaspisaniy& r) { Put(r, G, "P", 1, 1, "T2", "", 1, At(1, 1, 3)); }},
+     [](TRaspisaniy& r) { Put(r, {.Gr = G, .Pred = "P", .Prep = "T2", .Time = At(1, 1, 3)}); }},
     {PcDayLimit, 1, 1, At(1, 1, 2),
      [](TRaspisaniy& r) {
          r.Ned[1].Days[1].AH = 1;
-         Put(r, G, "Q", 1, 1, "T2", "", 1, At(1, 1, 1));
+         Put(r, {.Gr = G, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 1)});
      }},
     {PcWeekLimit, 1, 1, At(1, 1, 2),
      [](TRaspisaniy& r) {
          r.Ned[1].AH = 1;
-         Put(r, G, "Q", 1, 1, "T2", "", 1, At(1, 1, 1));
+         Put(r, {.Gr = G, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 1)});
      }},
     {PcCellTaken, 2, 1, At(1, 1, 2),
-     [](TRaspisaniy& r) { Put(r, G, "Q", 1, 1, "T2", "", 1, At(1, 1, 3)); }},
+     [](TRaspisaniy& r) { Put(r, {.Gr = G, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 3)}); }},
     {PcNoRoomInDay, 2, 1, At(1, 1, 4), [](TRaspisaniy&) {}},
 };
 
@@ -99,7 +99,12 @@ TEST(Moves, EachThresholdLetsThroughExactlyTheCodesBelowIt) {
         for (int level : {1, 2, 4, 8, 16, 32}) {
             auto ras = TwoGroups();
             s.Prepare(*ras);
-            const TZanRec l = Put(*ras, G, "P", s.Num, 1, "T1", "", s.Hours, At(1, 2, 1));
+            const TZanRec l = Put(*ras, {.Gr = G,
+                                         .Pred = "P",
+                                         .Num = s.Num,
+                                         .Prep = "T1",
+                                         .Time = At(1, 2, 1),
+                                         .Hours = s.Hours});
             const auto before = Snapshot(*ras);
             const TCellGr a = Cell(*ras, G, At(1, 2, 1));
             const TCellGr b = Cell(*ras, G, s.Target);
@@ -121,8 +126,8 @@ TEST(Moves, EachThresholdLetsThroughExactlyTheCodesBelowIt) {
 
 TEST(Moves, TeacherBusyPassesLevel32AndIsRefusedAtLevel2) {
     auto ras = TwoGroups();
-    Put(*ras, H, "Q", 1, 1, "T1", "", 1, At(1, 1, 2));
-    const TZanRec l = Put(*ras, G, "P", 1, 1, "T1", "", 1, At(1, 2, 1));
+    Put(*ras, {.Gr = H, .Pred = "Q", .Prep = "T1", .Time = At(1, 1, 2)});
+    const TZanRec l = Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 2, 1)});
     EXPECT_THROW(MoveZan(*ras, Cell(*ras, G, At(1, 2, 1)), Cell(*ras, G, At(1, 1, 2)), 2),
                  ERasError);
     try {
@@ -137,8 +142,9 @@ TEST(Moves, TeacherBusyPassesLevel32AndIsRefusedAtLevel2) {
 
 TEST(Moves, DraggingOntoAnotherLessonSwapsThem) {
     auto ras = TwoGroups();
-    const TZanRec p = Put(*ras, G, "P", 1, 1, "T1", "", 1, At(1, 1, 1), false, "101");
-    const TZanRec q = Put(*ras, G, "Q", 1, 1, "T2", "", 1, At(1, 1, 3));
+    const TZanRec p =
+        Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Aud = "101", .Time = At(1, 1, 1)});
+    const TZanRec q = Put(*ras, {.Gr = G, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 3)});
     EXPECT_EQ(MoveZan(*ras, Cell(*ras, G, At(1, 1, 1)), Cell(*ras, G, At(1, 1, 3)), 32), 0);
     EXPECT_EQ(Stored(*ras, p).Time, At(1, 1, 3));
     EXPECT_EQ(Stored(*ras, q).Time, At(1, 1, 1));
@@ -149,15 +155,17 @@ TEST(Moves, DraggingOntoAnotherLessonSwapsThem) {
 TEST(Moves, AStreamLessonMovesInEveryGroupOrInNone) {
     auto ras = TwoGroups();
     AddPotok(*ras, "Поток1", "T1");
-    const TZanRec x = Put(*ras, G, "P", 1, 1, "T1", "Поток1", 1, At(1, 1, 1));
-    const TZanRec y = Put(*ras, H, "P", 1, 1, "T1", "Поток1", 1, At(1, 1, 1));
+    const TZanRec x =
+        Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 1, 1), .Potok = "Поток1"});
+    const TZanRec y =
+        Put(*ras, {.Gr = H, .Pred = "P", .Prep = "T1", .Time = At(1, 1, 1), .Potok = "Поток1"});
     EXPECT_EQ(MoveZan(*ras, Cell(*ras, G, At(1, 1, 1)), Cell(*ras, G, At(1, 1, 2)), 32), 0);
     EXPECT_EQ(Stored(*ras, x).Time, At(1, 1, 2));
     EXPECT_EQ(Stored(*ras, y).Time, At(1, 1, 2));
 
     // The other group's cell at hour 3 is taken: the stream check refuses,
     // and both copies stay where they were.
-    Put(*ras, H, "Q", 1, 1, "T2", "", 1, At(1, 1, 3));
+    Put(*ras, {.Gr = H, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 3)});
     try {
         MoveZan(*ras, Cell(*ras, G, At(1, 1, 2)), Cell(*ras, G, At(1, 1, 3)), 32);
         ADD_FAILURE();
@@ -172,8 +180,9 @@ TEST(Moves, SubgroupsOfOneLessonGlueOrExchange) {
     for (bool glue : {true, false}) {
         auto ras = TwoGroups();
         ras->PlusPg = glue;
-        const TZanRec pg1 = Put(*ras, G, "P", 1, 1, "T1", "", 1, At(1, 1, 1));
-        const TZanRec pg2 = Put(*ras, G, "P", 1, 2, "T2", "", 1, At(1, 1, 3));
+        const TZanRec pg1 = Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 1, 1)});
+        const TZanRec pg2 =
+            Put(*ras, {.Gr = G, .Pred = "P", .Pg = 2, .Prep = "T2", .Time = At(1, 1, 3)});
         EXPECT_EQ(MoveZan(*ras, Cell(*ras, G, At(1, 1, 1)), Cell(*ras, G, At(1, 1, 3)), 32), 0);
         EXPECT_EQ(Stored(*ras, pg1).Time, At(1, 1, 3));
         EXPECT_EQ(Stored(*ras, pg2).Time, glue ? At(1, 1, 3) : At(1, 1, 1));
@@ -185,9 +194,11 @@ TEST(Moves, TheCulpritIsTheLessonThatRaisedTheCode) {
     // its busy teacher at the target, subgroup 1 (starting at hour 1) does not.
     auto ras = TwoGroups();
     AddAud(*ras, "102");
-    Put(*ras, H, "Q", 1, 1, "T2", "", 1, At(1, 1, 2));
-    const TZanRec pg1 = Put(*ras, G, "P", 1, 1, "T1", "", 2, At(1, 2, 1));
-    const TZanRec pg2 = Put(*ras, G, "P", 1, 2, "T2", "", 1, At(1, 2, 2));
+    Put(*ras, {.Gr = H, .Pred = "Q", .Prep = "T2", .Time = At(1, 1, 2)});
+    const TZanRec pg1 =
+        Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 2, 1), .Hours = 2});
+    const TZanRec pg2 =
+        Put(*ras, {.Gr = G, .Pred = "P", .Pg = 2, .Prep = "T2", .Time = At(1, 2, 2)});
     const TCellGr a = Cell(*ras, G, At(1, 2, 2));
     ASSERT_EQ(a.MaxPg, 2);
     try {
@@ -206,7 +217,7 @@ TEST(Moves, TheCulpritIsTheLessonThatRaisedTheCode) {
 
 TEST(Moves, ADropOnTheHeaderUnplacesTheLesson) {
     auto ras = TwoGroups();
-    const TZanRec l = Put(*ras, G, "P", 1, 1, "T1", "", 1, At(1, 1, 1));
+    const TZanRec l = Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 1, 1)});
     TCellGr header;
     header.Gr = Cp(G);
     header.Ned = header.Day = header.Hour = -1;
@@ -216,7 +227,7 @@ TEST(Moves, ADropOnTheHeaderUnplacesTheLesson) {
 
 TEST(Moves, CellsWithoutStoredLessonsStoreNothingNew) {
     auto ras = TwoGroups();
-    const TZanRec l = Put(*ras, G, "P", 1, 1, "T1", "", 1, At(1, 1, 3));
+    const TZanRec l = Put(*ras, {.Gr = G, .Pred = "P", .Prep = "T1", .Time = At(1, 1, 3)});
     // An empty source cell: the target's lesson moves into it.
     EXPECT_EQ(MoveZan(*ras, Cell(*ras, G, At(1, 1, 1)), Cell(*ras, G, At(1, 1, 3)), 32), 0);
     EXPECT_EQ(Stored(*ras, l).Time, At(1, 1, 1));

@@ -11,8 +11,8 @@ class Occupancy : public EngineTest {};
 ENGINE_TEST_SUITE(Occupancy);
 
 TEST_P(Occupancy, TwoSubgroupsOfOneLessonFillTwoSlots) {
-    Add("ИС-11", 1, 1, P(1, 1, 2), 1, "П1", "101");
-    Add("ИС-11", 1, 2, P(1, 1, 2), 1, "П2", "102");
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 2)});
+    B.Place({.Gr = "ИС-11", .Pg = 2, .Prep = "П2", .Aud = "102", .Time = P(1, 1, 2)});
     const TCellGr c = GetCellGr(R, Cp("ИС-11"), P(1, 1, 2));
     EXPECT_EQ(c.MaxPg, 2);
     EXPECT_EQ(c.Num, 1);
@@ -31,7 +31,7 @@ TEST_P(Occupancy, TwoSubgroupsOfOneLessonFillTwoSlots) {
 }
 
 TEST_P(Occupancy, TwoHourLessonCoversExactlyItsHours) {
-    Add("ИС-11", 1, 1, P(1, 2, 3), 2);
+    B.Place({.Gr = "ИС-11", .Time = P(1, 2, 3), .Hours = 2});
     EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 2)).Num, 0);
     EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 3)).Num, 1);
     EXPECT_EQ(GetCellGr(R, Cp("ИС-11"), P(1, 2, 4)).Num, 1);
@@ -41,7 +41,7 @@ TEST_P(Occupancy, TwoHourLessonCoversExactlyItsHours) {
 }
 
 TEST_P(Occupancy, UnplacedLessonCoversNothing) {
-    Add("ИС-11", 1, 1, UndefinedTime, 1, "П1", "101");
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101"});
     const TCellGr c = GetCellGr(R, Cp("ИС-11"), UndefinedTime);
     EXPECT_EQ(c.Num, 0);
     EXPECT_EQ(c.MaxPg, 0);
@@ -51,7 +51,7 @@ TEST_P(Occupancy, UnplacedLessonCoversNothing) {
 
 TEST_P(Occupancy, StreamCountsOnceForItsTeacher) {
     for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
-        Add(g, 1, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
+        B.Place({.Gr = g, .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1), .Potok = "Поток1"});
     const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
     ASSERT_EQ(c.Count, 1);
     EXPECT_EQ(U8(c.Entry[1].GrOrPotok.View()), "Поток1");
@@ -63,8 +63,8 @@ TEST_P(Occupancy, StreamCountsOnceForItsTeacher) {
 }
 
 TEST_P(Occupancy, TwoGroupsWithoutStreamCountTwice) {
-    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "П1", "101");
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "П1", "101");
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-12", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)});
     const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
     ASSERT_EQ(c.Count, 2);
     EXPECT_EQ(U8(c.Entry[1].GrOrPotok.View()), "ИС-11");
@@ -76,7 +76,7 @@ TEST_P(Occupancy, TwoGroupsWithoutStreamCountTwice) {
 TEST_P(Occupancy, SixthCoveringLessonIsNotReported) {
     for (int num = 1; num <= 6; ++num)
         for (const char* g : {"ИС-11"})
-            Add(g, num, 1, P(1, 1, 1), 1, "П1", "101");
+            B.Place({.Gr = g, .Num = num, .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)});
     const TCellPrep c = GetCellPrep(R, Cp("П1"), P(1, 1, 1));
     EXPECT_EQ(c.Count, 5);
     EXPECT_EQ(c.Entry[5].Num, 5);
@@ -85,12 +85,12 @@ TEST_P(Occupancy, SixthCoveringLessonIsNotReported) {
 }
 
 TEST_P(Occupancy, EmptyNamesAnswerNoEntries) {
-    Add("ИС-11", 1, 1, P(1, 1, 1));
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)});
     EXPECT_EQ(GetCellPrep(R, "", P(1, 1, 1)).Count, 0);
     EXPECT_EQ(GetCellAud(R, "", P(1, 1, 1)).Count, 0);
     // The lessons without a teacher or room are still found by name "".
-    Add("ИС-12", 1, 1, UndefinedTime, 3);
-    Add("ИС-13", 1, 1, P(1, 1, 2), 1, "П1", "101");
+    B.Place({.Gr = "ИС-12", .Hours = 3});
+    B.Place({.Gr = "ИС-13", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 2)});
     const TZanStat p = PrepStat(R, "");
     EXPECT_EQ(p.Count, 2);
     EXPECT_EQ(p.Hours, 4);
@@ -111,7 +111,7 @@ TEST_P(Occupancy, EmptyNamesAnswerNoEntries) {
 }
 
 TEST_P(Occupancy, LongNamesAreCutToTheirFields) {
-    Add("ИСП-111", 1, 1, P(1, 1, 1), 1, "П1", "101");
+    B.Place({.Gr = "ИСП-111", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)});
     const TCellGr c = GetCellGr(R, Cp("ИСП-111ABC"), P(1, 1, 1));
     EXPECT_EQ(c.Num, 1);
     EXPECT_EQ(U8(c.Gr.View()), "ИСП-111");
@@ -120,8 +120,8 @@ TEST_P(Occupancy, LongNamesAreCutToTheirFields) {
 }
 
 TEST_P(Occupancy, FindZanAtFindsTheStartingLessonOnly) {
-    Add("ИС-11", 1, 1, P(1, 1, 3), 2);
-    Add("ИС-11", 1, 2, P(1, 1, 3), 2);
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 3), .Hours = 2});
+    B.Place({.Gr = "ИС-11", .Pg = 2, .Time = P(1, 1, 3), .Hours = 2});
     EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 2, P(1, 1, 3)).Pg, 2);
     EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 1, P(1, 1, 3)).Num, 1);
     const TZanRec none = FindZanAt(R, Cp("ИС-11"), 1, P(1, 1, 4));
@@ -130,16 +130,19 @@ TEST_P(Occupancy, FindZanAtFindsTheStartingLessonOnly) {
     EXPECT_EQ(none.Pg, 1);
     EXPECT_EQ(none.Time, P(1, 1, 4));
     // Equality of undefined positions: the first unplaced lesson is found.
-    Add("ИС-11", 2, 1);
+    B.Place({.Gr = "ИС-11", .Num = 2});
     EXPECT_EQ(FindZanAt(R, Cp("ИС-11"), 1, UndefinedTime).Num, 2);
 }
 
 TEST_P(Occupancy, GroupStatisticsCountProblems) {
     EXPECT_EQ(GrStat(R, Cp("ИС-11")).Ready, 0);
-    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "П1", "101"); // fine
-    Add("ИС-11", 2, 1);                             // unplaced: three problems
-    Add("ИС-11", 3, 1, P(1, 1, 2), 1, "", "102");   // no teacher
-    Add("ИС-12", 1, 1, P(1, 1, 2), 1, "П2", "102"); // shares room 102 with the lesson above
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)}); // fine
+    B.Place({.Gr = "ИС-11", .Num = 2}); // unplaced: three problems
+    B.Place({.Gr = "ИС-11", .Num = 3, .Aud = "102", .Time = P(1, 1, 2)}); // no teacher
+    B.Place({.Gr = "ИС-12",
+             .Prep = "П2",
+             .Aud = "102",
+             .Time = P(1, 1, 2)}); // shares room 102 with the lesson above
     const TGrStat s = GrStat(R, Cp("ИС-11"));
     EXPECT_EQ(s.Total, 3);
     EXPECT_EQ(s.TimeErr, 1);
@@ -149,10 +152,11 @@ TEST_P(Occupancy, GroupStatisticsCountProblems) {
 }
 
 TEST_P(Occupancy, TeacherAndRoomStatistics) {
-    Add("ИС-11", 1, 1, P(1, 1, 1), 2, "П1", "101");
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "П1", "102"); // teacher booked twice
-    Add("ИС-13", 1, 1, UndefinedTime, 1, "П1", "");
-    Add("ИС-13", 2, 1, P(1, 2, 1), 1, "П2", ""); // no room
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1), .Hours = 2});
+    B.Place(
+        {.Gr = "ИС-12", .Prep = "П1", .Aud = "102", .Time = P(1, 1, 1)}); // teacher booked twice
+    B.Place({.Gr = "ИС-13", .Prep = "П1"});
+    B.Place({.Gr = "ИС-13", .Num = 2, .Prep = "П2", .Time = P(1, 2, 1)}); // no room
     const TZanStat p1 = PrepStat(R, Cp("П1"));
     EXPECT_EQ(p1.Count, 3);
     EXPECT_EQ(p1.Hours, 4);

@@ -2,7 +2,7 @@
 // treatment, fixed lessons, the predecessor rule, the lenient pass, subgroup
 // gluing, the deletion of unusable lessons, progress and the busy cursor.
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "engine/Optimizer.h"
 #include "model/ERasError.h"
@@ -36,10 +36,11 @@ TEST(Optim, WeightsAndListOrderWithinARound) {
     } cases[] = {{false, At(1, 1, 2), At(1, 1, 3)}, {true, At(1, 1, 3), At(1, 1, 2)}};
     for (const auto& c : cases) {
         auto ras = OneGroup();
-        const TZanRec a1 = Put(*ras, G, "A", 1, 1, "T1");
-        const TZanRec b1 = c.bBeforeA2 ? Put(*ras, G, "B", 1, 1, "T2") : TZanRec{};
-        const TZanRec a2 = Put(*ras, G, "A", 2, 1, "T1");
-        const TZanRec b = c.bBeforeA2 ? b1 : Put(*ras, G, "B", 1, 1, "T2");
+        const TZanRec a1 = Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
+        const TZanRec b1 =
+            c.bBeforeA2 ? Put(*ras, {.Gr = G, .Pred = "B", .Prep = "T2"}) : TZanRec{};
+        const TZanRec a2 = Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Prep = "T1"});
+        const TZanRec b = c.bBeforeA2 ? b1 : Put(*ras, {.Gr = G, .Pred = "B", .Prep = "T2"});
 
         OptimRasGr(*ras, Cp(G));
         EXPECT_EQ(Stored(*ras, a1).Mark, 1);
@@ -55,15 +56,15 @@ TEST(Optim, WeightsAndListOrderWithinARound) {
 TEST(Optim, WeightsSpreadSubjectsOverTheRounds) {
     auto ras = OneGroup();
     for (int n = 1; n <= 10; ++n)
-        Put(*ras, G, "TEN", n, 1, "T1");
+        Put(*ras, {.Gr = G, .Pred = "TEN", .Num = n, .Prep = "T1"});
     for (int n = 1; n <= 5; ++n)
-        Put(*ras, G, "FIVE", n, 1, "T1");
+        Put(*ras, {.Gr = G, .Pred = "FIVE", .Num = n, .Prep = "T1"});
     for (int n = 1; n <= 3; ++n)
-        Put(*ras, G, "THREE", n, 1, "T1");
-    Put(*ras, G, "SUB", 1, 2, "T1"); // no subgroup-1 lesson: weight 1
+        Put(*ras, {.Gr = G, .Pred = "THREE", .Num = n, .Prep = "T1"});
+    Put(*ras, {.Gr = G, .Pred = "SUB", .Pg = 2, .Prep = "T1"}); // no subgroup-1 lesson: weight 1
     OptimRasGr(*ras, Cp(G));
     auto mark = [&](const char* pred, int n, int pg = 1) {
-        return Stored(*ras, Lesson(G, pred, n, pg)).Mark;
+        return Stored(*ras, Lesson({.Gr = G, .Pred = pred, .Num = n, .Pg = pg})).Mark;
     };
     EXPECT_EQ(mark("TEN", 7), 7);
     EXPECT_EQ(mark("FIVE", 1), 2);
@@ -76,10 +77,11 @@ TEST(Optim, FixedLessonsAndTheStartAtThePredecessor) {
     auto ras = OneGroup();
     // Lesson 1 fixed on Tuesday, hour 2, without a room; lesson 2 must not go
     // before it although Monday is free.
-    const TZanRec a1 = Put(*ras, G, "A", 1, 1, "T1", "", 1, At(1, 2, 2), true);
-    const TZanRec a2 = Put(*ras, G, "A", 2, 1, "T1");
+    const TZanRec a1 =
+        Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1", .Time = At(1, 2, 2), .Fix = true});
+    const TZanRec a2 = Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Prep = "T1"});
     // A fixed lesson without a time loses its mark and is searched like any other.
-    const TZanRec c1 = Put(*ras, G, "C", 1, 1, "T2", "", 1, UndefinedTime, true);
+    const TZanRec c1 = Put(*ras, {.Gr = G, .Pred = "C", .Prep = "T2", .Fix = true});
 
     OptimRasGr(*ras, Cp(G));
     EXPECT_EQ(Stored(*ras, a1).Time, At(1, 2, 2));
@@ -98,8 +100,9 @@ TEST(Optim, FixedLessonsAndTheStartAtThePredecessor) {
 
 TEST(Optim, AnUnplacedPredecessorKeepsTheLaterLessonsUnplaced) {
     auto ras = OneGroup();
-    const TZanRec a1 = Put(*ras, G, "A", 1, 1, "T1", "", 4); // longer than any day
-    const TZanRec a2 = Put(*ras, G, "A", 2, 1, "T1");
+    const TZanRec a1 =
+        Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1", .Hours = 4}); // longer than any day
+    const TZanRec a2 = Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Prep = "T1"});
     TOptimStats stats;
     TOptimOptions opt;
     opt.Stats = &stats;
@@ -123,8 +126,8 @@ TEST(Optim, TheLenientPassOfASubgroupLessonStartsAtTheFirstHour) {
     for (const auto& c : cases) {
         auto ras = OneGroup();
         ras->PlusPgAuto = false;
-        const TZanRec a1 = Put(*ras, G, "A", 1, c.pg, "T1", "", 4);
-        const TZanRec a2 = Put(*ras, G, "A", 2, c.pg, "T1");
+        const TZanRec a1 = Put(*ras, {.Gr = G, .Pred = "A", .Pg = c.pg, .Prep = "T1", .Hours = 4});
+        const TZanRec a2 = Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Pg = c.pg, .Prep = "T1"});
         OptimRasGr(*ras, Cp(G));
         EXPECT_FALSE(Stored(*ras, a1).Time.Defined()) << c.pg;
         EXPECT_EQ(Stored(*ras, a2).Time, c.second) << c.pg;
@@ -134,8 +137,8 @@ TEST(Optim, TheLenientPassOfASubgroupLessonStartsAtTheFirstHour) {
 
 TEST(Optim, WithoutAnyRoomTheLenientPassPlacesInOrder) {
     auto ras = OneGroup(0);
-    const TZanRec a1 = Put(*ras, G, "A", 1, 1, "T1");
-    const TZanRec a2 = Put(*ras, G, "A", 2, 1, "T1");
+    const TZanRec a1 = Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
+    const TZanRec a2 = Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Prep = "T1"});
     TOptimStats stats;
     TOptimOptions opt;
     opt.Stats = &stats;
@@ -167,8 +170,8 @@ TEST(Optim, SubgroupGluing) {
         auto ras = OneGroup(2);
         ras->PlusPgAuto = c.glue;
         if (c.hasPg1)
-            Put(*ras, G, "A", 1, 1, "T1", "", c.pg1Fits ? 1 : 4);
-        const TZanRec pg2 = Put(*ras, G, "A", 1, 2, "T1");
+            Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1", .Hours = c.pg1Fits ? 1 : 4});
+        const TZanRec pg2 = Put(*ras, {.Gr = G, .Pred = "A", .Pg = 2, .Prep = "T1"});
         OptimRasGr(*ras, Cp(G));
         EXPECT_EQ(Stored(*ras, pg2).Time, c.pg2) << c.glue << c.pg1Fits << c.hasPg1;
         if (c.glue && c.hasPg1) {
@@ -182,10 +185,10 @@ TEST(Optim, SubgroupGluing) {
 TEST(Optim, GroupRunDeletesUnusableLessonsOfEveryGroup) {
     auto ras = OneGroup();
     AddGr(*ras, "ЭС-12");
-    Put(*ras, G, "A", 1, 1, "T1");
-    Put(*ras, "ЭС-12", "", 1, 1, "T1");    // no subject
-    Put(*ras, "ЭС-12", "B", 801, 1, "T1"); // numbered above 800
-    Put(*ras, "ЭС-12", "B", 800, 1, "T1"); // kept
+    Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "", .Prep = "T1"});              // no subject
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 801, .Prep = "T1"}); // numbered above 800
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 800, .Prep = "T1"}); // kept
     AddPosAud(*ras, "ЭС-12", "B", 801, "101");
     AddPosAud(*ras, "ЭС-12", "B", 800, "101");
 
@@ -219,9 +222,9 @@ TEST(Optim, EmptyGroupTriesNothingAndStillRebuilds) {
 TEST(Optim, ProgressOnePerRoundAndOnePerGroup) {
     auto ras = OneGroup();
     AddGr(*ras, "ЭС-12");
-    Put(*ras, G, "A", 1, 1, "T1");
-    Put(*ras, G, "A", 2, 1, "T1");
-    Put(*ras, "ЭС-12", "B", 1, 1, "T2");
+    Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
+    Put(*ras, {.Gr = G, .Pred = "A", .Num = 2, .Prep = "T1"});
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Prep = "T2"});
     TScriptedHost host;
     ras->SetHost(&host);
 
@@ -256,7 +259,7 @@ TEST(Optim, AFailingRunStillRemovesTheBarRebuildsAndRestoresTheCursor) {
                          [](TRaspisaniy& r) { OptimRasGlobal(r); }};
     for (TRun run : runs) {
         auto ras = OneGroup();
-        Put(*ras, G, "A", 1, 1, "T1");
+        Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
         TFailingHost host;
         ras->SetHost(&host);
         EXPECT_THROW(run(*ras), ERasError);
@@ -269,10 +272,19 @@ TEST(Optim, AFailingRunStillRemovesTheBarRebuildsAndRestoresTheCursor) {
 TEST(Optim, ClearingReleasesUnfixedAndTimelessFixedLessons) {
     auto ras = OneGroup();
     AddGr(*ras, "ЭС-12");
-    const TZanRec free = Put(*ras, G, "A", 1, 1, "T1", "", 1, At(1, 1, 1), false, "101");
-    const TZanRec kept = Put(*ras, G, "A", 2, 1, "T1", "", 1, At(1, 1, 2), true, "101");
-    const TZanRec lost = Put(*ras, G, "A", 3, 1, "T1", "", 1, UndefinedTime, true, "101");
-    const TZanRec other = Put(*ras, "ЭС-12", "B", 1, 1, "T2", "", 1, At(1, 1, 1), false, "101");
+    const TZanRec free =
+        Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1", .Aud = "101", .Time = At(1, 1, 1)});
+    const TZanRec kept = Put(*ras, {.Gr = G,
+                                    .Pred = "A",
+                                    .Num = 2,
+                                    .Prep = "T1",
+                                    .Aud = "101",
+                                    .Time = At(1, 1, 2),
+                                    .Fix = true});
+    const TZanRec lost =
+        Put(*ras, {.Gr = G, .Pred = "A", .Num = 3, .Prep = "T1", .Aud = "101", .Fix = true});
+    const TZanRec other =
+        Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Prep = "T2", .Aud = "101", .Time = At(1, 1, 1)});
 
     ClearRasGr(*ras, Cp(G));
     EXPECT_FALSE(Stored(*ras, free).Time.Defined());

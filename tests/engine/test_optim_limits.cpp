@@ -29,9 +29,9 @@ TEST_P(OptimLimits, GlobalRunWithAHugeLessonNumberEndsAfterTheLastRound) {
         SCOPED_TRACE(last);
         R.Zan.Assign({});
         Host = TScriptedHost{};
-        Add("ИС-11", 1, 1);
-        Add("ИС-11", last, 1);
-        Add("ИС-12", 1, 1);
+        B.Place({.Gr = "ИС-11"});
+        B.Place({.Gr = "ИС-11", .Num = last});
+        B.Place({.Gr = "ИС-12"});
         OptimRasGlobal(R);
         EXPECT_EQ(R.Zan[1].Time, (TTimePos{1, 1, 1}));
         // Its weight is clamped to the largest integer, which is M only for M = INT_MAX.
@@ -46,8 +46,8 @@ TEST_P(OptimLimits, GlobalRunWithAHugeLessonNumberEndsAfterTheLastRound) {
 }
 
 TEST_P(OptimLimits, RoundsAreOneProgressStepEachUpToTheBarsLength) {
-    Add("ИС-11", 1, 1);
-    Add("ИС-11", 700, 1);
+    B.Place({.Gr = "ИС-11"});
+    B.Place({.Gr = "ИС-11", .Num = 700});
     OptimRasGlobal(R);
     EXPECT_EQ(Host.ProgressMax, 700);
     EXPECT_EQ(Host.ProgressSteps, 700);
@@ -57,9 +57,9 @@ TEST_P(OptimLimits, RoundsAreOneProgressStepEachUpToTheBarsLength) {
 }
 
 TEST_P(OptimLimits, LessonNumberIntMinStaysUnplacedWithoutOverflow) {
-    Add("ИС-11", INT_MIN, 1);
-    Add("ИС-11", INT_MIN, 2);
-    Add("ИС-12", 1, 1);
+    B.Place({.Gr = "ИС-11", .Num = INT_MIN});
+    B.Place({.Gr = "ИС-11", .Num = INT_MIN, .Pg = 2});
+    B.Place({.Gr = "ИС-12"});
     OptimRasGlobal(R);
     EXPECT_FALSE(R.Zan[1].Time.Defined());
     EXPECT_EQ(R.Zan[3].Time, (TTimePos{1, 1, 1}));
@@ -71,9 +71,10 @@ TEST_P(OptimLimits, LessonNumberIntMinStaysUnplacedWithoutOverflow) {
 }
 
 TEST_P(OptimLimits, HourStatisticsStopAtTheLargestIntegerInsteadOfWrapping) {
-    Add("ИС-11", 1, 1, {1, 1, 1}, INT_MAX, "П1", "101");
-    Add("ИС-11", 2, 1, {1, 2, 1}, INT_MAX, "П1", "101");
-    Add("ИС-12", 1, 1, {1, 3, 1}, 5, "П1", "101");
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = {1, 1, 1}, .Hours = INT_MAX});
+    B.Place(
+        {.Gr = "ИС-11", .Num = 2, .Prep = "П1", .Aud = "101", .Time = {1, 2, 1}, .Hours = INT_MAX});
+    B.Place({.Gr = "ИС-12", .Prep = "П1", .Aud = "101", .Time = {1, 3, 1}, .Hours = 5});
     const TZanStat p = PrepStat(R, Cp("П1"));
     EXPECT_EQ(p.Count, 3);
     EXPECT_EQ(p.Hours, INT_MAX);

@@ -2,7 +2,7 @@
 // its groups, and the copies that earlier searches placed are released first,
 // so that the stream ends at one time in every group (or unplaced in all).
 
-#include "test_optim_fixture.h"
+#include "OptimFixture.h"
 
 #include "Generator.h"
 #include "engine/Optimizer.h"
@@ -32,10 +32,10 @@ std::unique_ptr<TRaspisaniy> TwoGroupStream() {
 }
 
 TZanRec X(int n) {
-    return Lesson(G1, "P", n, 1, "T", S);
+    return Lesson({.Gr = G1, .Pred = "P", .Num = n, .Prep = "T", .Potok = S});
 }
 TZanRec Y(int n) {
-    return Lesson(G2, "P", n, 1, "T", S);
+    return Lesson({.Gr = G2, .Pred = "P", .Num = n, .Prep = "T", .Potok = S});
 }
 
 void PutAll(TRaspisaniy& ras) {
@@ -97,11 +97,17 @@ TEST(OptimStreams, SomethingPlacedInBetweenMovesTheStreamOn) {
     AddPosAud(*ras, S, "P", 1, "101");
     AddPosAud(*ras, g3, "Q", 1, "101");
     ras->SetZan(X(1));
-    const TZanRec l = Put(*ras, g3, "Q", 1, 1, "T3");
+    const TZanRec l = Put(*ras, {.Gr = g3, .Pred = "Q", .Prep = "T3"});
     ras->SetZan(Y(1));
     const TTimePos full[] = {At(1, 1, 2), At(1, 1, 3), At(1, 2, 1), At(1, 2, 2), At(1, 2, 3)};
     for (int n = 1; n <= 5; ++n)
-        Put(*ras, g3, "F", n, 1, "T3", "", 1, full[n - 1], true, "102");
+        Put(*ras, {.Gr = g3,
+                   .Pred = "F",
+                   .Num = n,
+                   .Prep = "T3",
+                   .Aud = "102",
+                   .Time = full[n - 1],
+                   .Fix = true});
 
     OptimRasGlobal(*ras);
     EXPECT_EQ(Stored(*ras, l).Time, At(1, 1, 1));
@@ -161,7 +167,12 @@ TEST(OptimStreams, ALenientlyPlacedStreamGetsOneRoomInEveryGroup) {
     const TTimePos all[] = {At(1, 1, 1), At(1, 1, 2), At(1, 1, 3),
                             At(1, 2, 1), At(1, 2, 2), At(1, 2, 3)};
     for (int n = 1; n <= 6; ++n)
-        Put(*ras, g3, "F" + std::to_string(n), 1, 1, "T3", "", 1, all[n - 1], true, "101");
+        Put(*ras, {.Gr = g3,
+                   .Pred = "F" + std::to_string(n),
+                   .Prep = "T3",
+                   .Aud = "101",
+                   .Time = all[n - 1],
+                   .Fix = true});
     OptimRasGlobal(*ras);
     for (const TZanRec& z : {X(1), Y(1)}) {
         EXPECT_EQ(Stored(*ras, z).Time, At(1, 1, 1));

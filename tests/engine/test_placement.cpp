@@ -7,15 +7,14 @@ class Placement : public EngineTest {
 protected:
     TZanRec Lesson(const char* gr, int num, int pg = 1, int hours = 1, const char* prep = "",
                    const char* potok = "") {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp("Мат");
-        z.Num = num;
-        z.Pg = pg;
-        z.Hours = hours;
-        z.Prep = Cp(prep);
-        z.Potok = Cp(potok);
-        return z;
+        return LessonRecord({.Gr = gr,
+                             .Pred = "Мат",
+                             .Num = num,
+                             .Pg = pg,
+                             .Prep = prep,
+                             .Hours = hours,
+                             .Potok = potok,
+                             .TZ = ""});
     }
 };
 ENGINE_TEST_SUITE(Placement);
@@ -57,8 +56,8 @@ TEST_P(Placement, LessonMustFitIntoTheDay) {
 }
 
 TEST_P(Placement, OwnCellsDoNotBlockButOwnTeacherDoes) {
-    Add("ИС-11", 1, 1, P(1, 1, 2), 1, "П1");
-    Add("ИС-11", 2, 1, P(1, 1, 5), 1);
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Time = P(1, 1, 2)});
+    B.Place({.Gr = "ИС-11", .Num = 2, .Time = P(1, 1, 5)});
     const TZanRec z = Stored("ИС-11", 1, 1);
     EXPECT_EQ(CheckPlace(R, z, P(1, 1, 2)), 2);
     TZanRec noPrep = z;
@@ -73,10 +72,10 @@ TEST_P(Placement, OwnCellsDoNotBlockButOwnTeacherDoes) {
 
 TEST_P(Placement, SubjectOrderIsKept) {
     for (int num = 1; num <= 5; ++num)
-        Add("ИС-11", num, 1);
+        B.Place({.Gr = "ИС-11", .Num = num});
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 1, 1)), 0); // nothing placed: anywhere
-    Add("ИС-11", 2, 1, P(1, 3, 1));
-    Add("ИС-11", 5, 1, P(1, 4, 2));
+    B.Place({.Gr = "ИС-11", .Num = 2, .Time = P(1, 3, 1)});
+    B.Place({.Gr = "ИС-11", .Num = 5, .Time = P(1, 4, 2)});
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 2, 1)), 4);  // before lesson 2
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 4, 2)), 32); // the cell of lesson 5
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 5, 1)), 4);  // after lesson 5
@@ -87,22 +86,22 @@ TEST_P(Placement, SubjectOrderIsKept) {
 
 TEST_P(Placement, SameStartAsAnotherLessonOfTheSubjectBreaksOrder) {
     for (int num = 1; num <= 5; ++num)
-        Add("ИС-11", num, 1);
+        B.Place({.Gr = "ИС-11", .Num = num});
     // A lesson of no hours covers no cell, so only the order test sees it.
-    Add("ИС-11", 5, 1, P(1, 4, 2), 0);
+    B.Place({.Gr = "ИС-11", .Num = 5, .Time = P(1, 4, 2), .Hours = 0});
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 4, 2)), 4);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3), P(1, 4, 1)), 0);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 5), P(1, 4, 2)), 0); // its own start
 }
 
 TEST_P(Placement, DayLimitCountsOnlySubgroupOne) {
-    Add("ИС-11", 1, 1, P(1, 1, 1), 2);
-    Add("ИС-11", 2, 1, P(1, 1, 3), 2);
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1), .Hours = 2});
+    B.Place({.Gr = "ИС-11", .Num = 2, .Time = P(1, 1, 3), .Hours = 2});
     EXPECT_EQ(GrHoursDay(R, Cp("ИС-11"), P(1, 1, 6)), 4);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3, 1, 2), P(1, 1, 6)), 8);
     R.Zan.Clear();
-    Add("ИС-11", 1, 2, P(1, 1, 1), 2);
-    Add("ИС-11", 2, 2, P(1, 1, 3), 2);
+    B.Place({.Gr = "ИС-11", .Pg = 2, .Time = P(1, 1, 1), .Hours = 2});
+    B.Place({.Gr = "ИС-11", .Num = 2, .Pg = 2, .Time = P(1, 1, 3), .Hours = 2});
     EXPECT_EQ(GrHoursDay(R, Cp("ИС-11"), P(1, 1, 6)), 0);
     EXPECT_EQ(GrHoursNed(R, Cp("ИС-11"), P(1, 3, 1)), 4);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3, 1, 2), P(1, 1, 6)), 0);
@@ -110,19 +109,25 @@ TEST_P(Placement, DayLimitCountsOnlySubgroupOne) {
 
 TEST_P(Placement, WeekLimit) {
     R.Ned[1].AH = 3;
-    Add("ИС-11", 1, 1, P(1, 1, 1), 1);
-    Add("ИС-11", 2, 2, P(1, 2, 1), 1); // every subgroup counts in the week
+    B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-11",
+             .Num = 2,
+             .Pg = 2,
+             .Time = P(1, 2, 1)}); // every subgroup counts in the week
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3, 1, 1), P(1, 3, 1)), 0);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3, 1, 2), P(1, 3, 1)), 16);
     EXPECT_EQ(CheckPlace(R, Lesson("ИС-11", 3, 1, 2), P(2, 3, 1)), 0);
 }
 
 TEST_P(Placement, NoFreeRoomGivesOneLenientPlacesStrictDoesNot) {
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
-    Add("ИС-12", 2, 1, P(1, 1, 2), 1, "", "102"); // covers hour 1? no: starts at 2
-    Add("ИС-13", 1, 1, P(1, 1, 1), 2, "", "102");
-    Add("ИС-13", 2, 1, P(1, 1, 1), 1, "", "103");
-    Add("ИС-11", 1, 1);
+    B.Place({.Gr = "ИС-12", .Aud = "101", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-12",
+             .Num = 2,
+             .Aud = "102",
+             .Time = P(1, 1, 2)}); // covers hour 1? no: starts at 2
+    B.Place({.Gr = "ИС-13", .Aud = "102", .Time = P(1, 1, 1), .Hours = 2});
+    B.Place({.Gr = "ИС-13", .Num = 2, .Aud = "103", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-11"});
     TZanRec z = Stored("ИС-11", 1, 1);
     EXPECT_EQ(CheckPlace(R, z, P(1, 1, 1)), 1);
     EXPECT_EQ(PlaceZan(R, z, P(1, 1, 1)), 1);
@@ -133,8 +138,8 @@ TEST_P(Placement, NoFreeRoomGivesOneLenientPlacesStrictDoesNot) {
 }
 
 TEST_P(Placement, HasNoFreeAudUsesPossibleRoomsFirst) {
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
-    TZanRec z = Add("ИС-11", 1, 1);
+    B.Place({.Gr = "ИС-12", .Aud = "101", .Time = P(1, 1, 1)});
+    TZanRec z = B.Place({.Gr = "ИС-11"});
     z.Time = P(1, 1, 1);
     AddPosAud("ИС-11", 1, "101");
     EXPECT_EQ(HasNoFreeAud(R, z), 1); // the only candidate is busy; 102 is not tried
@@ -145,9 +150,14 @@ TEST_P(Placement, HasNoFreeAudUsesPossibleRoomsFirst) {
 }
 
 TEST_P(Placement, StreamRoomTestSeesOnlyStartsAndIgnoresOwnStream) {
-    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
-    Add("ИС-13", 7, 1, P(1, 1, 1), 2, "П2", "102"); // starts at hour 1
+    B.Place({.Gr = "ИС-11", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1), .Potok = "Поток1"});
+    B.Place({.Gr = "ИС-12", .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1), .Potok = "Поток1"});
+    B.Place({.Gr = "ИС-13",
+             .Num = 7,
+             .Prep = "П2",
+             .Aud = "102",
+             .Time = P(1, 1, 1),
+             .Hours = 2}); // starts at hour 1
     AddPosAud("Поток1", 1, "101");
     TZanRec z = Stored("ИС-11", 1, 1);
     EXPECT_EQ(HasNoFreeAud(R, z), 0); // 101 holds only the stream itself
@@ -159,14 +169,14 @@ TEST_P(Placement, StreamRoomTestSeesOnlyStartsAndIgnoresOwnStream) {
     // A possible room without a name is busy where a lesson without a room starts.
     R.PosAud[1].Aud = "";
     EXPECT_EQ(HasNoFreeAud(R, z), 0);
-    Add("ИС-12", 8, 1, P(1, 1, 1));
+    B.Place({.Gr = "ИС-12", .Num = 8, .Time = P(1, 1, 1)});
     EXPECT_EQ(HasNoFreeAud(R, z), 1);
 }
 
 TEST_P(Placement, StreamIsBlockedByAnyOfItsGroups) {
     for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
-        Add(g, 1, 1, UndefinedTime, 1, "П1", "", "Поток1");
-    Add("ИС-13", 2, 1, P(1, 2, 3));
+        B.Place({.Gr = g, .Prep = "П1", .Potok = "Поток1"});
+    B.Place({.Gr = "ИС-13", .Num = 2, .Time = P(1, 2, 3)});
     const TZanRec z = Stored("ИС-11", 1, 1);
     EXPECT_EQ(CheckPlace(R, z, P(1, 2, 3)), 0);
     EXPECT_EQ(CheckPlacePotok(R, z, P(1, 2, 3)), 32);
@@ -176,7 +186,7 @@ TEST_P(Placement, StreamIsBlockedByAnyOfItsGroups) {
 
 TEST_P(Placement, StrictStreamPlacementMovesEveryGroupAndGivesOneRoom) {
     for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
-        Add(g, 1, 1, UndefinedTime, 2, "П3", "", "Поток1");
+        B.Place({.Gr = g, .Prep = "П3", .Hours = 2, .Potok = "Поток1"});
     AddPosAud("Поток1", 1, "103");
     TZanRec z = Stored("ИС-12", 1, 1);
     EXPECT_EQ(PlaceZan(R, z, P(1, 3, 2)), 0);
@@ -191,7 +201,7 @@ TEST_P(Placement, StrictStreamPlacementMovesEveryGroupAndGivesOneRoom) {
 
 TEST_P(Placement, LenientStreamPlacementKeepsRooms) {
     for (const char* g : {"ИС-11", "ИС-12"})
-        Add(g, 1, 1, UndefinedTime, 1, "П2", "", "Поток1");
+        B.Place({.Gr = g, .Prep = "П2", .Potok = "Поток1"});
     R.SetZan([&] {
         TZanRec s = Stored("ИС-11", 1, 1);
         s.Aud = "102";
@@ -208,7 +218,7 @@ TEST_P(Placement, LenientStreamPlacementKeepsRooms) {
 
 TEST_P(Placement, StrictSinglePlacementStoresAndAssignsRoom) {
     AddPosAud("ИС-11", 1, "102");
-    TZanRec z = Add("ИС-11", 1, 1, UndefinedTime, 1, "П2");
+    TZanRec z = B.Place({.Gr = "ИС-11", .Prep = "П2"});
     EXPECT_EQ(PlaceZan(R, z, P(1, 2, 2)), 0);
     const TZanRec s = Stored("ИС-11", 1, 1);
     EXPECT_EQ(s.Time, P(1, 2, 2));

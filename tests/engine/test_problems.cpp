@@ -18,11 +18,11 @@ protected:
     // ИС-11/1 unplaced; ИС-11/2 and ИС-12/1 share teacher П2 and room 101 at
     // 1-1-1; ИС-12/2 placed without a room; ИС-13/1 clean.
     void Build() {
-        Add("ИС-11", 1, 0, UndefinedTime, 1, "П1", "101");
-        Add("ИС-11", 2, 0, P(1, 1, 1), 1, "П2", "101");
-        Add("ИС-12", 1, 0, P(1, 1, 1), 1, "П2", "101");
-        Add("ИС-12", 2, 0, P(1, 2, 1), 1, "П3", "");
-        Add("ИС-13", 1, 0, P(1, 3, 1), 1, "П1", "103");
+        B.Place({.Gr = "ИС-11", .Pg = 0, .Prep = "П1", .Aud = "101"});
+        B.Place({.Gr = "ИС-11", .Num = 2, .Pg = 0, .Prep = "П2", .Aud = "101", .Time = P(1, 1, 1)});
+        B.Place({.Gr = "ИС-12", .Pg = 0, .Prep = "П2", .Aud = "101", .Time = P(1, 1, 1)});
+        B.Place({.Gr = "ИС-12", .Num = 2, .Pg = 0, .Prep = "П3", .Time = P(1, 2, 1)});
+        B.Place({.Gr = "ИС-13", .Pg = 0, .Prep = "П1", .Aud = "103", .Time = P(1, 3, 1)});
     }
     static int Count(const std::vector<TProblem>& ps, TProblemKind kind, const std::string& gr,
                      const TRaspisaniy& r) {

@@ -8,13 +8,13 @@ class Rooms : public EngineTest {};
 ENGINE_TEST_SUITE(Rooms);
 
 TEST_P(Rooms, FirstFreePossibleRoomElseFirstCandidate) {
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
+    B.Place({.Gr = "ИС-12", .Aud = "101", .Time = P(1, 1, 1)});
     AddPosAud("ИС-11", 1, "101");
     AddPosAud("ИС-11", 1, "102");
-    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1));
+    TZanRec z = B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)});
     EXPECT_EQ(AssignAud(R, z), 0);
     EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "102");
-    Add("ИС-13", 1, 1, P(1, 1, 1), 1, "", "102");
+    B.Place({.Gr = "ИС-13", .Aud = "102", .Time = P(1, 1, 1)});
     z = Stored("ИС-11", 1, 1);
     z.Aud.Clear();
     EXPECT_EQ(AssignAud(R, z), 1);
@@ -22,16 +22,16 @@ TEST_P(Rooms, FirstFreePossibleRoomElseFirstCandidate) {
 }
 
 TEST_P(Rooms, OwnRoomCountsAsBusy) {
-    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1), 1, "", "101");
+    TZanRec z = B.Place({.Gr = "ИС-11", .Aud = "101", .Time = P(1, 1, 1)});
     EXPECT_EQ(AssignAud(R, z), 0);
     EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "102");
 }
 
 TEST_P(Rooms, WithoutCandidatesEveryRoomBusyGivesRandomRoom) {
-    Add("ИС-12", 1, 1, P(1, 1, 1), 1, "", "101");
-    Add("ИС-12", 1, 2, P(1, 1, 1), 1, "", "102");
-    Add("ИС-13", 1, 1, P(1, 1, 1), 1, "", "103");
-    TZanRec z = Add("ИС-11", 1, 1, P(1, 1, 1));
+    B.Place({.Gr = "ИС-12", .Aud = "101", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-12", .Pg = 2, .Aud = "102", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-13", .Aud = "103", .Time = P(1, 1, 1)});
+    TZanRec z = B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)});
     EXPECT_EQ(AssignAud(R, z), 1);
     EXPECT_EQ(R.FindAud(Stored("ИС-11", 1, 1).Aud), R.FindAud(Stored("ИС-11", 1, 1).Aud));
     EXPECT_GE(R.FindAud(Stored("ИС-11", 1, 1).Aud), 1);
@@ -41,7 +41,7 @@ TEST_P(Rooms, WithoutCandidatesEveryRoomBusyGivesRandomRoom) {
 }
 
 TEST_P(Rooms, UnplacedLessonIsLeftAlone) {
-    TZanRec z = Add("ИС-11", 1, 1, UndefinedTime, 1, "", "", "Поток1");
+    TZanRec z = B.Place({.Gr = "ИС-11", .Potok = "Поток1"});
     EXPECT_EQ(AssignAud(R, z), -1);
     EXPECT_EQ(AssignAudPotok(R, z), -1);
     z.Potok.Clear();
@@ -51,8 +51,9 @@ TEST_P(Rooms, UnplacedLessonIsLeftAlone) {
 
 TEST_P(Rooms, StreamGetsOneRoomForAllGroups) {
     for (const char* g : {"ИС-11", "ИС-12", "ИС-13"})
-        Add(g, 2, 1, P(1, 1, 1), 1, "П1", "101", "Поток1");
-    Add("ИС-11", 9, 1, P(1, 1, 1), 1, "", "102"); // another lesson in 102
+        B.Place(
+            {.Gr = g, .Num = 2, .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1), .Potok = "Поток1"});
+    B.Place({.Gr = "ИС-11", .Num = 9, .Aud = "102", .Time = P(1, 1, 1)}); // another lesson in 102
     AddPosAud("Поток1", 5, "102");
     AddPosAud("Поток1", 2, "101");
     EXPECT_EQ(AssignAudPotok(R, Stored("ИС-12", 2, 1)), 0);
@@ -63,13 +64,13 @@ TEST_P(Rooms, StreamGetsOneRoomForAllGroups) {
 TEST_P(Rooms, GroupReassignmentLeavesGoodAndFixedLessons) {
     TScriptedHost host;
     R.SetHost(&host);
-    Add("ИС-11", 1, 1, P(1, 1, 1), 1, "", "101"); // alone in its room
-    Add("ИС-11", 2, 1, P(1, 1, 2), 1, "", "");    // no room
-    Add("ИС-12", 1, 1, P(1, 1, 2), 1, "", "102");
-    TZanRec fixedZ = Add("ИС-11", 3, 1, P(1, 1, 2), 1, "", "102");
+    B.Place({.Gr = "ИС-11", .Aud = "101", .Time = P(1, 1, 1)}); // alone in its room
+    B.Place({.Gr = "ИС-11", .Num = 2, .Time = P(1, 1, 2)});     // no room
+    B.Place({.Gr = "ИС-12", .Aud = "102", .Time = P(1, 1, 2)});
+    TZanRec fixedZ = B.Place({.Gr = "ИС-11", .Num = 3, .Aud = "102", .Time = P(1, 1, 2)});
     fixedZ.Fix = true;
     R.SetZan(fixedZ);
-    Add("ИС-11", 4, 1);
+    B.Place({.Gr = "ИС-11", .Num = 4});
     EXPECT_EQ(AssignAudGr(R, Cp("ИС-11")), 0);
     EXPECT_EQ(Stored("ИС-11", 1, 1).Aud.View(), "101");
     EXPECT_EQ(Stored("ИС-11", 2, 1).Aud.View(), "101");
@@ -81,10 +82,10 @@ TEST_P(Rooms, GroupReassignmentLeavesGoodAndFixedLessons) {
 
 TEST_P(Rooms, RandomChoiceFollowsTheDocumentsGenerator) {
     for (const char* a : {"101", "102", "103"})
-        Add("ИС-12", std::atoi(a), 1, P(1, 1, 1), 1, "", a);
+        B.Place({.Gr = "ИС-12", .Num = std::atoi(a), .Aud = a, .Time = P(1, 1, 1)});
     auto pick = [&](uint32_t seed) {
         R.Rng.seed(seed);
-        AssignAud(R, Add("ИС-11", 1, 1, P(1, 1, 1)));
+        AssignAud(R, B.Place({.Gr = "ИС-11", .Time = P(1, 1, 1)}));
         return Stored("ИС-11", 1, 1).Aud.Str();
     };
     EXPECT_EQ(pick(7), pick(7));

@@ -96,7 +96,13 @@ TEST_F(ExportSheets, OneWeekHasOneBlock) {
 }
 
 TEST_F(ExportSheets, LessonOfTwoHoursIsOneMergedCell) {
-    Lesson("БУ-12", "МАТ", 2, 1, "P1", "202", {1, 4, 1}, "", 2);
+    Lesson({.Gr = "БУ-12",
+            .Pred = "МАТ",
+            .Num = 2,
+            .Prep = "P1",
+            .Aud = "202",
+            .Time = {1, 4, 1},
+            .Hours = 2});
     ASSERT_EQ(CellText(*Ras, 1, 2, {1, 4, 1}), CellText(*Ras, 1, 2, {1, 4, 2}));
     ExportTimetable(*Ras, 1, {1, 2}, 1, Now, Path);
     const std::vector<TXlsxSheet> book = ReadXlsx(Path);
@@ -113,7 +119,7 @@ TEST_F(ExportSheets, LessonOfTwoHoursIsOneMergedCell) {
 
 TEST_F(ExportSheets, DoubleBookingsInConsecutiveHoursStayApart) {
     // Room 101 is booked twice at Monday hour 1 (the fixture) and hour 2.
-    Lesson("БУ-12", "МАТ", 2, 1, "P2", "101", {1, 1, 2});
+    Lesson({.Gr = "БУ-12", .Pred = "МАТ", .Num = 2, .Prep = "P2", .Aud = "101", .Time = {1, 1, 2}});
     const TWeekBlock b = BuildWeekBlock(*Ras, 2, 1, 1);
     ASSERT_EQ(b.Text(1, 1), "????????");
     ASSERT_EQ(b.Text(2, 1), "????????");
@@ -126,8 +132,8 @@ TEST_F(ExportSheets, DoubleBookingsInConsecutiveHoursStayApart) {
 }
 
 TEST_F(ExportSheets, SheetNamesOfEveryObjectAreCleanedAndUnique) {
-    Room("1/2", "x");
-    Room("1:2", "y");
+    B.Room({.Kod = "1/2", .Alias = "x"});
+    B.Room({.Kod = "1:2", .Alias = "y"});
     ExportTimetable(*Ras, 2, {1, 2, 3, 4}, 1, Now, Path);
     const std::vector<TXlsxSheet> book = ReadXlsx(Path);
     ASSERT_EQ(book.size(), 4u);

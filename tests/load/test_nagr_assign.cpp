@@ -13,19 +13,19 @@ namespace {
 
 // Lessons 1-3 belong to stream П1 (teacher P1); 2 is the copy of 1 in group 322.
 void Fill(TLoadFixture& f) {
-    f.Prep("P1", "Иванов", "Иван", "Ильич");
-    f.Prep("P2", "Петров", "Пётр", "Петрович");
-    f.Prep("P3", "Сидоров", "Сидор", "Сидорович");
-    f.Potok("П1", "P1");
-    f.Zan(L("321", "Мат", 1).Potok("П1"));
-    f.Zan(L("322", "Мат", 1).Potok("П1"));
-    f.Zan(L("321", "Мат", 2).Potok("П1"));
-    f.Zan(L("321", "Физ", 1).Prep("P2"));
-    f.Zan(L("321", "Физ", 1).Prep("P2").Pg(2));
-    f.Zan(L("321", "Физ", 2).Prep("P2").TZ("Лаб"));
-    f.Zan(L("322", "Физ", 1).Prep("P2"));
-    f.Dop(L("321", "Физ", 1).Prep("P2"));
-    f.Dop(L("321", "Мат", 1).Potok("П1"));
+    f.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+    f.B.Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр", .Otch = "Петрович"});
+    f.B.Teacher({.Kod = "P3", .Fam = "Сидоров", .Imya = "Сидор", .Otch = "Сидорович"});
+    f.B.Stream({.Name = "П1", .Prep = "P1"});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Potok = "П1"});
+    f.Zan({.Gr = "322", .Pred = "Мат", .Num = 1, .Potok = "П1"});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Potok = "П1"});
+    f.Zan({.Gr = "321", .Pred = "Физ", .Num = 1, .Prep = "P2"});
+    f.Zan({.Gr = "321", .Pred = "Физ", .Num = 1, .Pg = 2, .Prep = "P2"});
+    f.Zan({.Gr = "321", .Pred = "Физ", .Num = 2, .Prep = "P2", .TZ = "Лаб"});
+    f.Zan({.Gr = "322", .Pred = "Физ", .Num = 1, .Prep = "P2"});
+    f.Dop({.Gr = "321", .Pred = "Физ", .Num = 1, .Prep = "P2"});
+    f.Dop({.Gr = "321", .Pred = "Мат", .Num = 1, .Potok = "П1"});
     PotokPrepRefresh(*f.Ras);
 }
 

@@ -11,22 +11,22 @@ class NagrLists : public ::testing::TestWithParam<bool> {
 protected:
     TLoadFixture F;
     void SetUp() override {
-        F.Prep("P1", "Иванов", "Иван", "Ильич");
-        F.Prep("P2", "Петров", "Пётр", "Петрович");
-        F.Potok("П1", "P1");
-        F.Pred("324", "Мат", "Матем", 1);
-        F.Pred("325", "Мат", "Матем", 1);
-        F.Pred("324", "Физ", "Физика", 1);
-        F.Zan(L("324", "Мат", 1).Pg(2).Potok("П1").At(1, 2, 3));
-        F.Zan(L("325", "Мат", 1).Pg(2).Potok("П1")); // copy
-        F.Zan(L("324", "Физ", 1).Prep("P2"));
-        F.Zan(L("324", "Физ", 2).Prep("P1"));
-        F.Zan(L("324", "Мат", 2).Pg(2).Potok("П1"));
-        F.Zan(L("324", "Физ", 3).Pg(2));
-        F.Zan(L("324", "Физ", 4).Prep("P2"));
-        F.Zan(L("324", "Хим", 1).Prep("P1")); // no subject record
-        F.Dop(L("325", "Мат", 1).Prep("P1"));
-        F.Dop(L("324", "Физ", 1).Prep("P9"));
+        F.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        F.B.Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр", .Otch = "Петрович"});
+        F.B.Stream({.Name = "П1", .Prep = "P1"});
+        F.B.Subject({.Gr = "324", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 1});
+        F.B.Subject({.Gr = "325", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 1});
+        F.B.Subject({.Gr = "324", .Kod = "Физ", .Name = "Физика", .Alias = "Физика", .Ned = 1});
+        F.Zan({.Gr = "324", .Pred = "Мат", .Num = 1, .Pg = 2, .Time = {1, 2, 3}, .Potok = "П1"});
+        F.Zan({.Gr = "325", .Pred = "Мат", .Num = 1, .Pg = 2, .Potok = "П1"}); // copy
+        F.Zan({.Gr = "324", .Pred = "Физ", .Num = 1, .Prep = "P2"});
+        F.Zan({.Gr = "324", .Pred = "Физ", .Num = 2, .Prep = "P1"});
+        F.Zan({.Gr = "324", .Pred = "Мат", .Num = 2, .Pg = 2, .Potok = "П1"});
+        F.Zan({.Gr = "324", .Pred = "Физ", .Num = 3, .Pg = 2});
+        F.Zan({.Gr = "324", .Pred = "Физ", .Num = 4, .Prep = "P2"});
+        F.Zan({.Gr = "324", .Pred = "Хим", .Num = 1, .Prep = "P1"}); // no subject record
+        F.Dop({.Gr = "325", .Pred = "Мат", .Num = 1, .Prep = "P1"});
+        F.Dop({.Gr = "324", .Pred = "Физ", .Num = 1, .Prep = "P9"});
     }
 };
 

@@ -14,7 +14,7 @@ TEST(NagrLookup, MarkedLessonsAndUnknownTypesDoNotCount) {
     ASSERT_GE(zan, 1);
     for (const bool plain : {false, true}) {
         const TNagrLookup look(*f.Ras, plain);
-        TZanRec z = L("321", "Мат").Z;
+        TZanRec z = LessonRecord({.Gr = "321", .Pred = "Мат"});
         EXPECT_EQ(look.CountedType(z), zan) << plain;
         z.Mark = 1;
         EXPECT_EQ(look.CountedType(z), 0) << plain;

@@ -13,9 +13,9 @@ namespace {
 
 TEST(NagrScaling, SubjectSummaryDividesByCycleLoadTablesDoNot) {
     TLoadFixture f(true, 2);
-    f.Prep("P1", "Иванов", "Иван", "Ильич");
-    f.Pred("321", "Мат", "Матем", 36);
-    f.Zan(L("321", "Мат", 1).Hours(2).Prep("P1"));
+    f.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+    f.B.Subject({.Gr = "321", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 36});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P1", .Hours = 2});
     const TPredNagr pn = PredNagr(*f.Ras, "321", Cp("Мат"));
     EXPECT_EQ(pn.Ned, 36);
     EXPECT_EQ(pn.HourZan1, 2);
@@ -36,9 +36,9 @@ TEST(NagrScaling, SubjectSummaryDividesByCycleLoadTablesDoNot) {
 
 TEST(NagrScaling, SummaryMultipliesBeforeDividing) {
     TLoadFixture f(true, 2);
-    f.Pred("321", "Мат", "Матем", 3);
-    f.Zan(L("321", "Мат", 1).Hours(3));
-    f.Zan(L("321", "Мат", 2).Hours(1).Pg(3));
+    f.B.Subject({.Gr = "321", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 3});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Hours = 3});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Pg = 3, .Hours = 1});
     const TPredNagr pn = PredNagr(*f.Ras, "321", Cp("Мат"));
     EXPECT_EQ(pn.HourZan, 4); // 3 * 3 / 2, not 3 * (3 / 2)
     EXPECT_EQ(pn.HourNoPrep1, 4);
@@ -48,15 +48,15 @@ TEST(NagrScaling, SummaryMultipliesBeforeDividing) {
 
 TEST(NagrScaling, ThroughScheduleTakesHoursUnscaled) {
     TLoadFixture f(false, 2);
-    f.Pred("321", "Мат", "Матем", 2);
-    f.Zan(L("321", "Мат", 1).Hours(2));
+    f.B.Subject({.Gr = "321", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 2});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Hours = 2});
     EXPECT_EQ(PredNagr(*f.Ras, "321", Cp("Мат")).HourZan, 2);
     EXPECT_EQ(NagrAll(*f.Ras)[0].Vsego.Sum, 2);
 }
 
 TEST(NagrScaling, TypicalLessonWithoutSubjectRecordCountsOneCycle) {
     TLoadFixture f(true, 2);
-    f.Zan(L("321", "Нет", 1).Hours(3));
+    f.Zan({.Gr = "321", .Pred = "Нет", .Num = 1, .Hours = 3});
     EXPECT_EQ(NagrAll(*f.Ras)[0].Vsego.Sum, 6);
 }
 
@@ -64,12 +64,12 @@ TEST(NagrScaling, TypicalLessonWithoutSubjectRecordCountsOneCycle) {
 class NagrDop : public ::testing::TestWithParam<bool> {
 protected:
     void Fill(TLoadFixture& f) {
-        f.Prep("P1", "Иванов", "Иван", "Ильич");
-        f.Pred("321", "Мат", "Матем", 4);
-        f.Pred("321", "Физ", "Физика", 4);
-        f.Zan(L("321", "Мат", 1).Hours(1).Prep("P1"));
-        f.Dop(L("321", "Мат", 1).Hours(2).TZ("Кон").Prep("P1"));
-        f.Dop(L("321", "Физ", 1).Hours(1).TZ("Кон"));
+        f.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        f.B.Subject({.Gr = "321", .Kod = "Мат", .Name = "Матем", .Alias = "Матем", .Ned = 4});
+        f.B.Subject({.Gr = "321", .Kod = "Физ", .Name = "Физика", .Alias = "Физика", .Ned = 4});
+        f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P1", .Hours = 1});
+        f.Dop({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P1", .Hours = 2, .TZ = "Кон"});
+        f.Dop({.Gr = "321", .Pred = "Физ", .Num = 1, .Hours = 1, .TZ = "Кон"});
     }
 };
 
@@ -108,13 +108,21 @@ INSTANTIATE_TEST_SUITE_P(ThroughAndTypical, NagrDop, ::testing::Bool());
 
 TEST(NagrPlan, CountsPlacedLessonsOfDaysBeforeTheReferenceDate) {
     TLoadFixture f(false, 2);
-    f.Prep("P1", "Иванов", "Иван", "Ильич");
-    f.Zan(L("321", "Мат", 1).Prep("P1").At(1, 1, 1));
-    f.Zan(L("321", "Мат", 2).Hours(2).Prep("P1").At(1, 3, 2));
-    f.Zan(L("321", "Мат", 3).Prep("P1").At(2, 1, 1).History());
-    f.Zan(L("321", "Мат", 4).Prep("P1"));             // not placed
-    f.Zan(L("321", "Мат", 5).Prep("P1").At(1, 2, 0)); // hour 0: not placed
-    f.Zan(L("321", "Мат", 6).Prep("P1").At(3, 1, 1)); // beyond the hour grid
+    f.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P1", .Time = {1, 1, 1}});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Prep = "P1", .Time = {1, 3, 2}, .Hours = 2});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 3, .Prep = "P1", .Time = {2, 1, 1}, .History = true});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 4, .Prep = "P1"}); // not placed
+    f.Zan({.Gr = "321",
+           .Pred = "Мат",
+           .Num = 5,
+           .Prep = "P1",
+           .Time = {1, 2, 0}}); // hour 0: not placed
+    f.Zan({.Gr = "321",
+           .Pred = "Мат",
+           .Num = 6,
+           .Prep = "P1",
+           .Time = {3, 1, 1}}); // beyond the hour grid
     struct {
         double Date;
         int Plan;
@@ -139,15 +147,21 @@ protected:
     TLoadFixture F;
     int Zan = 0, Lab = 0;
     void SetUp() override {
-        F.Prep("P1", "Иванов", "Иван", "Ильич");
-        F.Prep("P2", "Петров", "Пётр", "Петрович");
-        F.Zan(L("321", "Мат", 1).Hours(1).Prep("P1"));
-        F.Zan(L("321", "Мат", 1).Hours(2).Prep("P1").Pg(2).TZ("Лаб"));
-        F.Zan(L("321", "Физ", 1).Hours(4).Prep("P1"));
-        F.Zan(L("322", "Мат", 1).Hours(8).Prep("P1").TZ("Лаб"));
-        F.Zan(L("321", "Мат", 2).Hours(16).Prep("P2"));
-        F.Zan(L("321", "Мат", 3).Hours(32).Prep("P1").TZ("Xyz")); // unknown type
-        F.Zan(L("321", "Мат", 4).Hours(64).Prep("P9"));           // unknown teacher
+        F.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        F.B.Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр", .Otch = "Петрович"});
+        F.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P1", .Hours = 1});
+        F.Zan(
+            {.Gr = "321", .Pred = "Мат", .Num = 1, .Pg = 2, .Prep = "P1", .Hours = 2, .TZ = "Лаб"});
+        F.Zan({.Gr = "321", .Pred = "Физ", .Num = 1, .Prep = "P1", .Hours = 4});
+        F.Zan({.Gr = "322", .Pred = "Мат", .Num = 1, .Prep = "P1", .Hours = 8, .TZ = "Лаб"});
+        F.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Prep = "P2", .Hours = 16});
+        F.Zan({.Gr = "321",
+               .Pred = "Мат",
+               .Num = 3,
+               .Prep = "P1",
+               .Hours = 32,
+               .TZ = "Xyz"});                                                     // unknown type
+        F.Zan({.Gr = "321", .Pred = "Мат", .Num = 4, .Prep = "P9", .Hours = 64}); // unknown teacher
         Zan = F.Type("Зан");
         Lab = F.Type("Лаб");
     }
@@ -191,7 +205,7 @@ TEST_F(NagrSelect, GroupTableIgnoresTheTeacher) {
 }
 
 TEST_F(NagrSelect, InstitutionTableSplitsExistingTeachersFromTheRest) {
-    F.Zan(L("323", "Мат", 1).Hours(128));
+    F.Zan({.Gr = "323", .Pred = "Мат", .Num = 1, .Hours = 128});
     const TNagrTable t = NagrAll(*F.Ras);
     EXPECT_EQ(t[0].Vsego.Sum, 1 + 2 + 4 + 8 + 16 + 64 + 128);
     EXPECT_EQ(t[Zan].Raspr.Osn, 1 + 4 + 16);
@@ -201,8 +215,8 @@ TEST_F(NagrSelect, InstitutionTableSplitsExistingTeachersFromTheRest) {
 
 TEST(NagrOverflow, ASumThatDoesNotFitIsAnError) {
     TLoadFixture f;
-    f.Zan(L("321", "Мат", 1).Hours(INT_MAX));
-    f.Zan(L("321", "Мат", 2).Hours(1));
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Hours = INT_MAX});
+    f.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Hours = 1});
     EXPECT_THROW(NagrAll(*f.Ras), ERasError);
     EXPECT_THROW(PredNagr(*f.Ras, "321", Cp("Мат")), ERasError);
 }

@@ -11,18 +11,18 @@ class PotokRefresh : public ::testing::TestWithParam<bool> {
 protected:
     TLoadFixture F;
     void SetUp() override {
-        F.Prep("P1", "Иванов", "Иван", "Ильич");
-        F.Prep("P2", "Петров", "Пётр", "Петрович");
-        F.Potok("П1", "P1");
-        F.Zan(L("321", "Мат", 1).Prep("P2").Potok("П1"));
-        F.Zan(L("322", "Мат", 1).Potok("П1"));
-        F.Zan(L("321", "Мат", 2).Potok("П1"));
-        F.Zan(L("323", "Мат", 1).Prep("P2").Potok("П1").Pg(2));
-        F.Zan(L("321", "Физ", 1).Prep("P2"));
-        F.Zan(L("322", "Хим", 1).Prep("P2").Potok("Нет"));
-        F.Zan(L("323", "Мат", 2).Potok("П1"));
-        F.Dop(L("322", "Мат", 1).Potok("П1"));
-        F.Dop(L("323", "Мат", 1).Prep("P2").Potok("П1"));
+        F.B.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич"});
+        F.B.Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр", .Otch = "Петрович"});
+        F.B.Stream({.Name = "П1", .Prep = "P1"});
+        F.Zan({.Gr = "321", .Pred = "Мат", .Num = 1, .Prep = "P2", .Potok = "П1"});
+        F.Zan({.Gr = "322", .Pred = "Мат", .Num = 1, .Potok = "П1"});
+        F.Zan({.Gr = "321", .Pred = "Мат", .Num = 2, .Potok = "П1"});
+        F.Zan({.Gr = "323", .Pred = "Мат", .Num = 1, .Pg = 2, .Prep = "P2", .Potok = "П1"});
+        F.Zan({.Gr = "321", .Pred = "Физ", .Num = 1, .Prep = "P2"});
+        F.Zan({.Gr = "322", .Pred = "Хим", .Num = 1, .Prep = "P2", .Potok = "Нет"});
+        F.Zan({.Gr = "323", .Pred = "Мат", .Num = 2, .Potok = "П1"});
+        F.Dop({.Gr = "322", .Pred = "Мат", .Num = 1, .Potok = "П1"});
+        F.Dop({.Gr = "323", .Pred = "Мат", .Num = 1, .Prep = "P2", .Potok = "П1"});
         // Left-over optimizer weights must not survive.
         for (int k = 1; k <= F.Ras->ZanCount(); ++k)
             F.Ras->Zan.SetMark(k, 7);

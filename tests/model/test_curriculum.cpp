@@ -1,7 +1,7 @@
 // Curricula: subjects and their lessons, the curriculum totals, copying a
 // group's curriculum, and the curriculum editor tables.
 
-#include "test_ref_fixture.h"
+#include "RefFixture.h"
 
 using namespace reftest;
 using Strings = std::vector<std::string>;

@@ -1,11 +1,11 @@
 // The schedule document: defaults, lookups, display values, lesson lists,
 // possible-room cascades, sorting.
 
+#include "RefFixture.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
-#include "support/ScriptedHost.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,23 +13,13 @@
 
 namespace {
 
+// A lesson without a type.
 TZanRec Lesson(const char* gr, const char* pred, int num, int pg = 1) {
-    TZanRec z;
-    z.Gr = Cp(gr);
-    z.Pred = Cp(pred);
-    z.Num = num;
-    z.Pg = pg;
-    z.Hours = 1;
-    return z;
+    return LessonRecord({.Gr = gr, .Pred = pred, .Num = num, .Pg = pg, .TZ = ""});
 }
 
 TPosAudRec PosAud(const char* owner, const char* pred, int num, const char* aud) {
-    TPosAudRec e;
-    e.Owner = Cp(owner);
-    e.Pred = Cp(pred);
-    e.Num = num;
-    e.Aud = Cp(aud);
-    return e;
+    return reftest::Entry(owner, pred, num, aud);
 }
 
 class DocumentTest : public ::testing::Test {

@@ -1,11 +1,11 @@
 // Hour grid: adding, editing and deleting weeks, dating, row numbering and the
 // next-hour step.
 
+#include "RefFixture.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
-#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -26,26 +26,13 @@ TNedRec DefaultWeek() {
     return w;
 }
 
+// A two-hour lesson without a type, in room 101.
 TZanRec PlacedLesson(int num, TTimePos t) {
-    TZanRec z;
-    z.Gr = Cp("ИС-11");
-    z.Pred = Cp("Мат");
-    z.Num = num;
-    z.Pg = 1;
-    z.Hours = 2;
-    z.Time = t;
-    z.Aud = Cp("101");
-    return z;
+    return LessonRecord(
+        {.Gr = "ИС-11", .Pred = "Мат", .Num = num, .Aud = "101", .Time = t, .Hours = 2, .TZ = ""});
 }
 
-std::string Message(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ERasError& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
+using reftest::Message;
 
 class HourGrid : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // Reference lists: rooms, groups, teachers, categories, lesson types, streams
 // and possible rooms, with their checks, confirmations and cascades.
 
-#include "test_ref_fixture.h"
+#include "RefFixture.h"
 
 #include "model/TextUtil.h"
 

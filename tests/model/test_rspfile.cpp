@@ -212,6 +212,21 @@ TEST_F(RspFileTest, Version0FileLoads) {
     EXPECT_EQ(Ras->ChangedAt, 37137);
 }
 
+// A whole schedule in the older layout (tests/data/version0) reads as the same
+// schedule as its current twin: every section after the lessons in its place.
+TEST_F(RspFileTest, WholeVersion0FileReadsAsItsCurrentTwin) {
+    const std::string data = TAVRILO_TEST_DATA;
+    Ras->LoadRas(data + "/version0/input.rsp");
+    EXPECT_EQ(Ras->LoadedVersion, 0);
+    EXPECT_EQ(Ras->ZanCount(), 23);
+    EXPECT_EQ(Ras->DopZanCount(), 2);
+    EXPECT_EQ(Ras->PotokCount, 1);
+    auto twin = std::make_unique<TRaspisaniy>();
+    twin->LoadRas(data + "/through/input.rsp");
+    EXPECT_EQ(twin->LoadedVersion, 16);
+    EXPECT_EQ(WithoutChangeTime(Save(*Ras, "old.rsp")), WithoutChangeTime(Save(*twin, "twin.rsp")));
+}
+
 TEST_F(RspFileTest, NewHeaderIsRecognisedByItsFirst20Characters) {
     std::string data = Cp("РАСПИСАНИЕ система \"ДРУГОЕ\"") + "\r\n3\r\n 1.0E+0000\r\n0\r\n0\r\n";
     WriteFile(Dir.File("h.rsp"), data);

@@ -7,6 +7,7 @@
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
 #include "reports/ReportRuns.h"
+#include "support/RasBuilder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,91 +29,59 @@
 class TReportsFixture : public ::testing::Test {
 protected:
     std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
+    TRasBuilder B{*Ras};
 
     void SetUp() override {
-        TRaspisaniy& r = *Ras;
-        r.NewRas(false);
-        r.NedCount = 2;
-        r.Ned[2] = r.Ned[1];
-        const int hours1[8] = {0, 3, 3, 2, 3, 3, 0, 0};
-        for (int d = 1; d <= 7; ++d) {
-            r.Ned[1].Days[d].WH = hours1[d];
-            r.Ned[2].Days[d].WH = d == 1 ? 2 : 0;
-        }
-        r.SetStartDate(DateFromCivil(2026, 9, 7));
-        r.RecalcSetka();
-        Group("ИС-11", "Информационные системы");
-        Group("БУ-12", "Бухгалтерский учет");
+        B.New().RepeatWeek(2).DayHours(1, {3, 3, 2, 3, 3}).DayHours(2, {2});
+        B.StartDate(DateFromCivil(2026, 9, 7));
+        B.Group({.Name = "ИС-11", .SuzName = "Информационные системы"});
+        B.Group({.Name = "БУ-12", .SuzName = "Бухгалтерский учет"});
         Teacher("P1", "Иванов", "Иван", "Иванович", "Иван");
         Teacher("P2", "Петров", "Петр", "Петрович", "Петр");
-        Room("101", "a101");
-        Room("202", "a202");
+        B.Room({.Kod = "101", .Alias = "a101"});
+        B.Room({.Kod = "202", .Alias = "a202"});
         Subject("ИС-11", "МАТ", "Математика");
         Subject("БУ-12", "МАТ", "Математика");
         Subject("ИС-11", "ФИЗ", "Физика");
         Subject("ИС-11", "ИСТ", "История");
         Subject("БУ-12", "ИСТ", "История");
-        TPotokRec& p = r.Potok[++r.PotokCount];
-        p.Name = Cp("П1");
-        p.Alias = Cp("П1");
-        p.Prep = Cp("P2");
-        Lesson("ИС-11", "МАТ", 1, 1, "P1", "101", {1, 1, 1});
-        Lesson("БУ-12", "МАТ", 1, 1, "P2", "101", {1, 1, 1});
-        Lesson("ИС-11", "ФИЗ", 1, 1, "P1", "101", {1, 1, 2});
-        Lesson("ИС-11", "ФИЗ", 1, 2, "P2", "202", {1, 1, 2});
-        Lesson("ИС-11", "ИСТ", 1, 1, "P2", "202", {1, 2, 1}, "П1");
-        Lesson("БУ-12", "ИСТ", 1, 1, "P2", "202", {1, 2, 1}, "П1");
+        B.Stream({.Name = "П1", .Alias = "П1", .Prep = "P2"});
+        Lesson({.Gr = "ИС-11", .Pred = "МАТ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}});
+        Lesson({.Gr = "БУ-12", .Pred = "МАТ", .Prep = "P2", .Aud = "101", .Time = {1, 1, 1}});
+        Lesson({.Gr = "ИС-11", .Pred = "ФИЗ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 2}});
+        Lesson(
+            {.Gr = "ИС-11", .Pred = "ФИЗ", .Pg = 2, .Prep = "P2", .Aud = "202", .Time = {1, 1, 2}});
+        Lesson({.Gr = "ИС-11",
+                .Pred = "ИСТ",
+                .Prep = "P2",
+                .Aud = "202",
+                .Time = {1, 2, 1},
+                .Potok = "П1"});
+        Lesson({.Gr = "БУ-12",
+                .Pred = "ИСТ",
+                .Prep = "P2",
+                .Aud = "202",
+                .Time = {1, 2, 1},
+                .Potok = "П1"});
     }
 
-    void Group(const std::string& name, const std::string& suz) {
-        TGrRec& g = Ras->Gr[++Ras->GrCount];
-        g = TGrRec{};
-        g.Name = Cp(name);
-        g.SuzName = Cp(suz);
-    }
+    // A teacher whose subjects read "Предметы <family name>".
     void Teacher(const std::string& kod, const std::string& fam, const std::string& imya,
                  const std::string& otch, const std::string& alias) {
-        TPrepRec& p = Ras->Prep[++Ras->PrepCount];
-        p = TPrepRec{};
-        p.Kod = Cp(kod);
-        p.Fam = Cp(fam);
-        p.Imya = Cp(imya);
-        p.Otch = Cp(otch);
-        p.Alias = Cp(alias);
-        p.Preds = Cp("Предметы " + fam);
+        B.Teacher({.Kod = kod,
+                   .Fam = fam,
+                   .Imya = imya,
+                   .Otch = otch,
+                   .Alias = alias,
+                   .Preds = "Предметы " + fam});
     }
-    void Room(const std::string& kod, const std::string& alias) {
-        TAudRec& a = Ras->Aud[++Ras->AudCount];
-        a = TAudRec{};
-        a.KodAud = Cp(kod);
-        a.Alias = Cp(alias);
-    }
+    // A subject of two weeks whose alias is the first six letters of its name.
     void Subject(const std::string& gr, const std::string& kod, const std::string& name) {
-        TPredRec& p = Ras->Pred[++Ras->PredCount];
-        p = TPredRec{};
-        p.Gr = Cp(gr);
-        p.Kod = Cp(kod);
-        p.Name = Cp(name);
-        p.Alias = Cp(name).substr(0, 6);
-        p.Ned = 2;
+        B.Subject(
+            {.Gr = gr, .Kod = kod, .Name = name, .Alias = U8(Cp(name).substr(0, 6)), .Ned = 2});
     }
-    TZanRec& Lesson(const std::string& gr, const std::string& pred, int num, int pg,
-                    const std::string& prep, const std::string& aud, const TTimePos& at,
-                    const std::string& potok = "", int hours = 1) {
-        TZanRec z;
-        z.Gr = Cp(gr);
-        z.Pred = Cp(pred);
-        z.Num = num;
-        z.Hours = hours;
-        z.TZ = Ras->TypeZan[1].Alias;
-        z.Prep = Cp(prep);
-        z.Potok = Cp(potok);
-        z.Pg = pg;
-        z.Time = at;
-        z.Aud = Cp(aud);
-        Ras->Zan.Append(z);
-        return Last = z;
-    }
+    // Appends a lesson ("Зан", the first type, unless given); Last keeps a copy.
+    TZanRec& Lesson(const TLesson& l) { return Last = B.Append(l); }
     TZanRec Last;
 
     TReportContext Context() { return TReportContext{*Ras, TPassport{"Город", "Колледж"}, Now}; }

@@ -21,8 +21,11 @@ protected:
         TReportsFixture::SetUp();
         Subject("ИС-11", "ЭКО", "Экономика");
         for (int n = 1; n <= 40; ++n) {
-            TZanRec z =
-                Lesson("ИС-11", "ЭКО", n, 1, "P1", "", n <= 20 ? TTimePos{1, 3, 1} : UndefinedTime);
+            TZanRec z = Lesson({.Gr = "ИС-11",
+                                .Pred = "ЭКО",
+                                .Num = n,
+                                .Prep = "P1",
+                                .Time = n <= 20 ? TTimePos{1, 3, 1} : UndefinedTime});
             if (n <= 15) {
                 z.History = true;
                 Ras->SetZan(z);

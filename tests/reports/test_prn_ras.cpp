@@ -186,7 +186,7 @@ protected:
     void SetUp() override {
         TReportsFixture::SetUp();
         for (int k = 3; k <= 23; ++k)
-            Room(std::to_string(100 + k), "r" + std::to_string(k));
+            B.Room({.Kod = std::to_string(100 + k), .Alias = "r" + std::to_string(k)});
     }
 };
 

@@ -1,7 +1,5 @@
 #include "EditorsFixture.h"
 
-#include "support/LessonKey.h"
-
 #include <QPushButton>
 #include <QTableView>
 
@@ -9,88 +7,47 @@ void EditorTest::SetUp() {
     UiTest::SetUp();
     NewWindow();
     Ras = &Win->R1();
+    B.emplace(*Ras, TRasBuilder::TMode::Operations);
+    B->LessonDefaults("ИС-11", "МАТ", 2, "Лек");
     Schedule(false, 2);
 }
 
 void EditorTest::Schedule(bool typical, int weeks) {
-    Ras->NewRas(typical);
-    TNedRec w = Ras->Ned[1];
-    for (int n = 2; n <= weeks; ++n)
-        Ras->AddNed(w);
+    B->New(typical).RepeatWeek(weeks);
 }
 
 void EditorTest::Group(const std::string& name, const std::string& suz) {
-    TGrRec g;
-    g.Name = Cp(name);
-    g.SuzName = Cp(suz);
-    Ras->AddGr(g);
+    B->Group({.Name = name, .SuzName = suz});
 }
 
 void EditorTest::Teacher(const std::string& kod, const std::string& fam) {
-    TPrepRec p;
-    p.Kod = Cp(kod);
-    p.Fam = Cp(fam);
-    p.Imya = Cp("Иван");
-    p.Otch = Cp("Петрович");
-    p.Kat = Cp("Бк");
-    Ras->SetPrepRec(p);
+    B->Teacher({.Kod = kod, .Fam = fam, .Imya = "Иван", .Otch = "Петрович", .Kat = "Бк"});
 }
 
 void EditorTest::Room(const std::string& kod) {
-    TAudRec a;
-    a.KodAud = Cp(kod);
-    a.Name = Cp("Аудитория " + kod);
-    a.V = 30;
-    Ras->AddAud(a);
+    B->Room({.Kod = kod, .Name = "Аудитория " + kod, .V = 30});
 }
 
 void EditorTest::Subject(const std::string& gr, const std::string& kod, const std::string& name,
                          int ned) {
-    TPredRec p;
-    p.Gr = Cp(gr);
-    p.Kod = Cp(kod);
-    p.Name = Cp(name);
-    p.Alias = Cp(kod);
-    p.Ned = ned;
-    Ras->AddPred(p);
+    B->Subject({.Gr = gr, .Kod = kod, .Name = name, .Alias = kod, .Ned = ned});
 }
 
 void EditorTest::Stream(const std::string& name, const std::string& prep) {
-    TPotokRec s;
-    s.Name = Cp(name);
-    s.Alias = Cp(name).substr(0, 5);
-    s.Prep = Cp(prep);
-    Ras->AddPotok(s);
+    B->Stream({.Name = name, .Alias = U8(Cp(name).substr(0, 5)), .Prep = prep});
 }
 
 TZanRec EditorTest::Lesson(const TLesson& l) {
-    TZanRec z = LessonKey(l.Gr, l.Pred, l.Num, l.Pg);
-    z.Hours = l.Hours;
-    z.TZ = Cp("Лек");
-    z.Prep = Cp(l.Prep);
-    z.Aud = Cp(l.Aud);
-    z.Potok = Cp(l.Potok);
-    z.Time = l.Time;
-    z.Fix = l.Fix;
-    Ras->SetZan(z);
-    return z;
+    return B->Place(l);
 }
 
 TZanRec EditorTest::Stored(const std::string& gr, const std::string& pred, int num, int pg) {
-    const int k = Ras->FindZan(LessonKey(gr, pred, num, pg));
-    return k >= 1 ? Ras->Zan[k] : TZanRec{};
+    return B->Stored(gr, pred, num, pg);
 }
 
 void EditorTest::PosAud(const std::string& owner, const std::string& pred, int num,
                         const std::vector<std::string>& rooms) {
-    TPosAudRec key;
-    key.Owner = Cp(owner);
-    key.Pred = Cp(pred);
-    key.Num = num;
-    TAudCodeList list;
-    for (const std::string& r : rooms)
-        list.emplace_back(Cp(r));
-    Ras->SetPosAudList(key, list);
+    B->PosAud(owner, pred, num, rooms);
 }
 
 void EditorTest::Click(QWidget& dialog, const char* name) {

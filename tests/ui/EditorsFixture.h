@@ -5,11 +5,13 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
+#include "support/RasBuilder.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class EditorTest : public UiTest {
@@ -25,16 +27,8 @@ protected:
     void Subject(const std::string& gr, const std::string& kod, const std::string& name,
                  int ned = 1);
     void Stream(const std::string& name, const std::string& prep = "");
-    struct TLesson {
-        std::string Gr = "ИС-11", Pred = "МАТ";
-        int Num = 1;
-        int Pg = 1;
-        std::string Prep{}, Aud{};
-        TTimePos Time{};
-        int Hours = 2;
-        std::string Potok{};
-        bool Fix = false;
-    };
+    // A main lesson stored by its key: group ИС-11, subject МАТ, two hours
+    // of the type "Лек" unless given.
     TZanRec Lesson(const TLesson& l);
     // The stored main lesson of the key; an empty record when there is none.
     TZanRec Stored(const std::string& gr, const std::string& pred, int num, int pg);
@@ -56,6 +50,8 @@ protected:
     static int Rows(QWidget& dialog, const char* table);
 
     TRaspisaniy* Ras = nullptr;
+    // Builds through the document's own operations, as the editors do.
+    std::optional<TRasBuilder> B;
 };
 
 // A model text in UTF-8, for comparisons.

@@ -3,8 +3,8 @@
 // in the status bar, the column tints of the view option, and the marks
 // cleared when the drag leaves or drops.
 
+#include "MouseFixture.h"
 #include "engine/Placement.h"
-#include "test_mouse_fixture.h"
 #include "ui/DropHints.h"
 
 #include <QAction>

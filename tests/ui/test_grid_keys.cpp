@@ -2,7 +2,7 @@
 // cell's popup, Delete takes the current lesson out of the grid in one undo
 // step, and a left click makes the clicked cell current without dragging.
 
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 
 #include <QAction>
 #include <QApplication>

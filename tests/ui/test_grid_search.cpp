@@ -3,9 +3,10 @@
 // the next match and round again; case and the Russian letters' case do not
 // matter.
 
+#include "MouseFixture.h"
 #include "engine/EntitySearch.h"
 #include "model/Cp1251.h"
-#include "test_mouse_fixture.h"
+#include "support/RasBuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,17 +53,12 @@ protected:
 
 TEST(FindColumns, NamesAndAliasesCaseInsensitiveInRussian) {
     TRaspisaniy ras;
-    ras.GrCount = 2;
-    ras.Gr[1].Name = Cp("ИС-11");
-    ras.Gr[2].Name = Cp("ПК-12");
-    ras.PrepCount = 2;
-    ras.Prep[1].Fam = Cp("Семёнов");
-    ras.Prep[1].Alias = Cp("СЕМ");
-    ras.Prep[2].Fam = Cp("Исаев");
-    ras.AudCount = 1;
-    ras.Aud[1].KodAud = Cp("101");
-    ras.Aud[1].Name = Cp("Лаборатория");
-    ras.Aud[1].Alias = Cp("ЛБ");
+    TRasBuilder(ras)
+        .Group("ИС-11")
+        .Group("ПК-12")
+        .Teacher({.Fam = "Семёнов", .Alias = "СЕМ"})
+        .Teacher({.Fam = "Исаев"})
+        .Room({.Kod = "101", .Name = "Лаборатория", .Alias = "ЛБ"});
     const struct {
         const char* Text;
         std::vector<TFoundColumn> Found;

@@ -2,7 +2,7 @@
 // teacher taken as current, the subgroup zone of a split cell with its
 // diagnostics, the current column, and which presses may start a drag.
 
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 
 #include <QLabel>
 

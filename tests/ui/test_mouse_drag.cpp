@@ -2,8 +2,8 @@
 // levels, swaps, streams, the header-row drop, the refused rows and columns,
 // and round trips through the lesson buffer memo.
 
+#include "MouseFixture.h"
 #include "engine/Placement.h"
-#include "test_mouse_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,16 +241,9 @@ TEST_F(MouseDrag, AForeignDragIsIgnored) {
 TEST_F(UiTest, RealDragEndsWithoutADropOffscreen) {
     NewWindow();
     TRaspisaniy& ras = Win->R1();
-    ras.GrCount = 1;
-    ras.Gr[1].Name = Cp("ИС-11");
-    TZanRec z;
-    z.Gr = Cp("ИС-11");
-    z.Pred = Cp("МАТ");
-    z.Num = 1;
-    z.Pg = 1;
-    z.Hours = 1;
-    z.Time = T(1, 1);
-    ras.SetZan(z);
+    ASSERT_EQ(ras.GrCount, 0);
+    TRasBuilder(ras).Group("ИС-11").Place(
+        {.Gr = "ИС-11", .Pred = "МАТ", .Time = T(1, 1), .TZ = ""});
     Win->resize(800, 600);
     Win->show();
     Win->setAll();

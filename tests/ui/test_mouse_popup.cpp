@@ -2,7 +2,7 @@
 // submenus built on opening (contents, busy images, the item that assigns the
 // teacher it names), its commands, and the group and teacher header popups.
 
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 
 #include <QAction>
 #include <QLabel>

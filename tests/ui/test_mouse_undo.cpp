@@ -4,7 +4,7 @@
 // enabled only when there is one; the window hears one report per step; the
 // action table refuses names it does not hold.
 
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 
 #include "engine/Optimizer.h"
 #include "ui/ActionTable.h"

@@ -5,7 +5,7 @@
 // toolkit's Russian texts, and the warnings of the core.
 
 #include "Generator.h"
-#include "test_mouse_fixture.h"
+#include "MouseFixture.h"
 #include "ui/BeginWork.h"
 #include "ui/FenmarUnit.h"
 #include "ui/FileFolders.h"
@@ -56,11 +56,7 @@ int RowOfTime(TRaspGrid& g, const TTimePos& t) {
 TEST_F(MouseTest, LessonPopupOfTheDemoScheduleListsPossibleRoomsAndTeachers) {
     Ras->LoadRas(DemoFile);
     Ready();
-    TZanRec key;
-    key.Gr = Cp("ТМ-14");
-    key.Pred = Cp("Рус10000000002");
-    key.Num = 1;
-    key.Pg = 1;
+    const TZanRec key = LessonKey("ТМ-14", "Рус10000000002", 1, 1);
     const int k = Ras->FindZan(key);
     ASSERT_GE(k, 1) << "the demo schedule has no first Russian lesson of ТМ-14";
     const TZanRec z = Ras->Zan[k];

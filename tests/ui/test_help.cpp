@@ -1,0 +1,300 @@
+// The user guide from the program: F1 and the "Справка" buttons open the
+// guide at the section of the window they are pressed in, every section the
+// program can ask for is in the guide, and a missing guide is told with the
+// places it was looked for.
+
+#include "Generator.h"
+#include "UiSupport.h"
+#include "dbase/DbConfig.h"
+#include "dbase/dmRas.h"
+#include "reports/ReportRuns.h"
+#include "ui/BeginWork.h"
+#include "ui/EditNagr.h"
+#include "ui/EditPotok.h"
+#include "ui/EditPrep.h"
+#include "ui/EditTimeZan.h"
+#include "ui/EditZan.h"
+#include "ui/Help.h"
+#include "ui/InputNewGr.h"
+#include "ui/InputNewPred.h"
+#include "ui/Legend.h"
+#include "ui/QuSetHistory.h"
+#include "ui/QuSetPrep.h"
+#include "ui/RaspNagr.h"
+#include "ui/ReportPreview.h"
+#include "ui/SetAud.h"
+#include "ui/SetGroups.h"
+#include "ui/SetKat.h"
+#include "ui/SetPotok.h"
+#include "ui/SetPrep.h"
+#include "ui/SetPrepZan.h"
+#include "ui/SetRezPrn.h"
+#include "ui/SetSetka.h"
+#include "ui/SetTypeZan.h"
+#include "ui/SetUp.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include <fstream>
+
+namespace {
+
+QString GuidePath() {
+    const std::optional<QString> guide = FindGuide(GuideCandidates());
+    return guide ? *guide : QString();
+}
+
+QString GuideText() {
+    QFile f(GuidePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// Every id="…" of the guide, duplicates kept.
+QStringList GuideIds() {
+    QStringList ids;
+    static const QRegularExpression id(R"re(\bid="([^"]+)")re");
+    for (const QRegularExpressionMatch& m : id.globalMatch(GuideText()))
+        ids << m.captured(1);
+    return ids;
+}
+
+// F1 pressed on w (left unhandled there, it goes on to the window); whether
+// something took it.
+bool PressF1(QWidget* w) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+}
+
+// The widget of a dialog an F1 is typed into: its first list or table (not
+// the list of a combo box, which is a window of its own), or the dialog.
+QWidget* KeyTarget(QDialog& d) {
+    for (auto* view : d.findChildren<QAbstractItemView*>())
+        if (view->window() == &d)
+            return view;
+    return &d;
+}
+
+// A generated small college whose first subject (of the first group) is the
+// one the lesson editors work on.
+void PrepareSchedule(TRaspisaniy& ras) {
+    GenerateInstitution(ras, TinyInstance());
+    const TPredRec key = ras.Pred[1];
+    int rows = 0;
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        if (ras.Zan[k].Gr == key.Gr && ras.Zan[k].Pred == key.Kod && ras.Zan[k].Pg == 1)
+            ++rows;
+    ras.UpZanCount = rows;
+    ras.ZanToUp(key);
+    TZanRec z;
+    z.Gr = key.Gr;
+    z.Pred = key.Kod;
+    z.Num = 1;
+    ras.CurZan = z;
+    ras.CurUp = ras.UpZan[1];
+    ras.SetCurPrep(ras.Prep[1].Kod.View());
+    ras.CurPotok = ras.PotokCount > 0 ? 1 : 0;
+}
+
+struct TDialogCase {
+    const char* Name; // objectName, and the section of the guide
+    bool HelpButton;  // whether the dialog has a "Справка" button
+    std::function<std::unique_ptr<QDialog>(TfRas&)> Make;
+};
+
+template <class T> std::function<std::unique_ptr<QDialog>(TfRas&)> Editor() {
+    return [](TfRas& w) { return std::make_unique<T>(w.R1(), w.Dialogs(), &w); };
+}
+
+const std::vector<TDialogCase>& DialogCases() {
+    static const std::vector<TDialogCase> cases = {
+        {"fSetSetka", true, Editor<TfSetSetka>()},
+        {"fSetGroups", true, Editor<TfSetGroups>()},
+        {"fInputNewGr", true, Editor<TfInputNewGr>()},
+        {"fSetUp", true, Editor<TfSetUp>()},
+        {"fInputNewPred", true, Editor<TfInputNewPred>()},
+        {"fEditZan", true, Editor<TfEditZan>()},
+        {"fEditTimeZan", true, Editor<TfEditTimeZan>()},
+        {"fSetPrep", true, Editor<TfSetPrep>()},
+        {"fEditPrep", true, Editor<TfEditPrep>()},
+        {"fSetKat", true, Editor<TfSetKat>()},
+        {"fSetAud", true, Editor<TfSetAud>()},
+        {"fSetPotoks", true, Editor<TfSetPotoks>()},
+        {"fEditPotok", true, Editor<TfEditPotok>()},
+        {"fSetTypeZan", true, Editor<TfSetTypeZan>()},
+        {"fEditNagr", true, Editor<TfEditNagr>()},
+        {"fRaspNagr", false, Editor<TfRaspNagr>()},
+        {"frmQuSetPrep", false, Editor<TfrmQuSetPrep>()},
+        {"frmQuSetHistory", false, Editor<TfrmQuSetHistory>()},
+        {"fSetPrepZan", false,
+         [](TfRas& w) -> std::unique_ptr<QDialog> {
+             // Opened from the load planning dialog, which it reads.
+             auto* plan = new TfEditNagr(w.R1(), w.Dialogs(), &w);
+             plan->CurPred = 1;
+             plan->CurNum = 0;
+             return std::make_unique<TfSetPrepZan>(w.R1(), w.Dialogs(), plan);
+         }},
+        {"fBeginWork", false, [](TfRas& w) { return std::make_unique<TfBeginWork>(w); }},
+        {"fLegend", false, [](TfRas& w) { return std::make_unique<TfLegend>(w.Dialogs(), &w); }},
+        {"fSetRezPrn", false, [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w); }},
+        {"fReportPreview", false,
+         [](TfRas& w) {
+             return std::make_unique<TfReportPreview>(TReportDocument{}, w.Dialogs(), "a.pdf", &w);
+         }},
+    };
+    return cases;
+}
+
+class HelpTest : public UiTest {
+protected:
+    QString LastSection() const {
+        return Dlg->HelpOpened.isEmpty() ? QString("(none)") : Dlg->HelpOpened.last().fragment();
+    }
+};
+
+} // namespace
+
+TEST_F(HelpTest, EveryDialogOpensItsOwnSectionByButtonAndByF1) {
+    ASSERT_FALSE(GuidePath().isEmpty()) << "the guide is found from the build tree";
+    const QStringList ids = GuideIds();
+    NewWindow();
+    PrepareSchedule(Win->R1());
+    for (const TDialogCase& c : DialogCases()) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<QDialog> d = c.Make(*Win);
+        ASSERT_EQ(d->objectName(), c.Name);
+        EXPECT_TRUE(ids.contains(c.Name)) << "no section in the guide";
+        auto* help = d->findChild<QAbstractButton*>("sbHelp");
+        EXPECT_EQ(help != nullptr, c.HelpButton);
+        Dlg->HelpOpened.clear();
+        if (help) {
+            help->click();
+            ASSERT_EQ(Dlg->HelpOpened.size(), 1);
+            EXPECT_EQ(LastSection(), c.Name);
+        }
+        EXPECT_TRUE(PressF1(KeyTarget(*d)));
+        ASSERT_EQ(Dlg->HelpOpened.size(), help ? 2 : 1);
+        EXPECT_EQ(LastSection(), c.Name);
+        EXPECT_EQ(Dlg->HelpOpened.last().toLocalFile(), GuidePath());
+        EXPECT_TRUE(Dlg->Warnings.isEmpty());
+        // Other keys are none of the guide's business.
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(d.get(), &other);
+        EXPECT_EQ(Dlg->HelpOpened.size(), help ? 2 : 1);
+    }
+}
+
+TEST_F(HelpTest, F1InTheImportPanelsOfTheEditorsOpensTheirSections) {
+    NewWindow();
+    Tdm_Ras dm("ui_help_import");
+    ASSERT_EQ(dm.Connect(SqliteConfig(DemoDatabasePath())), QString());
+    Win->SetDataModule(&dm);
+    struct TCase {
+        std::function<std::unique_ptr<QDialog>(TfRas&)> Make;
+        const char* Panel;
+    };
+    const TCase cases[] = {{Editor<TfSetGroups>(), "pImport"},
+                           {Editor<TfSetPrep>(), "pTavrilo"},
+                           {Editor<TfSetAud>(), "pBufer"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Panel);
+        std::unique_ptr<QDialog> d = c.Make(*Win);
+        d->show();
+        d->findChild<QAbstractButton*>("sbImport")->click();
+        auto* panel = d->findChild<QWidget*>(c.Panel);
+        ASSERT_NE(panel, nullptr);
+        auto* inside = panel->findChild<QAbstractItemView*>();
+        ASSERT_NE(inside, nullptr);
+        inside->setFocus();
+        EXPECT_TRUE(PressF1(inside));
+        EXPECT_EQ(LastSection(), c.Panel);
+        // The dialog's own button still opens the dialog's section.
+        d->findChild<QAbstractButton*>("sbHelp")->click();
+        EXPECT_EQ(LastSection(), d->objectName());
+        d->hide();
+    }
+    Win->SetDataModule(nullptr);
+}
+
+TEST_F(HelpTest, MainWindowF1OpensTheCurrentViewOrPanel) {
+    NewWindow();
+    PrepareSchedule(Win->R1());
+    Win->show();
+    QAction* guide = A("mGuide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isEnabled());
+    EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
+    // The specified help items stay disabled.
+    for (const char* name : {"N17", "N18", "N19"})
+        EXPECT_FALSE(A(name)->isEnabled()) << name;
+
+    const QStringList ids = GuideIds();
+    Win->Grid()->setFocus();
+    const char* const views[] = {"mViewGroup", "mViewPrep", "mViewAud"};
+    for (int mode = 0; mode < 3; ++mode) {
+        Win->R1().SetViewMode(mode);
+        guide->trigger();
+        EXPECT_EQ(LastSection(), views[mode]);
+        EXPECT_TRUE(ids.contains(views[mode])) << views[mode];
+    }
+    A("mViewProblems")->trigger(); // the panel is shown
+    W<QTreeWidget>("tvProblems")->setFocus();
+    guide->trigger();
+    EXPECT_EQ(LastSection(), "dkProblems");
+    W<QTreeWidget>("tvUP")->setFocus();
+    guide->trigger();
+    EXPECT_EQ(LastSection(), "GBEdit");
+    EXPECT_EQ(Dlg->HelpOpened.size(), 5);
+    Win->hide();
+}
+
+TEST_F(HelpTest, TheGuideHoldsEverySectionOnceAndItsPictures) {
+    const QStringList ids = GuideIds();
+    ASSERT_FALSE(ids.isEmpty());
+    for (const QString& panel : HelpPanelSections())
+        EXPECT_TRUE(ids.contains(panel)) << panel.toStdString();
+    for (const QString& id : ids)
+        EXPECT_EQ(ids.count(id), 1) << "id given twice: " << id.toStdString();
+    // Every in-page link leads to a section, every picture is there.
+    const QString text = GuideText();
+    static const QRegularExpression link(R"re(href="#([^"]+)")re");
+    for (const QRegularExpressionMatch& m : link.globalMatch(text))
+        EXPECT_TRUE(ids.contains(m.captured(1))) << m.captured(1).toStdString();
+    static const QRegularExpression image(R"re(src="([^"]+)")re");
+    const QString dir = QFileInfo(GuidePath()).absolutePath();
+    int images = 0;
+    for (const QRegularExpressionMatch& m : image.globalMatch(text)) {
+        EXPECT_TRUE(QFileInfo(dir + "/" + m.captured(1)).isFile()) << m.captured(1).toStdString();
+        ++images;
+    }
+    EXPECT_GT(images, 0);
+}
+
+TEST_F(HelpTest, AMissingGuideNamesThePlacesLookedAt) {
+    NewWindow();
+    const QString first = QString::fromStdString(Tmp.File("a/index.html"));
+    const QString second = QString::fromStdString(Tmp.File("b/index.html"));
+    ShowHelp(*Dlg, "fSetAud", {first, second});
+    EXPECT_TRUE(Dlg->HelpOpened.isEmpty());
+    ASSERT_EQ(Dlg->Warnings.size(), 1);
+    EXPECT_TRUE(Dlg->Warnings[0].startsWith("Руководство пользователя не найдено"));
+    EXPECT_TRUE(Dlg->Warnings[0].contains(first));
+    EXPECT_TRUE(Dlg->Warnings[0].contains(second));
+
+    // Found at the second place: opened there, at the section.
+    std::filesystem::create_directories(Tmp.File("b"));
+    std::ofstream(second.toStdString()) << "<html></html>";
+    ShowHelp(*Dlg, "fSetAud", {first, second});
+    ASSERT_EQ(Dlg->HelpOpened.size(), 1);
+    EXPECT_EQ(Dlg->HelpOpened[0].toLocalFile(), second);
+    EXPECT_EQ(Dlg->HelpOpened[0].fragment(), "fSetAud");
+    EXPECT_EQ(Dlg->HelpOpened[0].scheme(), "file");
+    EXPECT_EQ(Dlg->Warnings.size(), 1);
+}
