@@ -32,9 +32,14 @@ QString ProgramVersion() {
 }
 
 QString ProgramLicence() {
-    // The project has not chosen its licence yet; the libraries below keep
-    // their own licences either way.
-    return QStringLiteral("лицензия программы не указана; права на неё принадлежат её авторам");
+    // The licence is set once, in the top CMakeLists.txt beside the version,
+    // as an SPDX identifier; "LicenseRef-proprietary" names a licence of the
+    // program's own, outside SPDX's list.
+    const QString id = QStringLiteral(TAVRILO_LICENSE);
+    if (id == "LicenseRef-proprietary")
+        return QStringLiteral(
+            "собственная (несвободная): права на программу принадлежат её авторам");
+    return id;
 }
 
 std::vector<TLibraryInfo> UsedLibraries() {

@@ -2,12 +2,12 @@
 // hints' own colours, it opens from the help menu and the status bar, and it
 // names the program's version, licence and libraries.
 
-#include "ui/Legend.h"
 #include "UiSupport.h"
 #include "draw/DrawRender.h"
 #include "engine/Placement.h"
 #include "ui/AboutInfo.h"
 #include "ui/FenmarUnit.h"
+#include "ui/Legend.h"
 #include "ui/LegendSamples.h"
 #include "view/CellPainter.h"
 
@@ -190,7 +190,8 @@ TEST_F(UiTest, LegendNamesVersionLicenceAndLibraries) {
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch())
         << ProgramVersion().toStdString();
     EXPECT_EQ(legend.findChild<QLabel*>("lVersion")->text(), "Версия " + ProgramVersion());
-    EXPECT_TRUE(legend.findChild<QLabel*>("lLicence")->text().startsWith("Лицензия: "));
+    EXPECT_FALSE(ProgramLicence().isEmpty());
+    EXPECT_EQ(legend.findChild<QLabel*>("lLicence")->text(), "Лицензия: " + ProgramLicence());
     auto* table = legend.findChild<QTableWidget*>("tbLibraries");
     ASSERT_NE(table, nullptr);
     QStringList names;
