@@ -3,7 +3,8 @@
 // queries against the plain scans of the whole lesson list, in the same run.
 // "Lists" builds the cells' draw lists only (the document queries); "Frame"
 // also renders them with QPainter into an image; "ScrollStep" paints the one
-// row that a step of scrolling brings into view.
+// row that a step of scrolling brings into view; "FrameColoured" is "Frame"
+// with the lesson cells coloured by subject, against "Frame" as its baseline.
 
 #include "Generator.h"
 #include "view/CellPainter.h"
@@ -97,6 +98,20 @@ void BM_Frame(benchmark::State& st) {
     f.Ras->PlainScan = false;
 }
 
+// A frame with the colour coding by subject on: each lesson cell's colour is
+// worked out from its subject's code as it is painted.
+void BM_FrameColoured(benchmark::State& st) {
+    TFixture& f = Fixture();
+    f.Prepare(static_cast<int>(st.range(0)), false);
+    f.Grid->SetColouring(TCellColouring::BySubject);
+    QImage img(ViewW, ViewH, QImage::Format_RGB32);
+    for (auto _ : st) {
+        QPainter p(&img);
+        f.Grid->PaintGrid(p, img.size());
+    }
+    f.Grid->SetColouring(TCellColouring::None);
+}
+
 // One step of scrolling down: the rows already on screen are moved, only the
 // row coming into view at the bottom is painted.
 void BM_ScrollStep(benchmark::State& st) {
@@ -125,6 +140,7 @@ void PlainModes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Lists)->Apply(Modes);
 BENCHMARK(BM_Frame)->Apply(Modes);
+BENCHMARK(BM_FrameColoured)->Apply(Modes);
 BENCHMARK(BM_ScrollStep)->Apply(Modes);
 // The plain scans make a frame with details take seconds: one pass of the draw
 // lists is enough for the baseline (rendering costs the same either way).

@@ -18,8 +18,8 @@ struct TDrawRect {
 };
 
 // The named colours. Fixed and Window are the toolkit's background of header
-// cells and content cells.
-enum class TDrawColor { Black, Red, White, Yellow, Silver, Maroon, Fixed, Window };
+// cells and content cells; Rgb is the item's own colour (TDrawItem::Rgb).
+enum class TDrawColor { Black, Red, White, Yellow, Silver, Maroon, Fixed, Window, Rgb };
 
 enum class TTextAlign { Center, Right, Left };
 
@@ -33,6 +33,7 @@ struct TDrawItem {
     enum class TKind { Fill, Text, Line, Frame } Kind = TKind::Text;
     TDrawRect Rect;
     TDrawColor Color = TDrawColor::Black; // fill colour, or the colour of the text or line
+    unsigned Rgb = 0;                     // 0xRRGGBB, the colour when Color is Rgb
     std::string Text;                     // UTF-8
     int FontSize = 0;                     // tenths of a point; the renderer's fonts give its face
     bool Bold = false;
@@ -43,6 +44,7 @@ struct TDrawItem {
     TTextAlign Align = TTextAlign::Center;
     int Sides = AllSides; // of a frame
     int PenWidth = 0;     // of a line or frame, in the drawing's unit; 0 = the thinnest line
+    friend bool operator==(const TDrawItem&, const TDrawItem&) = default;
 };
 
 using TDrawList = std::vector<TDrawItem>;

@@ -80,7 +80,7 @@ void DrawSqueezed(QPainter& p, const TDrawItem& it, const QStaticText* st, doubl
 }
 
 QPen LinePen(const TDrawItem& it, const QPalette& pal) {
-    QPen pen(DrawColor(it.Color, pal));
+    QPen pen(DrawColor(it, pal));
     pen.setWidth(it.PenWidth);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
@@ -115,7 +115,7 @@ void DrawTextDirect(QPainter& p, const TDrawItem& it, const TDrawFonts::TFace& f
     const bool breaks = it.Wrap && lineWidth > width && HasBreak(it.Text) &&
                         it.Rect.B - it.Rect.T >= 2 * fm.height();
     p.setFont(face.Font);
-    p.setPen(DrawColor(it.Color, pal));
+    p.setPen(DrawColor(it, pal));
     if (breaks) {
         p.save();
         p.setClipRect(r, callerClips ? Qt::IntersectClip : Qt::ReplaceClip);
@@ -172,8 +172,16 @@ QColor DrawColor(TDrawColor c, const QPalette& pal) {
         return pal.color(QPalette::Button);
     case TDrawColor::Window:
         return pal.color(QPalette::Base);
+    case TDrawColor::Rgb:
+        break;
     }
     return Qt::black;
+}
+
+QColor DrawColor(const TDrawItem& it, const QPalette& pal) {
+    if (it.Color == TDrawColor::Rgb)
+        return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | it.Rgb));
+    return DrawColor(it.Color, pal);
 }
 
 const QStaticText& TDrawTextCache::Get(const std::string& text, int fontKey, const QFont& font,
@@ -219,7 +227,7 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TDrawRect& clip,
         if (r.isEmpty())
             continue;
         if (it.Kind == TDrawItem::TKind::Fill) {
-            p.fillRect(r, DrawColor(it.Color, pal));
+            p.fillRect(r, DrawColor(it, pal));
             continue;
         }
         if (it.Text.empty())
@@ -248,7 +256,7 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TDrawRect& clip,
             p.save();
             p.setClipRect(r);
             p.setFont(font);
-            p.setPen(DrawColor(it.Color, pal));
+            p.setPen(DrawColor(it, pal));
             p.drawText(ToQRect(it.Rect), Qt::AlignTop | Qt::TextWordWrap | HorizontalFlag(it.Align),
                        ToQString(it.Text));
             p.restore();
@@ -262,8 +270,8 @@ void RenderDrawList(QPainter& p, const TDrawList& items, const TDrawRect& clip,
             p.setFont(font);
             shownFont = fi;
         }
-        if (it.Color != shownColor) {
-            p.setPen(DrawColor(it.Color, pal));
+        if (it.Color != shownColor || it.Color == TDrawColor::Rgb) {
+            p.setPen(DrawColor(it, pal));
             shownColor = it.Color;
         }
         if (!breaks && lineWidth > width) {

@@ -45,7 +45,10 @@ private:
     mutable size_t Last = 0;         // index + 1 of the face asked for last, 0 = none
 };
 
+// A named colour; Rgb, which has no name, is black here.
 QColor DrawColor(TDrawColor c, const QPalette& pal);
+// The colour of an item, its own one included.
+QColor DrawColor(const TDrawItem& it, const QPalette& pal);
 
 // Laid-out texts, kept between paints: scrolling shows the same texts again,
 // and laying out text costs far more than drawing it.

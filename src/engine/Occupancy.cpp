@@ -152,6 +152,7 @@ TCellPrep GetCellPrep(const TRaspisaniy& ras, std::string_view prep, const TTime
                        [&](const TZanRec& z, int n) {
                            TCellPrepEntry& e = c.Entry[n];
                            e.GrOrPotok = z.Potok.Empty() ? z.Gr.View() : z.Potok.View();
+                           e.Pred = z.Pred;
                            e.PredAlias = ras.PredAlias(z.Gr, z.Pred);
                            e.PredName = ras.PredName(z.Gr, z.Pred);
                            e.Num = z.Num;
@@ -170,7 +171,9 @@ TCellAud GetCellAud(const TRaspisaniy& ras, std::string_view aud, const TTimePos
                        [&](const TZanRec& z, int n) {
                            TCellAudEntry& e = c.Entry[n];
                            e.GrOrPotok = z.Potok.Empty() ? z.Gr.View() : z.Potok.View();
+                           e.Prep = z.Prep;
                            e.PrepAlias = ras.PrepAlias(z.Prep);
+                           e.Pred = z.Pred;
                            e.PredAlias = ras.PredAlias(z.Gr, z.Pred);
                            e.PredName = ras.PredName(z.Gr, z.Pred);
                            e.PrepFIO = ras.PrepFIO(z.Prep);

@@ -42,6 +42,7 @@ struct TCellGr {
 
 struct TCellPrepEntry {
     TStr<10> GrOrPotok; // the stream's name for a stream lesson, else the group's
+    TStr<14> Pred;      // the subject's code
     TStr<7> PredAlias;
     TStr<50> PredName;
     int Num = 0;
@@ -56,7 +57,9 @@ struct TCellPrep {
 
 struct TCellAudEntry {
     TStr<7> GrOrPotok;
+    TStr<14> Prep; // the teacher's code
     TStr<5> PrepAlias;
+    TStr<14> Pred; // the subject's code
     TStr<7> PredAlias;
     TStr<50> PredName;
     std::string PrepFIO;

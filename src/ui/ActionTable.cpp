@@ -77,6 +77,10 @@ std::vector<TActionDef> MakeTable() {
         Item("mZoomIn", "Крупнее", "Ctrl++; Ctrl+="),
         Item("mZoomOut", "Мельче", "Ctrl+-"),
         Item("mZoomReset", "Обычный размер (100 %)", "Ctrl+0"),
+        Sub("mColorZan", "Цвет занятий"),
+        Check("mColorNone", "Без цвета"),
+        Check("mColorPred", "По предметам"),
+        Check("mColorPrep", "По преподавателям"),
         // ---- Исходные данные
         Sub("mBeginData", "&Исходные данные"),
         Item("mSetPreps", "Список преподавателей"),
@@ -106,6 +110,7 @@ std::vector<TActionDef> MakeTable() {
         Item("N18", "Инструкция оператору"),
         Item("N19", "Методические рекомендации"),
         Item("mGuide", "Руководство пользователя", "F1"),
+        Item("mLegend", "Условные обозначения"),
         // ---- tool bar
         Button("btRezGroup", "Показать расписание по группам", "Гр"),
         Button("btRezPrep", "Расписание по преподавателям", "Пр"),

@@ -76,7 +76,7 @@ void TfBeginWork::Ok() {
                                 "сохранялось");
             if (!QFileInfo(LastFile).isFile())
                 throw ERasError("Не найден файл последнего расписания - " + LastFile.toStdString());
-            fRas.R1().LoadRas(LastFile.toStdString());
+            fRas.LoadScheduleFile(LastFile);
             break;
         case 2:
             fRas.OpenCommand();

@@ -203,10 +203,14 @@ bool TfRas::OpenCommand() {
         OpenTitle, OpenFilter, OpenDialogStart(Q(Ras->FileName), !LoadRecentFiles().isEmpty()));
     if (!file || !QFileInfo(*file).isFile())
         return false;
-    Ras->LoadRas(S(*file)); // reports the new document, which refreshes the window
-    StatusMessage(QStringLiteral("Загружен файл ") + *file);
-    NoteRecentFile(*file);
+    LoadScheduleFile(*file);
     return true;
+}
+
+void TfRas::LoadScheduleFile(const QString& path) {
+    Ras->LoadRas(S(path)); // reports the new document, which refreshes the window
+    StatusMessage(QStringLiteral("Загружен файл ") + path);
+    NoteRecentFile(path);
 }
 
 void TfRas::SaveCommand() {

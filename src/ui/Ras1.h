@@ -90,6 +90,9 @@ public:
     // view options of the window kept.
     void NewSchedule(bool typical);
     bool OpenCommand();
+    // Loads a schedule file as the open command does: the load, a status
+    // message and the file at the front of the recent files.
+    void LoadScheduleFile(const QString& path);
     void SaveCommand();
     void SaveAsCommand();
     // Loads one of the recent files; a file no longer there leaves the list.

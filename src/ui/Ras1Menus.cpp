@@ -3,9 +3,11 @@
 
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
+#include "ui/CellColours.h"
 #include "ui/Commands.h"
 #include "ui/Help.h"
 #include "ui/Icons.h"
+#include "ui/Legend.h"
 #include "ui/Ras1.h"
 #include "ui/Zoom.h"
 #include "view/RaspGrid.h"
@@ -272,6 +274,7 @@ void TfRas::BuildMenus() {
     NewAction(help, "N18")->setEnabled(false);
     NewAction(help, "N19")->setEnabled(false);
     OnTriggered(NewAction(help, "mGuide"), [this] { ShowHelp(Dialogs(), HelpSection()); });
+    InstallLegend(*this, NewAction(help, "mLegend"));
 }
 
 void TfRas::BuildFileMenu() {
@@ -361,6 +364,9 @@ void TfRas::BuildViewMenu() {
     view->addSeparator();
     InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),
                     NewAction(view, "mZoomOut"), NewAction(view, "mZoomReset"));
+    QMenu* colours = NewMenu(view, "mColorZan");
+    InstallCellColouring(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(colours, "mColorNone"),
+                         NewAction(colours, "mColorPred"), NewAction(colours, "mColorPrep"));
 }
 
 void TfRas::BuildBeginDataMenu() {

@@ -6,7 +6,11 @@
 #include "model/TimeUtil.h"
 #include "view/GridLayout.h"
 
+#include <QColor>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -43,6 +47,17 @@ TDrawItem Fill(const TCellRect& r, TGridColor c) {
     it.Rect = r;
     it.Color = c;
     return it;
+}
+
+// The colour coding's fill of a lesson cell whose subject or teacher has
+// that code; none without a code (answers whether it filled).
+bool ColourFill(const TCellRect& r, std::string_view key, TDrawList& out) {
+    if (key.empty())
+        return false;
+    TDrawItem it = Fill(r, TGridColor::Rgb);
+    it.Rgb = PastelOf(key);
+    out.push_back(it);
+    return true;
 }
 
 TDrawItem Text(const TCellRect& r, std::string text, TGridColor c = TGridColor::Black,
@@ -269,14 +284,28 @@ void PaintSubgroups(const TRaspisaniy& ras, const TCellGr& cell, const TTimePos&
     }
 }
 
+// The code the colour coding of a group's cell goes by: its subject, or the
+// teacher of its lowest subgroup that has one.
+std::string_view GroupCellKey(const TCellGr& cell, TCellColouring colouring) {
+    if (colouring == TCellColouring::BySubject)
+        return cell.Pred.View();
+    for (int j = 1; j <= std::min(cell.MaxPg, MaxSubgroups); ++j)
+        if (!cell.Prep[j].Empty())
+            return cell.Prep[j].View();
+    return {};
+}
+
 void PaintGroupLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellRect& r,
-                      TDrawList& out) {
+                      TCellColouring colouring, TDrawList& out) {
     if (k > ras.GrCount)
         return;
     const TCellGr cell = GetCellGr(ras, ras.Gr[static_cast<size_t>(k)].Name, t);
     if (cell.PredAlias.Empty())
         return;
-    out.push_back(Fill(r, cell.History[1] ? TGridColor::Yellow : TGridColor::White));
+    const bool coloured = !cell.History[1] && colouring != TCellColouring::None &&
+                          ColourFill(r, GroupCellKey(cell, colouring), out);
+    if (!coloured)
+        out.push_back(Fill(r, cell.History[1] ? TGridColor::Yellow : TGridColor::White));
 
     bool fixed = false;
     for (int j = 1; j <= std::min(cell.MaxPg, MaxSubgroups); ++j)
@@ -341,7 +370,7 @@ std::string TeacherEntryText(const TCellPrepEntry& e) {
 }
 
 void PaintTeacherLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellRect& r,
-                        TDrawList& out) {
+                        TCellColouring colouring, TDrawList& out) {
     if (k > ras.PrepCount)
         return;
     const TStr<14>& prep = ras.Prep[static_cast<size_t>(k)].Kod;
@@ -350,6 +379,9 @@ void PaintTeacherLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const 
         return;
     if (cell.Count == 1) {
         const TCellPrepEntry& e = cell.Entry[1];
+        if (colouring != TCellColouring::None)
+            ColourFill(r, colouring == TCellColouring::BySubject ? e.Pred.View() : prep.View(),
+                       out);
         std::string text = TeacherEntryText(e);
         const std::string aud = EntryRoom(ras, prep, e, t);
         if (!aud.empty() && RoomBusyTwice(ras, aud, t))
@@ -369,7 +401,7 @@ void PaintTeacherLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const 
 // ---- content: rooms view -------------------------------------------------------
 
 void PaintRoomLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellRect& r,
-                     TDrawList& out) {
+                     TCellColouring colouring, TDrawList& out) {
     if (k > ras.AudCount)
         return;
     const TCellAud cell = GetCellAud(ras, ras.Aud[static_cast<size_t>(k)].KodAud, t);
@@ -377,6 +409,9 @@ void PaintRoomLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCe
         return;
     if (cell.Count == 1) {
         const TCellAudEntry& e = cell.Entry[1];
+        if (colouring != TCellColouring::None)
+            ColourFill(r, colouring == TCellColouring::BySubject ? e.Pred.View() : e.Prep.View(),
+                       out);
         TDrawItem it = Text(r, U8(e.GrOrPotok.View()) + "  " + U8(e.PrepAlias.View()) + "  " +
                                    U8(e.PredAlias.View()));
         out.push_back(BoldUnderlined(it, e.Fix));
@@ -392,7 +427,7 @@ void PaintRoomLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCe
 }
 
 void PaintContent(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellRect& r,
-                  TDrawList& out) {
+                  TCellColouring colouring, TDrawList& out) {
     if (t.Ned < 1 || t.Day < 1 || t.Hour < 0)
         return;
     if (t.Hour == 0) {
@@ -401,13 +436,13 @@ void PaintContent(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellR
     }
     switch (ras.ViewMode) {
     case 0:
-        PaintGroupLesson(ras, k, t, r, out);
+        PaintGroupLesson(ras, k, t, r, colouring, out);
         break;
     case 1:
-        PaintTeacherLesson(ras, k, t, r, out);
+        PaintTeacherLesson(ras, k, t, r, colouring, out);
         break;
     case 2:
-        PaintRoomLesson(ras, k, t, r, out);
+        PaintRoomLesson(ras, k, t, r, colouring, out);
         break;
     }
 }
@@ -421,8 +456,45 @@ std::string ShortDateText(double date) {
     return buf;
 }
 
+namespace {
+
+// The relative luminance of a colour (0 black .. 1 white), as contrast
+// ratios between texts and their background are measured.
+double Luminance(const QColor& c) {
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// The palest hues (blues, violets) are dark to the eye: mixed with white
+// until they are as light as the rest, so that red texts read on every one
+// of them (a contrast of at least 3 : 1, where white gives 4 : 1).
+constexpr double MinPastelLuminance = 0.74;
+
+} // namespace
+
+unsigned PastelOf(std::string_view key) {
+    // FNV-1a: a hash that is the same in every run and on every platform.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : key) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    // Hues from 75 (past yellow) to 319 (before pink and red): greens, blues,
+    // violets and purples; two pale saturations double the number of colours.
+    const int hue = 75 + static_cast<int>(h % 245);
+    const int saturation = (h >> 16) & 1 ? 70 : 45;
+    QColor c = QColor::fromHsv(hue, saturation, 255);
+    while (Luminance(c) < MinPastelLuminance)
+        c.setRgb((c.red() * 7 + 255 * 3) / 10, (c.green() * 7 + 255 * 3) / 10,
+                 (c.blue() * 7 + 255 * 3) / 10);
+    return c.rgb() & 0xFFFFFFu;
+}
+
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
-                    const TCellRect& rect, TPaintStats* stats) {
+                    const TCellRect& rect, TPaintStats* stats, TCellColouring colouring) {
     TDrawList out;
     TPaintStats ownStats;
     TPaintStats& st = stats ? *stats : ownStats;
@@ -438,7 +510,7 @@ TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& ti
     } else if (row == 0) {
         PaintColHeader(ras, col, rect, st, out);
     } else {
-        PaintContent(ras, col, time, rect, out);
+        PaintContent(ras, col, time, rect, colouring, out);
     }
     return out;
 }

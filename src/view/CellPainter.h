@@ -10,7 +10,22 @@
 #include "view/GridItems.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
+
+// The optional colour coding of the lesson cells, a view setting. None is the
+// plain look: lesson cells white. By subject or by teacher, a lesson cell is
+// filled with the light colour of its subject's or its teacher's code, so
+// that one subject (or teacher) looks the same all over the grid. The marks
+// stay as they are: a conducted lesson keeps its yellow, and a cell that shows
+// a double booking (two or more entries) stays uncoloured behind its red lines.
+enum class TCellColouring { None, BySubject, ByTeacher };
+
+// The light colour (0xRRGGBB) of a subject's or teacher's code: the same code
+// gives the same colour in every run. Hues near yellow (the conducted mark)
+// and red (the conflict texts) are left out, and the colours are pale enough
+// for black and red texts to read on them.
+unsigned PastelOf(std::string_view key);
 
 // The statistics of the groups, teachers or rooms, each computed at most once
 // while one paint runs (the corner needs all of them, the headers the visible
@@ -31,7 +46,8 @@ private:
 // toolkit's background fill of the cell. `stats` may carry the statistics
 // from cell to cell within one paint.
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
-                    const TCellRect& rect, TPaintStats* stats = nullptr);
+                    const TCellRect& rect, TPaintStats* stats = nullptr,
+                    TCellColouring colouring = TCellColouring::None);
 
 // A day's date in the short date format (dd.MM.yyyy), UTF-8.
 std::string ShortDateText(double date);

@@ -48,6 +48,13 @@ void TRaspGrid::SetZoom(int percent) {
     emit ZoomChanged(Grid.Zoom());
 }
 
+void TRaspGrid::SetColouring(TCellColouring colouring) {
+    if (colouring == CellColours)
+        return;
+    CellColours = colouring;
+    viewport()->update();
+}
+
 void TRaspGrid::SetViewMode(int mode) {
     Doc.ViewMode = mode;
     RebuildGrid();
@@ -214,8 +221,8 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         return;
     }
     if (Grid.Zoom() == 100) {
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats), rect, Fonts, pal,
-                       TextCache);
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats, CellColours), rect,
+                       Fonts, pal, TextCache);
     } else {
         // The cell is laid out at its size at 100 % and drawn scaled, so that
         // texts, bands and marks keep their places and proportions.
@@ -225,8 +232,8 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
         p.translate(cx, ry);
         p.scale(double(w) / bw, double(h) / bh);
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats), base, Fonts, pal,
-                       TextCache);
+        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours), base,
+                       Fonts, pal, TextCache);
         p.restore();
     }
     if (c == CurCol && r == CurRow && !header && hasFocus()) {
@@ -265,21 +272,29 @@ void TRaspGrid::ClearDropMarks() {
     viewport()->update();
 }
 
+void PaintDropTint(QPainter& p, const QRect& cell, QColor colour) {
+    colour.setAlpha(60); // the cell's text stays readable under the tint
+    p.fillRect(cell, colour);
+}
+
+void PaintDropOutline(QPainter& p, const QRect& cell, const QColor& colour) {
+    p.save();
+    p.setPen(QPen(colour, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(cell.adjusted(1, 1, -2, -2));
+    p.restore();
+}
+
 void TRaspGrid::PaintDropMarks(QPainter& p) const {
     for (const TDropMark& t : Tints) {
         const QRect r = CellRect(t.Col, t.Row);
-        if (r.isEmpty())
-            continue;
-        QColor c = t.Color;
-        c.setAlpha(60); // the cell's text stays readable under the tint
-        p.fillRect(r, c);
+        if (!r.isEmpty())
+            PaintDropTint(p, r, t.Color);
     }
     const QRect r = CellRect(Outline.Col, Outline.Row);
     if (Outline.Col < 0 || r.isEmpty())
         return;
-    p.setPen(QPen(Outline.Color, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -2, -2));
+    PaintDropOutline(p, r, Outline.Color);
 }
 
 void TRaspGrid::resizeEvent(QResizeEvent* e) {

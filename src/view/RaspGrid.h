@@ -8,6 +8,7 @@
 // The widget does not own the document. The main window calls RebuildGrid
 // whenever the document announces a rebuild.
 
+#include "view/CellPainter.h"
 #include "view/GridFonts.h"
 #include "view/GridHit.h"
 #include "view/GridLayout.h"
@@ -26,6 +27,11 @@ struct TDropMark {
     int Row = -1;
     QColor Color;
 };
+
+// How the marks of a drag are painted over a cell (the legend shows them the
+// same way): a tint that leaves the cell's texts readable, and an outline.
+void PaintDropTint(QPainter& p, const QRect& cell, QColor colour);
+void PaintDropOutline(QPainter& p, const QRect& cell, const QColor& colour);
 
 class TRaspGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -79,6 +85,10 @@ public:
     const TDropMark& DropOutline() const { return Outline; }
     const std::vector<TDropMark>& DropTints() const { return Tints; }
 
+    // The colour coding of the lesson cells (None: the plain look).
+    void SetColouring(TCellColouring colouring);
+    TCellColouring Colouring() const { return CellColours; }
+
     // Cell painting runs only while default drawing is on.
     void SetDefaultDrawing(bool on);
 
@@ -119,6 +129,7 @@ private:
     int CurCol = 1;
     int CurRow = 1;
     bool DrawCells = true;
+    TCellColouring CellColours = TCellColouring::None;
     TDropMark Outline;
     std::vector<TDropMark> Tints;
     // The scroll position last painted, to move the pixels on a scroll.

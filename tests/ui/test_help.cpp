@@ -17,6 +17,7 @@
 #include "ui/Help.h"
 #include "ui/InputNewGr.h"
 #include "ui/InputNewPred.h"
+#include "ui/Legend.h"
 #include "ui/QuSetHistory.h"
 #include "ui/QuSetPrep.h"
 #include "ui/RaspNagr.h"
@@ -141,6 +142,7 @@ const std::vector<TDialogCase>& DialogCases() {
              return std::make_unique<TfSetPrepZan>(w.R1(), w.Dialogs(), plan);
          }},
         {"fBeginWork", false, [](TfRas& w) { return std::make_unique<TfBeginWork>(w); }},
+        {"fLegend", false, [](TfRas& w) { return std::make_unique<TfLegend>(w.Dialogs(), &w); }},
         {"fSetRezPrn", false, [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w); }},
         {"fReportPreview", false,
          [](TfRas& w) {

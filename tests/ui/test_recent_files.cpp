@@ -4,9 +4,13 @@
 #include "Generator.h"
 #include "UiSupport.h"
 #include "model/Raspisaniy.h"
+#include "ui/BeginWork.h"
+#include "ui/FenmarUnit.h"
+#include "ui/RadioGroup.h"
 #include "ui/RecentFiles.h"
 
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -104,4 +108,39 @@ TEST_F(UiTest, CancelledLoadDoesNotEnterTheRecentList) {
     Dlg->YesNoCancel = {TAnswer::Cancel};
     A("mOpen")->trigger();
     EXPECT_EQ(LoadRecentFiles(), QStringList{a});
+}
+
+// Opening from the start dialog, by its last file or a chosen one, enters the
+// file into the recent list as the file menu's open does.
+TEST_F(UiTest, StartDialogOpensEnterTheRecentList) {
+    const QString older = QString::fromStdString(SavedSchedule(Tmp, "older.rsp"));
+    const QString last = QString::fromStdString(SavedSchedule(Tmp, "last.rsp"));
+    const QString chosen = QString::fromStdString(SavedSchedule(Tmp, "chosen.rsp"));
+    struct TCase {
+        int Work; // the start dialog's item
+        QString File;
+    } cases[] = {{1, last}, {2, chosen}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Work);
+        RemoveRecentFile(last);
+        RemoveRecentFile(chosen);
+        AddRecentFile(older);
+        SaveLastFile(last);
+        NewWindow();
+        if (c.Work == 2)
+            Dlg->Files = {chosen};
+        Dlg->Scripts = {[&](QDialog& d) {
+            auto& b = dynamic_cast<TfBeginWork&>(d);
+            b.rgWork->SetItemIndex(c.Work);
+            emit b.rgWork->Clicked(c.Work);
+            b.BitBtn1->click();
+        }};
+        A("mNew")->trigger();
+        EXPECT_EQ(Win->R1().FileName, c.File.toStdString());
+        EXPECT_GT(Win->R1().ZanCount(), 0);
+        EXPECT_EQ(LoadRecentFiles(), (QStringList{c.File, older}));
+        EXPECT_EQ(MenuFiles(*Win), (QStringList{c.File, older}));
+        EXPECT_TRUE(Dlg->Errors.isEmpty());
+        DropWindow();
+    }
 }
