@@ -11,6 +11,7 @@
 
 #include <QSettings>
 
+#include <array>
 #include <fstream>
 #include <memory>
 
@@ -230,4 +231,41 @@ TEST(CliImport, ATermFromTheDemoInstitutionIsPlacedByTheGlobalRun) {
         EXPECT_GE(j["placed"].Int() * 100, j["total"].Int() * 97) << c.Suz << ": " << run.Out;
         EXPECT_EQ(j["lenient"].Int(), 0) << c.Suz << ": every lesson gets a room";
     }
+}
+
+// The whole demo college in one term, every group with the first period of its
+// own year: the global run places the lessons, and the improvement pass gives
+// other rooms to two-hour lessons whose room another lesson takes in their
+// second hour (the placement check looks at the start hour only).
+TEST(CliImport, TheWholeDemoCollegeEndsWithoutConflictsAfterTheImprovementPass) {
+    TTempDir tmp;
+    const std::string db = BuiltDemoDb(), term = tmp.File("term.rsp");
+    const std::string source = std::string(TAVRILO_BUILD_DIR) + "/data/term.rsp";
+    std::vector<std::vector<std::string>> imports{{"--teachers"}, {"--rooms"}};
+    for (const auto& [suz, year, gr] :
+         std::vector<std::array<std::string, 3>>{{"080114", "1", "Э-11"},
+                                                 {"080114", "2", "Э-21"},
+                                                 {"230115", "1", "П-11"},
+                                                 {"230115", "2", "П-21"},
+                                                 {"151901", "1", "ТМ-11"},
+                                                 {"190631", "1", "А-11"},
+                                                 {"190631", "2", "А-21"}})
+        imports.push_back({"--group", "--suz", suz, "--year", year, "--per", "1", "--gr", gr});
+    for (const auto& kind : imports) {
+        std::vector<std::string> args{
+            "import", kind[0] == "--teachers" ? source : term, "-o", term, "--db", db};
+        args.insert(args.end(), kind.begin(), kind.end());
+        auto r = RunTool(args);
+        ASSERT_EQ(r.Code, ExitOk) << kind.back() << ": " << r.Err;
+    }
+    auto run = RunTool({"optimize", term, "-o", tmp.File("placed.rsp"), "--global", "--json"});
+    ASSERT_EQ(run.Code, ExitOk) << run.Err;
+    const TJson j = TJson::Parse(run.Out);
+    EXPECT_EQ(j["total"].Int(), 2986);
+    EXPECT_GE(j["placed"].Int() * 100, j["total"].Int() * 97) << run.Out;
+
+    auto better = RunTool({"improve", tmp.File("placed.rsp"), "-o", tmp.File("better.rsp")});
+    ASSERT_EQ(better.Code, ExitOk) << better.Err;
+    auto left = RunTool({"conflicts", tmp.File("better.rsp")});
+    EXPECT_EQ(left.Code, ExitOk) << left.Out;
 }
