@@ -1,6 +1,6 @@
 #pragma once
 // The folder of the program's own data: the demo institution database
-// (institution.sqlite) and the demo schedules (demo.rsp, empty.rsp).
+// (institution.sqlite) and the demo schedules (demo.rsp, empty.rsp, term.rsp).
 // An installed program finds it relative to itself (share/tavrilo beside
 // bin/), so that an installation under any prefix, or unpacked from the
 // package anywhere, finds its own data; a program run from the build tree

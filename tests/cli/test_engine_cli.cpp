@@ -266,3 +266,31 @@ TEST_F(EngineCli, StatsAsCsvForSpreadsheets) {
 }
 
 } // namespace
+
+// The demo schedule a newcomer opens first: every lesson placed, no double
+// bookings, and only the two fixed lessons the problems panel is shown with
+// fail their own check.
+TEST(DemoSchedule, IsPlacedWithOnlyItsTwoFixedProblems) {
+    std::ostringstream out, err;
+    const std::string demo = std::string(TAVRILO_DEMO_DATA) + "/demo.rsp";
+    ASSERT_EQ(RunCli({"conflicts", demo, "--json"}, out, err), ExitFound) << err.str();
+    const TJson j = TJson::Parse(out.str());
+    EXPECT_EQ(j["total"]["unplaced"].Int(), 0) << out.str();
+    EXPECT_EQ(j["total"]["prepTwice"].Int(), 0) << out.str();
+    EXPECT_EQ(j["total"]["audTwice"].Int(), 0) << out.str();
+    ASSERT_EQ(j["checks"].Items.size(), 2u) << out.str();
+    struct TExpected {
+        const char* Group;
+        int Pg, Week, Day, Hour, Code;
+    };
+    const TExpected expected[] = {{"БУ-12", 1, 2, 1, 4, 1}, {"ПО-15", 2, 2, 1, 8, 8}};
+    for (size_t i = 0; i < 2; ++i) {
+        const TJson& c = j["checks"][i];
+        EXPECT_EQ(c["group"].Str(), expected[i].Group);
+        EXPECT_EQ(c["pg"].Int(), expected[i].Pg);
+        EXPECT_EQ(c["week"].Int(), expected[i].Week);
+        EXPECT_EQ(c["day"].Int(), expected[i].Day);
+        EXPECT_EQ(c["hour"].Int(), expected[i].Hour);
+        EXPECT_EQ(c["code"].Int(), expected[i].Code);
+    }
+}

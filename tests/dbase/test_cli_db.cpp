@@ -6,10 +6,12 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
+#include "support/JsonRead.h"
 #include "support/LoadFile.h"
 
 #include <QSettings>
 
+#include <array>
 #include <fstream>
 #include <memory>
 
@@ -183,4 +185,87 @@ TEST(CliImport, GroupCapacityStopsTheWholeImport) {
     EXPECT_EQ(r.Code, ExitError);
     EXPECT_TRUE(Contains(r.Err, "Количество групп НЕ может превышать 50")) << r.Err;
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.rsp")));
+}
+
+// The newcomer's path: the empty schedule of a study period, everything of the
+// demo institution imported into it, one global run. Its grid holds a period's
+// curriculum (a new schedule's single week holds about one lesson in twenty).
+TEST(CliImport, ATermFromTheDemoInstitutionIsPlacedByTheGlobalRun) {
+    const std::string term = std::string(TAVRILO_BUILD_DIR) + "/data/term.rsp";
+    auto grid = LoadFile(term);
+    ASSERT_EQ(grid->NedCount, 17);
+    for (int w = 1; w <= grid->NedCount; ++w) {
+        EXPECT_EQ(grid->Ned[w].AH, 36) << "week " << w;
+        for (int d = 1; d <= 7; ++d) {
+            EXPECT_EQ(grid->Ned[w].Days[d].WH, d <= 6 ? 8 : 0) << "week " << w << " day " << d;
+            EXPECT_EQ(grid->Ned[w].Days[d].AH, d <= 6 ? 6 : 0) << "week " << w << " day " << d;
+        }
+    }
+
+    struct TCase {
+        const char* Suz;
+        const char* Year;
+        const char* Per;
+        int Lessons;
+    };
+    // The first period of a programming speciality (two groups) and the
+    // largest second-period curriculum (610 hours, two groups).
+    for (const TCase& c : {TCase{"230115", "1", "1", 942}, TCase{"190631", "1", "2", 1062}}) {
+        TTempDir tmp;
+        const std::string db = BuiltDemoDb(), out = tmp.File("term.rsp");
+        for (const std::vector<std::string>& kind :
+             {std::vector<std::string>{"--teachers"},
+              {"--rooms"},
+              {"--group", "--suz", c.Suz, "--year", c.Year, "--per", c.Per}}) {
+            std::vector<std::string> args{
+                "import", kind[0] == "--teachers" ? term : out, "-o", out, "--db", db};
+            args.insert(args.end(), kind.begin(), kind.end());
+            auto r = RunTool(args);
+            ASSERT_EQ(r.Code, ExitOk) << c.Suz << ": " << r.Err;
+        }
+        auto run = RunTool({"optimize", out, "-o", tmp.File("placed.rsp"), "--global", "--json"});
+        ASSERT_EQ(run.Code, ExitOk) << run.Err;
+        const TJson j = TJson::Parse(run.Out);
+        EXPECT_EQ(j["total"].Int(), c.Lessons) << c.Suz;
+        // Every lesson is placed today; a margin for changes of the search.
+        EXPECT_GE(j["placed"].Int() * 100, j["total"].Int() * 97) << c.Suz << ": " << run.Out;
+        EXPECT_EQ(j["lenient"].Int(), 0) << c.Suz << ": every lesson gets a room";
+    }
+}
+
+// The whole demo college in one term, every group with the first period of its
+// own year: the global run places the lessons, and the improvement pass gives
+// other rooms to two-hour lessons whose room another lesson takes in their
+// second hour (the placement check looks at the start hour only).
+TEST(CliImport, TheWholeDemoCollegeEndsWithoutConflictsAfterTheImprovementPass) {
+    TTempDir tmp;
+    const std::string db = BuiltDemoDb(), term = tmp.File("term.rsp");
+    const std::string source = std::string(TAVRILO_BUILD_DIR) + "/data/term.rsp";
+    std::vector<std::vector<std::string>> imports{{"--teachers"}, {"--rooms"}};
+    for (const auto& [suz, year, gr] :
+         std::vector<std::array<std::string, 3>>{{"080114", "1", "Э-11"},
+                                                 {"080114", "2", "Э-21"},
+                                                 {"230115", "1", "П-11"},
+                                                 {"230115", "2", "П-21"},
+                                                 {"151901", "1", "ТМ-11"},
+                                                 {"190631", "1", "А-11"},
+                                                 {"190631", "2", "А-21"}})
+        imports.push_back({"--group", "--suz", suz, "--year", year, "--per", "1", "--gr", gr});
+    for (const auto& kind : imports) {
+        std::vector<std::string> args{
+            "import", kind[0] == "--teachers" ? source : term, "-o", term, "--db", db};
+        args.insert(args.end(), kind.begin(), kind.end());
+        auto r = RunTool(args);
+        ASSERT_EQ(r.Code, ExitOk) << kind.back() << ": " << r.Err;
+    }
+    auto run = RunTool({"optimize", term, "-o", tmp.File("placed.rsp"), "--global", "--json"});
+    ASSERT_EQ(run.Code, ExitOk) << run.Err;
+    const TJson j = TJson::Parse(run.Out);
+    EXPECT_EQ(j["total"].Int(), 2986);
+    EXPECT_GE(j["placed"].Int() * 100, j["total"].Int() * 97) << run.Out;
+
+    auto better = RunTool({"improve", tmp.File("placed.rsp"), "-o", tmp.File("better.rsp")});
+    ASSERT_EQ(better.Code, ExitOk) << better.Err;
+    auto left = RunTool({"conflicts", tmp.File("better.rsp")});
+    EXPECT_EQ(left.Code, ExitOk) << left.Out;
 }

@@ -68,6 +68,7 @@ expected="./usr/bin/tavrilo
 ./usr/share/metainfo/org.tavrilo.Tavrilo.metainfo.xml
 ./usr/share/tavrilo/demo.rsp
 ./usr/share/tavrilo/empty.rsp
+./usr/share/tavrilo/term.rsp
 ./usr/share/tavrilo/institution.sqlite"
 # The user guide's files, when the build installs one, are checked apart.
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | grep -v '^./usr/share/doc/' | LC_ALL=C sort)

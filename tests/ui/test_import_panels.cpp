@@ -29,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <filesystem>
@@ -543,4 +544,50 @@ TEST_F(ImportPanels, MainWindowCommandsOpenTheEditorsWithTheirPanels) {
     EXPECT_GT(Ras().AudCount, 5);
     EXPECT_FALSE(Dm.GroupTablesOpen());
     EXPECT_FALSE(Dm.tbPrep.Active());
+}
+
+// The newcomer's term: the empty schedule of a study period from the demo
+// folder, all teachers, all rooms and both groups of a speciality imported
+// through the panels, then the window's global run places (nearly) all.
+TEST_F(ImportPanels, ATermImportedThroughThePanelsIsPlacedByTheGlobalRun) {
+    Connect();
+    Ras().LoadRas(std::string(TAVRILO_BUILD_DIR) + "/data/term.rsp");
+    ASSERT_EQ(Ras().NedCount, 17);
+    {
+        TfSetPrep p(Ras(), Win->Dialogs(), Win.get());
+        p.sbImport->click();
+        p.sbAddAll->click();
+    }
+    {
+        TfSetAud a(Ras(), Win->Dialogs(), Win.get());
+        a.sbImport->click();
+        a.ExAllBtn->click();
+    }
+    {
+        TfSetGroups g(Ras(), Win->Dialogs(), Win.get());
+        g.sbImport->click();
+        g.nbLast->click();
+        ASSERT_EQ(Dm.tbBudPer.Current()->YearNum, 1);
+        ASSERT_EQ(Dm.tbBudPer.Current()->PerNum, 1);
+        for (int row : {0, 1}) {
+            g.DBGGroup->SelectRow(row);
+            g.sbPost->click();
+        }
+    }
+    EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("|").toStdString();
+    ASSERT_EQ(Ras().GrCount, 2);
+    EXPECT_EQ(Ras().PrepCount, 39);
+    EXPECT_EQ(Ras().AudCount, 18);
+    ASSERT_EQ(Ras().ZanCount(), 942);
+
+    Win->show();
+    Win->setAll();
+    A("mOptimRasGlobal")->trigger();
+    int placed = 0;
+    for (int k = 1; k <= Ras().ZanCount(); ++k)
+        placed += Ras().Zan[k].Time.Defined();
+    // Every lesson is placed today; a margin for changes of the search.
+    EXPECT_GE(placed * 100, Ras().ZanCount() * 97) << placed;
+    EXPECT_EQ(Win->statusBar()->currentMessage(),
+              QString("Размещено %1 из 942 занятий").arg(placed));
 }
