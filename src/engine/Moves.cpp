@@ -4,6 +4,8 @@
 
 #include "model/RasEdit.h"
 
+#include "engine/LeftOut.h"
+#include "engine/LessonScan.h"
 #include "engine/Placement.h"
 #include "model/ERasError.h"
 
@@ -14,10 +16,12 @@
 namespace {
 
 // The lessons of one cell, each with its original record. Slot i - 1 holds
-// the i-th collected lesson; an empty slot holds no stored lesson.
+// the i-th collected lesson; an empty slot holds no stored lesson. Positions
+// lists where the collected lessons stand in the list.
 struct TCollected {
     bool Stream = false;
     std::vector<std::optional<TZanRec>> Lessons;
+    std::vector<int> Positions;
 };
 
 TTimePos CellPos(const TCellGr& c) {
@@ -39,23 +43,26 @@ TCollected Collect(const TRaspisaniy& ras, const TCellGr& c, const TCollected* o
     TCollected set;
     if (c.MaxPg < 1)
         return set;
-    auto take = [&](const TZanRec& z) {
-        if (other && Contains(*other, z))
+    auto take = [&](int k) {
+        const TZanRec& z = ras.Zan[k];
+        if (other && Contains(*other, z)) {
             set.Lessons.emplace_back();
-        else
-            set.Lessons.emplace_back(z);
+            return;
+        }
+        set.Lessons.emplace_back(z);
+        set.Positions.push_back(k);
     };
     if (!c.Potok.Empty()) {
         set.Stream = true;
-        for (int k = 1; k <= ras.ZanCount(); ++k)
-            if (ras.Zan[k].Potok == c.Potok && ras.Zan[k].Num == c.Num)
-                take(ras.Zan[k]);
+        // In list order, from the stream's bucket of the lesson store.
+        for (const int k : StreamLessons(ras, c.Potok, c.Num))
+            take(k);
         return set;
     }
     for (int i = 1; i <= c.MaxPg && i < CellSlots; ++i) {
         const int k = c.ZanIndex[i];
         if (k >= 1 && k <= ras.ZanCount() && ras.Zan[k].Gr == c.Gr && ras.Zan[k].Pg == i)
-            take(ras.Zan[k]);
+            take(k);
         else
             set.Lessons.emplace_back();
     }
@@ -80,15 +87,16 @@ struct TVerdict {
     std::optional<TZanRec> Culprit;
 };
 
-// Checks the first maxPg collected lessons at pos; the culprit is the lesson
-// that raised the code to its highest value first.
-void CheckSet(const TRaspisaniy& ras, const TCollected& set, int maxPg, const TTimePos& pos,
-              TVerdict& v) {
+// Checks the first maxPg collected lessons at pos with check(lesson, pos,
+// stream); the culprit is the lesson that raised the code to its highest
+// value first.
+template <class TCheck>
+void CheckSet(const TCollected& set, int maxPg, const TTimePos& pos, TVerdict& v, TCheck check) {
     for (int i = 1; i <= maxPg && i <= static_cast<int>(set.Lessons.size()); ++i) {
         const auto& l = set.Lessons[static_cast<size_t>(i - 1)];
         if (!l)
             continue;
-        const int code = set.Stream ? CheckPlacePotok(ras, *l, pos) : CheckPlace(ras, *l, pos);
+        const int code = check(*l, pos, set.Stream);
         if (code > v.Code) {
             v.Code = code;
             v.Culprit = *l;
@@ -122,9 +130,13 @@ int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
     const TCollected setB = Collect(ras, b, &setA);
     Release(ras, setB);
 
+    // Both cells' lessons are out of the grid now: the plain checks see it so.
+    const auto check = [&](const TZanRec& z, const TTimePos& pos, bool stream) {
+        return stream ? CheckPlacePotok(ras, z, pos) : CheckPlace(ras, z, pos);
+    };
     TVerdict v;
-    CheckSet(ras, setA, a.MaxPg, posB, v);
-    CheckSet(ras, setB, b.MaxPg, posA, v);
+    CheckSet(setA, a.MaxPg, posB, v, check);
+    CheckSet(setB, b.MaxPg, posA, v, check);
 
     if (v.Code >= level) {
         Restore(ras, setA, std::nullopt);
@@ -137,4 +149,22 @@ int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
     const bool glue = sameLesson && ras.PlusPg && !setB.Stream;
     Restore(ras, setB, glue ? posB : posA);
     return v.Code;
+}
+
+TMoveCheck MoveCheckReadOnly(const TRaspisaniy& ras, const TCellGr& a, const TCellGr& b) {
+    const TTimePos posA = CellPos(a), posB = CellPos(b);
+    const TCollected setA = Collect(ras, a, nullptr);
+    const TCollected setB = Collect(ras, b, &setA);
+    // The lessons the move would release, left out of the queries instead.
+    std::vector<int> released = setA.Positions;
+    released.insert(released.end(), setB.Positions.begin(), setB.Positions.end());
+    const TLeftOut leftOut(std::move(released));
+    const auto check = [&](const TZanRec& z, const TTimePos& pos, bool stream) {
+        return stream ? CheckPlacePotokLeavingOut(ras, z, pos, leftOut)
+                      : CheckPlaceLeavingOut(ras, z, pos, leftOut);
+    };
+    TVerdict v;
+    CheckSet(setA, a.MaxPg, posB, v, check);
+    CheckSet(setB, b.MaxPg, posA, v, check);
+    return {v.Code, !setB.Positions.empty()};
 }

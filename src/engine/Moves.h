@@ -11,3 +11,16 @@
 // code; raises ERasError and leaves every lesson as it was when that code
 // reaches level (a code of Placement.h, PcNoFreeAud up to PcCellTaken).
 int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level);
+
+// What MoveZan(ras, a, b, level) would find, with the lesson store only read.
+struct TMoveCheck {
+    // The highest check code MoveZan answers (or refuses with at a level at
+    // or below it); -1 when neither cell holds a lesson to move.
+    int Code = -1;
+    // Cell b holds lessons of its own that would go to a's position.
+    bool Swap = false;
+};
+// The lessons of both cells (every stream copy with a stream cell's number)
+// are left out of the grid queries, as the move takes them out before its
+// checks.
+TMoveCheck MoveCheckReadOnly(const TRaspisaniy& ras, const TCellGr& a, const TCellGr& b);

@@ -1,5 +1,6 @@
 #include "ui/DropHints.h"
 
+#include "engine/Moves.h"
 #include "engine/Occupancy.h"
 #include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
@@ -21,6 +22,18 @@ int CellLesson(const TRaspisaniy& ras, const TCellGr& c) {
         return 0;
     const int k = c.ZanIndex[c.MaxPg];
     return k >= 1 && k <= ras.ZanCount() ? k : 0;
+}
+
+// The group cell at pos as a drop hands it to the move: carrying the start of
+// the lesson in its highest subgroup slot, its own position when it holds none.
+TCellGr DropCell(const TRaspisaniy& ras, const TStr<7>& gr, const TTimePos& pos) {
+    TCellGr c = GetCellGr(ras, gr.View(), pos);
+    const int k = CellLesson(ras, c);
+    const TTimePos at = k > 0 ? ras.Zan[k].Time : pos;
+    c.Ned = at.Ned;
+    c.Day = at.Day;
+    c.Hour = at.Hour;
+    return c;
 }
 
 } // namespace
@@ -70,15 +83,13 @@ QString DropHintText(int code) {
     return QString::fromStdString(PlaceCheckText(code));
 }
 
-int TDropHints::DraggedLesson(TfRas::TDragFrom from) const {
-    TRaspisaniy& ras = Win.R1();
-    if (from == TfRas::TDragFrom::Buf)
-        return ras.BufZan.Gr.Empty() ? 0 : ras.FindZan(ras.BufZan);
-    if (ras.ViewMode != 0 || Win.DownCol < 1 || Win.DownCol > ras.GrCount)
-        return 0;
-    const TRaspGrid& g = GridOf(Win);
-    const TTimePos pos = g.RowToTime(Win.DownRow);
-    return CellLesson(ras, GetCellGr(ras, ras.Gr[static_cast<size_t>(Win.DownCol)].Name, pos));
+QString DropHintText(const TDropHint& hint) {
+    return (hint.Swap ? QStringLiteral("Обмен: ") : QString()) + DropHintText(hint.Code);
+}
+
+int TDropHints::BufferedLesson() const {
+    const TRaspisaniy& ras = Win.R1();
+    return ras.BufZan.Gr.Empty() ? 0 : ras.FindZan(ras.BufZan);
 }
 
 int TDropHints::CodeAt(int lesson, int col, int row) const {
@@ -89,7 +100,31 @@ int TDropHints::CodeAt(int lesson, int col, int row) const {
     return MovedPlaceCheckReadOnly(ras, lesson, GridOf(Win).RowToTime(row));
 }
 
-void TDropHints::TintColumn(int lesson, int col) {
+TDropHint TDropHints::GridMoveAt(int col, int row) const {
+    const TRaspisaniy& ras = Win.R1();
+    const TRaspGrid& g = GridOf(Win);
+    // The drop moves within the pressed group's column only, as the grid's
+    // drop does.
+    if (ras.ViewMode != 0 || col != Win.DownCol || col < 1 || col > ras.GrCount || row < 0 ||
+        g.RowToTime(row).Hour == 0)
+        return {};
+    const TStr<7>& gr = ras.Gr[static_cast<size_t>(col)].Name;
+    const TCellGr a = DropCell(ras, gr, g.RowToTime(Win.DownRow));
+    const TCellGr b = DropCell(ras, gr, g.RowToTime(row));
+    const TMoveCheck check = MoveCheckReadOnly(ras, a, b);
+    return {check.Code, check.Swap};
+}
+
+TDropHint TDropHints::HintAt(TfRas::TDragFrom from, int col, int row) const {
+    // A lesson of the grid dropped on another one trades places with it: the
+    // hint is the check of that exchange, for both lessons. A buffered lesson
+    // goes only into a free cell.
+    if (from == TfRas::TDragFrom::Grid)
+        return GridMoveAt(col, row);
+    return {CodeAt(Lesson, col, row), false};
+}
+
+void TDropHints::TintColumn(TfRas::TDragFrom from, int col) {
     TRaspGrid& g = GridOf(Win);
     // Every cell's check asks for the lesson's possible rooms: from an index
     // of the list while the column is checked (nothing changes the list then).
@@ -98,7 +133,7 @@ void TDropHints::TintColumn(int lesson, int col) {
     for (int r = g.TopRow(); r < g.RowCount(); ++r) {
         if (g.CellRect(col, r).isEmpty())
             break;
-        const int code = CodeAt(lesson, col, r);
+        const int code = HintAt(from, col, r).Code;
         if (code != PcUndefined)
             tints.push_back({col, r, DropVerdictColor(DropVerdictOf(code))});
     }
@@ -110,24 +145,24 @@ void TDropHints::Over(TfRas::TDragFrom from, const QPoint& pos) {
     int c = -1, r = -1;
     g.MouseToCell(pos, c, r);
     if (!Active)
-        Lesson = DraggedLesson(from);
+        Lesson = from == TfRas::TDragFrom::Buf ? BufferedLesson() : 0;
     const bool newColumn = !Active || c != Col;
     if (Active && c == Col && r == Row)
         return;
     Active = true;
     Col = c;
     Row = r;
-    const int code = CodeAt(Lesson, c, r);
-    if (code == PcUndefined) {
+    const TDropHint hint = HintAt(from, c, r);
+    if (hint.Code == PcUndefined) {
         g.SetDropOutline(TDropMark{});
         Win.statusBar()->clearMessage();
     } else {
-        g.SetDropOutline({c, r, DropVerdictColor(DropVerdictOf(code))});
-        Win.statusBar()->showMessage(DropHintText(code));
+        g.SetDropOutline({c, r, DropVerdictColor(DropVerdictOf(hint.Code))});
+        Win.statusBar()->showMessage(DropHintText(hint));
     }
     QAction* column = Win.Action("mDropHintColumn");
     if (column && column->isChecked() && newColumn)
-        TintColumn(Lesson, c);
+        TintColumn(from, c);
 }
 
 void TDropHints::End() {

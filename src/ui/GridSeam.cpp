@@ -59,3 +59,8 @@ void GridOnDoubleClick(QWidget* grid, QObject* context, std::function<void()> ha
     QObject::connect(AsGrid(grid), &TRaspGrid::DoubleClicked, context,
                      [handler = std::move(handler)](QPoint) { handler(); });
 }
+
+void GridOnCurrentChanged(QWidget* grid, QObject* context, std::function<void()> handler) {
+    QObject::connect(AsGrid(grid), &TRaspGrid::CurrentChanged, context,
+                     [handler = std::move(handler)](int, int) { handler(); });
+}

@@ -22,3 +22,5 @@ void GridSetCurrent(QWidget* grid, int col, int row);
 void GridGoTo(QWidget* grid, int col, const TTimePos& pos);
 // Runs handler on a double click of the grid.
 void GridOnDoubleClick(QWidget* grid, QObject* context, std::function<void()> handler);
+// Runs handler whenever the grid's current cell moves (a click, a key, a jump).
+void GridOnCurrentChanged(QWidget* grid, QObject* context, std::function<void()> handler);

@@ -2,6 +2,7 @@
 
 #include "engine/Placement.h"
 #include "model/Cp1251.h"
+#include "model/RasChange.h"
 #include "model/TimeUtil.h"
 #include "ui/FenmarUnit.h"
 
@@ -49,7 +50,39 @@ TProblemsPanel::TProblemsPanel(TRaspisaniy& ras, QWidget* parent)
 }
 
 void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
-    Found = FindProblems(Ras);
+    // A view switch changes no lesson: the built list still holds. Anything
+    // else (or a refresh without a report) finds the problems again.
+    if (Reported != RcView || BuildCount == 0) {
+        Found = FindProblems(Ras);
+        ++BuildCount;
+    }
+    Reported = 0;
+    Fill(filterMode, filterName);
+}
+
+void TProblemsPanel::NoteChange(unsigned kinds) {
+    Reported |= kinds;
+}
+
+void TProblemsPanel::FollowCurrent(int filterMode, const std::string& filterName) {
+    if (isHidden() || !cbProblemsFilter->isChecked() ||
+        (filterMode == ShownMode && filterName == ShownName))
+        return;
+    ShowFor(filterMode, filterName);
+}
+
+void TProblemsPanel::ShowFor(int filterMode, const std::string& filterName) {
+    // A change reported and not refreshed yet: the built list may name
+    // lessons that are no longer there, so the problems are found again.
+    if (Reported & ~static_cast<unsigned>(RcView))
+        Refresh(filterMode, filterName);
+    else
+        Fill(filterMode, filterName);
+}
+
+void TProblemsPanel::Fill(int filterMode, const std::string& filterName) {
+    ShownMode = filterMode;
+    ShownName = filterName;
     const bool filter = cbProblemsFilter->isChecked();
     QTreeWidgetItem* groups[ProblemKindCount] = {};
     int counts[ProblemKindCount] = {};
@@ -60,6 +93,8 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
         groups[i]->setData(0, Qt::UserRole, 0);
     }
     for (const TProblem& p : Found) {
+        if (p.Lesson > Ras.ZanCount())
+            continue; // a lesson gone since the list was built
         if (filter && !ProblemConcerns(Ras, p, filterMode, filterName))
             continue;
         const int i = static_cast<int>(p.Kind);

@@ -7,7 +7,10 @@
 // double click or Enter on a problem hands its lesson to the jump handler.
 //
 // The list is rebuilt from FindProblems (engine/Problems.h) whenever the
-// window refreshes while the panel is shown.
+// window refreshes while the panel is shown, unless only the way the schedule
+// is shown changed since it was built. With the filter on, a move of the
+// grid's current cell to another object re-filters the built list at once,
+// without finding the problems again.
 
 #include "engine/Problems.h"
 
@@ -29,10 +32,21 @@ public:
 
     TProblemsPanel(TRaspisaniy& ras, QWidget* parent);
 
-    // Rebuilds the list. filterMode/filterName name the grid's current object
-    // (view mode 0, 1, 2 and its name in code page 1251; empty: none).
+    // Brings the list up to date and shows it. filterMode/filterName name the
+    // grid's current object (view mode 0, 1, 2 and its name in code page
+    // 1251; empty: none).
     void Refresh(int filterMode, const std::string& filterName);
+    // The grid's current object is now filterMode/filterName: with the filter
+    // on and another object than the one shown, shows the built list anew.
+    void FollowCurrent(int filterMode, const std::string& filterName);
+    // Shows the built list for that object, whatever was shown before.
+    void ShowFor(int filterMode, const std::string& filterName);
+    // What the document reported changed (TRasChangeKind bits): a report of
+    // the view alone keeps the built list for the next refresh.
+    void NoteChange(unsigned kinds);
     const std::vector<TProblem>& Problems() const { return Found; }
+    // How many times the problems were found (each one a pass over every lesson).
+    int Builds() const { return BuildCount; }
     // Called with the lesson position of an activated problem.
     std::function<void(int lesson)> OnJump;
     // Called when the filter check box changes.
@@ -51,9 +65,18 @@ protected:
 private:
     QString ItemText(const TProblem& p) const;
     void Activated(QTreeWidgetItem* item);
+    // Fills the tree from the built list, filtered for that object when the
+    // filter is on.
+    void Fill(int filterMode, const std::string& filterName);
 
     TRaspisaniy& Ras;
     QCheckBox* cbProblemsFilter = nullptr;
     QTreeWidget* tvProblems = nullptr;
     std::vector<TProblem> Found;
+    int BuildCount = 0;
+    // The change kinds reported since the list was last shown by a refresh.
+    unsigned Reported = 0;
+    // The object the tree was last filled for.
+    int ShownMode = -1;
+    std::string ShownName;
 };

@@ -412,7 +412,8 @@ void TfRas::ShowWarnings() {
         Dialogs().Warning(PendingWarnings.takeFirst());
 }
 
-void TfRas::Changed(const TRasChange& /*change*/) {
+void TfRas::Changed(const TRasChange& change) {
+    NoteProblemsChange(change);
     RequestRefresh();
 }
 

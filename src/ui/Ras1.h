@@ -271,6 +271,10 @@ private:
     void FillBuffer();
     void BuildProblemsPanel();
     void RefreshProblems();
+    // The grid's current group, teacher or room (code page 1251), empty for none.
+    std::string ProblemsFilterName() const;
+    // Tells the problems panel what the document reported changed.
+    void NoteProblemsChange(const TRasChange& change);
     // The status messages after a run and after a room assignment.
     void ReportPlaced();
     void ReportRooms();

@@ -30,7 +30,15 @@ void TfRas::BuildProblemsPanel() {
     ProblemsDock = new TProblemsPanel(*Ras, this);
     ProblemsDock->hide();
     ProblemsDock->OnJump = [this](int k) { Guarded(Dialogs(), [&] { JumpToLesson(k); }); };
-    ProblemsDock->OnFilterChanged = [this] { Guarded(Dialogs(), [&] { RefreshProblems(); }); };
+    // The filter and the grid's current cell only choose what the built list
+    // shows: the problems are not found again for them.
+    ProblemsDock->OnFilterChanged = [this] {
+        Guarded(Dialogs(), [&] { ProblemsDock->ShowFor(R1().ViewMode, ProblemsFilterName()); });
+    };
+    GridOnCurrentChanged(GridWidget, this, [this] {
+        Guarded(Dialogs(),
+                [&] { ProblemsDock->FollowCurrent(R1().ViewMode, ProblemsFilterName()); });
+    });
     ProblemsDock->OnClosed = [this] { Action("mViewProblems")->setChecked(false); };
     ProblemsDock->LoadPlacement(*this);
     // The check mark is the panel's visibility; it is stored with the others.
@@ -44,16 +52,24 @@ void TfRas::BuildProblemsPanel() {
 void TfRas::RefreshProblems() {
     if (!ProblemsDock || ProblemsDock->isHidden())
         return;
-    const TRaspisaniy& ras = R1();
+    ProblemsDock->Refresh(R1().ViewMode, ProblemsFilterName());
+}
+
+std::string TfRas::ProblemsFilterName() const {
+    const TRaspisaniy& ras = *Ras;
     const int col = GridCurrentCol(GridWidget);
-    std::string name;
     if (ras.ViewMode == 0 && col >= 1 && col <= ras.GrCount)
-        name = ras.Gr[static_cast<size_t>(col)].Name.Str();
-    else if (ras.ViewMode == 1 && col >= 1 && col <= ras.PrepCount)
-        name = ras.Prep[static_cast<size_t>(col)].Kod.Str();
-    else if (ras.ViewMode == 2 && col >= 1 && col <= ras.AudCount)
-        name = ras.Aud[static_cast<size_t>(col)].KodAud.Str();
-    ProblemsDock->Refresh(ras.ViewMode, name);
+        return ras.Gr[static_cast<size_t>(col)].Name.Str();
+    if (ras.ViewMode == 1 && col >= 1 && col <= ras.PrepCount)
+        return ras.Prep[static_cast<size_t>(col)].Kod.Str();
+    if (ras.ViewMode == 2 && col >= 1 && col <= ras.AudCount)
+        return ras.Aud[static_cast<size_t>(col)].KodAud.Str();
+    return {};
+}
+
+void TfRas::NoteProblemsChange(const TRasChange& change) {
+    if (ProblemsDock)
+        ProblemsDock->NoteChange(change.Kinds);
 }
 
 void TfRas::JumpToLesson(int k) {

@@ -94,16 +94,24 @@ void TRaspGrid::SetTopRow(int r) {
 
 void TRaspGrid::SetCol(int c) {
     if (c >= 0 && c < ColCount()) {
-        CurCol = c;
         viewport()->update();
+        MoveCurrent(c, CurRow);
     }
 }
 
 void TRaspGrid::SetRow(int r) {
     if (r >= 0 && r < RowCount()) {
-        CurRow = r;
         viewport()->update();
+        MoveCurrent(CurCol, r);
     }
+}
+
+void TRaspGrid::MoveCurrent(int c, int r) {
+    if (c == CurCol && r == CurRow)
+        return;
+    CurCol = c;
+    CurRow = r;
+    emit CurrentChanged(c, r);
 }
 
 void TRaspGrid::ScrollToCell(int c, int r) {
@@ -333,9 +341,8 @@ void TRaspGrid::mousePressEvent(QMouseEvent* e) {
     MouseToCell(pos, c, r);
     // A click on a scrolled cell makes it the current cell.
     if (c >= Grid.FixedCols() && r >= 1) {
-        CurCol = c;
-        CurRow = r;
         viewport()->update();
+        MoveCurrent(c, r);
     }
     setFocus(Qt::MouseFocusReason);
     emit MouseDown(e->button(), e->modifiers(), pos);
@@ -380,8 +387,7 @@ void TRaspGrid::keyPressEvent(QKeyEvent* e) {
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
-    CurCol = std::clamp(c, firstCol, lastCol);
-    CurRow = std::clamp(r, 1, lastRow);
+    MoveCurrent(std::clamp(c, firstCol, lastCol), std::clamp(r, 1, lastRow));
     ScrollToCell(CurCol, CurRow);
     viewport()->update();
 }

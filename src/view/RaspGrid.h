@@ -64,7 +64,9 @@ public:
     void SetLeftCol(int c);
     void SetTopRow(int r);
 
-    // The current cell (the last clicked scrolled cell).
+    // The current cell (the last clicked scrolled cell). A move of it by a
+    // click, a key or these setters emits CurrentChanged; a rebuild keeping it
+    // inside a smaller grid does not (the window refreshes after a rebuild).
     int Col() const { return CurCol; }
     int Row() const { return CurRow; }
     void SetCol(int c);
@@ -101,6 +103,8 @@ signals:
     // Any mouse button pressed on the grid, after the current cell moved.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
     void DoubleClicked(QPoint pos);
+    // The current cell moved to (col, row).
+    void CurrentChanged(int col, int row);
     void ZoomChanged(int percent);
 
 protected:
@@ -113,6 +117,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Makes (c, r) the current cell; emits CurrentChanged when it moved.
+    void MoveCurrent(int c, int r);
     TGridScroll Scroll() const;
     void UpdateScrollBars();
     int FixedWidth() const;

@@ -1,5 +1,6 @@
 // The read-only own-position and move checks against the checks that take
-// the lesson's unit out of the store and put it back: on a generated schedule
+// the lesson's unit out of the store and put it back (and the read-only check
+// of a manual move against the move itself): on a generated schedule
 // roughed up so that every kind of conflict occurs (overlaps, streams placed
 // together and apart, tight limits, long lessons, subgroups), both give the
 // same code for every placed lesson and every probed position, by the index
@@ -9,9 +10,12 @@
 
 #include "engine/LeftOut.h"
 #include "engine/LessonScan.h"
+#include "engine/Moves.h"
+#include "engine/Occupancy.h"
 #include "engine/OwnCheck.h"
 #include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
+#include "model/ERasError.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,67 @@ TEST_P(OwnCheckReadOnlyTest, MovedCheckOfNoLessonIsUndefined) {
     EXPECT_EQ(MovedPlaceCheckReadOnly(*r, 0, cell), PcUndefined);
     EXPECT_EQ(MovedPlaceCheckReadOnly(*r, r->ZanCount() + 1, cell), PcUndefined);
     EXPECT_EQ(MovedPlaceCheckReadOnly(*r, 1, TTimePos{1, 0, 1}), PcUndefined);
+}
+
+// The group cell at pos carrying the start of the lesson in its highest
+// subgroup slot (its own position when it holds none), as a drop hands it over.
+TCellGr DropCell(const TRaspisaniy& r, const TStr<7>& gr, const TTimePos& pos) {
+    TCellGr c = GetCellGr(r, gr.View(), pos);
+    TTimePos at = pos;
+    if (c.MaxPg >= 1 && c.MaxPg < CellSlots && c.ZanIndex[c.MaxPg] >= 1)
+        at = r.Zan[c.ZanIndex[c.MaxPg]].Time;
+    c.Ned = at.Ned;
+    c.Day = at.Day;
+    c.Hour = at.Hour;
+    return c;
+}
+
+// The read-only check of a move against the move itself, over a walk of
+// moves of lessons onto random cells of their group (onto other lessons
+// mostly: swaps), each at a random threshold: the move refuses exactly when
+// the check's code reaches the threshold, and else answers that code.
+TEST_P(OwnCheckReadOnlyTest, MoveCheckAnswersWhatTheMoveDoes) {
+    int swaps = 0, refused = 0, done = 0;
+    for (const bool consistent : {true, false}) {
+        auto r = RoughSchedule(consistent ? 21 : 23, consistent);
+        r->PlainScan = GetParam();
+        std::mt19937 rng(consistent ? 21 : 23);
+        const int levels[] = {PcNoFreeAud, PcPrepBusy,  PcOrder, PcDayLimit,
+                              PcWeekLimit, PcCellTaken, 1000};
+        for (int step = 0; step < 400; ++step) {
+            const int k = std::uniform_int_distribution<int>(1, r->ZanCount())(rng);
+            const TZanRec z = r->Zan[k];
+            if (!z.Time.Defined())
+                continue;
+            r->PlusPg = step % 3 == 0;
+            // Another lesson of the group as the target, or a random cell.
+            TTimePos to = RandomPos(rng, *r);
+            if (step % 4 != 0) {
+                const int m = std::uniform_int_distribution<int>(1, r->ZanCount())(rng);
+                if (r->Zan[m].Gr == z.Gr && r->Zan[m].Time.Defined())
+                    to = r->Zan[m].Time;
+            }
+            const TCellGr a = DropCell(*r, z.Gr, z.Time), b = DropCell(*r, z.Gr, to);
+            const unsigned long long version = r->Zan.Version();
+            const TMoveCheck check = MoveCheckReadOnly(*r, a, b);
+            ASSERT_EQ(r->Zan.Version(), version);
+            const int level = levels[std::uniform_int_distribution<int>(0, 6)(rng)];
+            swaps += check.Swap;
+            try {
+                const int code = MoveZan(*r, a, b, level);
+                ASSERT_LT(check.Code, level) << "lesson " << k << " step " << step;
+                ASSERT_EQ(code, check.Code) << "lesson " << k << " step " << step;
+                ++done;
+            } catch (const ERasError&) {
+                ASSERT_GE(check.Code, level) << "lesson " << k << " step " << step;
+                ++refused;
+            }
+        }
+    }
+    // The walk met swaps, refusals and moves that went through.
+    EXPECT_GT(swaps, 100);
+    EXPECT_GT(refused, 50);
+    EXPECT_GT(done, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexAndScan, OwnCheckReadOnlyTest, ::testing::Bool());

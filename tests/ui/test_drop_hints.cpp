@@ -1,7 +1,7 @@
 // The live hints of a drag over the grid: the outline colour of the cell
-// under the cursor for each verdict of the placement check, the check's text
-// in the status bar, the column tints of the view option, and the marks
-// cleared when the drag leaves or drops.
+// under the cursor for each verdict of the placement check (of the exchange
+// over another lesson), the check's text in the status bar, the column tints
+// of the view option, and the marks cleared when the drag leaves or drops.
 
 #include "MouseFixture.h"
 #include "engine/Placement.h"
@@ -111,16 +111,19 @@ TEST_F(DropHintsTest, TheCellUnderTheCursorIsOutlinedByTheCheckAndItsTextShown) 
     const struct {
         TTimePos At;
         int Code;
+        bool Swap;
     } cases[] = {
-        {T(1, 3), PcOk},        // free
-        {T(1, 2), PcPrepBusy},  // T1 teaches ИС-12 then
-        {T(1, 4), PcCellTaken}, // ФИЗ is there
-        {T(1, 1), PcOk},        // its own cell: the lesson itself is left out
+        {T(1, 3), PcOk, false},       // free
+        {T(1, 2), PcPrepBusy, false}, // T1 teaches ИС-12 then
+        {T(1, 4), PcOk, true},        // ФИЗ is there: the two trade places freely
+        {T(1, 1), PcOk, false},       // its own cell: the lesson itself is left out
     };
     for (const auto& c : cases) {
         DragAOver(1, RowOf(c.At));
         EXPECT_EQ(Outline(1, RowOf(c.At)), ColorOf(c.Code)) << c.At.Hour;
-        EXPECT_EQ(Status(), QString::fromStdString(PlaceCheckText(c.Code))) << c.At.Hour;
+        EXPECT_EQ(Status(),
+                  QString(c.Swap ? "Обмен: " : "") + QString::fromStdString(PlaceCheckText(c.Code)))
+            << c.At.Hour;
         Leave();
         EXPECT_EQ(Grid().DropOutline().Col, -1);
         EXPECT_TRUE(Status().isEmpty());
@@ -143,7 +146,7 @@ TEST_F(DropHintsTest, TheOutlineMovesWithTheCursorAndTheDropClearsIt) {
     DragAOver(1, RowOf(T(1, 3)));
     EXPECT_EQ(Outline(1, RowOf(T(1, 3))), ColorOf(PcOk));
     DragOverGrid(TfRas::TDragFrom::Grid, 1, RowOf(T(1, 4)), false);
-    EXPECT_EQ(Outline(1, RowOf(T(1, 4))), ColorOf(PcCellTaken));
+    EXPECT_EQ(Outline(1, RowOf(T(1, 4))), ColorOf(PcOk)); // a free exchange with ФИЗ
     ASSERT_TRUE(DragOverGrid(TfRas::TDragFrom::Grid, 1, RowOf(T(1, 3)), true));
     EXPECT_EQ(Grid().DropOutline().Col, -1);
     EXPECT_TRUE(Grid().DropTints().empty());
@@ -185,7 +188,7 @@ TEST_F(DropHintsTest, TheColumnIsTintedOnlyWithTheViewOption) {
     EXPECT_EQ(tint[RowOf(T(1, 1))], ColorOf(PcOk));
     EXPECT_EQ(tint[RowOf(T(1, 2))], ColorOf(PcPrepBusy));
     EXPECT_EQ(tint[RowOf(T(1, 3))], ColorOf(PcOk));
-    EXPECT_EQ(tint[RowOf(T(1, 4))], ColorOf(PcCellTaken));
+    EXPECT_EQ(tint[RowOf(T(1, 4))], ColorOf(PcOk)); // the exchange with ФИЗ
     Leave();
     EXPECT_TRUE(Grid().DropTints().empty());
 }

@@ -168,6 +168,95 @@ TEST_F(ProblemsPanelTest, FilterKeepsTheCurrentColumnsProblems) {
     EXPECT_EQ(shown, all);
 }
 
+// With the filter on, the list follows the grid's current column at once: a
+// click on another group's column, a key, a view switch. Each only chooses
+// what the built list shows; an edit finds the problems again.
+TEST_F(ProblemsPanelTest, TheFilterFollowsTheCurrentColumnAtOnce) {
+    Open();
+    TRaspisaniy& r = Win->R1();
+    ASSERT_GE(r.GrCount, 2);
+    // A lesson of each of the first two groups taken out: both have problems.
+    for (int g = 1; g <= 2; ++g)
+        for (int k = 1; k <= r.ZanCount(); ++k)
+            if (r.Zan[k].Gr == r.Gr[static_cast<size_t>(g)].Name && r.Zan[k].Time.Defined()) {
+                Command::Unplace(r, r.Zan[k]);
+                break;
+            }
+    Win->resize(1000, 800);
+    Win->show();
+    auto* grid = static_cast<TRaspGrid*>(Win->Grid());
+    GridSetCurrent(grid, 1, 2);
+    W<QCheckBox>("cbProblemsFilter")->setChecked(true);
+    const int builds = Win->Problems()->Builds();
+
+    // The counts per kind of the group's problems in the built list.
+    auto expectShows = [&](const std::string& what, auto concerns) {
+        int total = 0;
+        for (int i = 0; i < ProblemKindCount; ++i) {
+            int want = 0;
+            for (const TProblem& p : Win->Problems()->Problems())
+                want += static_cast<int>(p.Kind) == i && concerns(r.Zan[p.Lesson]);
+            EXPECT_EQ(Shown(static_cast<TProblemKind>(i)), want) << what << ", kind " << i;
+            QTreeWidgetItem* top = Tree()->topLevelItem(i);
+            for (int c = 0; c < top->childCount(); ++c)
+                EXPECT_TRUE(concerns(r.Zan[top->child(c)->data(0, Qt::UserRole).toInt()])) << what;
+            total += want;
+        }
+        EXPECT_GE(total, 1) << what;
+    };
+    auto ofGroup = [&](int g) {
+        return [&r, g](const TZanRec& z) { return z.Gr == r.Gr[static_cast<size_t>(g)].Name; };
+    };
+    expectShows("group 1", ofGroup(1));
+
+    // A plain click on the second group's column.
+    const QRect cell = grid->CellRect(2, 3);
+    ASSERT_FALSE(cell.isEmpty());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()),
+                      QPointF(grid->viewport()->mapToGlobal(cell.center())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    ASSERT_EQ(grid->Col(), 2);
+    expectShows("a click on group 2", ofGroup(2));
+
+    // A move within the column leaves the list as it is; a key to another
+    // column follows.
+    Tree()->topLevelItem(0)->setData(0, Qt::UserRole + 1, 42);
+    SendKey(grid, Qt::Key_Down);
+    EXPECT_EQ(Tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 42);
+    SendKey(grid, Qt::Key_Left);
+    ASSERT_EQ(grid->Col(), 1);
+    expectShows("the key Left to group 1", ofGroup(1));
+
+    // The teachers' view: the current teacher's problems.
+    A("mViewPrep")->trigger();
+    ASSERT_EQ(r.ViewMode, 1);
+    const int prep = grid->Col();
+    ASSERT_GE(prep, 1);
+    ASSERT_LE(prep, r.PrepCount);
+    const TStr<14> kod = r.Prep[static_cast<size_t>(prep)].Kod;
+    int teacherProblems = 0;
+    for (const TProblem& p : Win->Problems()->Problems())
+        teacherProblems += r.Zan[p.Lesson].Prep == kod;
+    int shown = 0;
+    for (int i = 0; i < ProblemKindCount; ++i)
+        shown += Shown(static_cast<TProblemKind>(i));
+    EXPECT_EQ(shown, teacherProblems);
+    A("mViewGroup")->trigger();
+    ASSERT_EQ(r.ViewMode, 0);
+    expectShows("back in the groups' view", ofGroup(grid->Col()));
+
+    // None of it found the problems again; an edit does.
+    EXPECT_EQ(Win->Problems()->Builds(), builds);
+    int k = 1;
+    while (!(r.Zan[k].Gr == r.Gr[static_cast<size_t>(grid->Col())].Name && r.Zan[k].Time.Defined()))
+        ++k;
+    const int before = Shown(TProblemKind::Unplaced);
+    Command::Unplace(r, r.Zan[k]);
+    EXPECT_EQ(Win->Problems()->Builds(), builds + 1);
+    EXPECT_EQ(Shown(TProblemKind::Unplaced), before + 1);
+}
+
 TEST_F(ProblemsPanelTest, MessagesAfterSaveLoadAndRuns) {
     NewWindow();
     GenerateInstitution(Win->R1(), TinyInstance());
