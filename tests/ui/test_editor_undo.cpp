@@ -49,10 +49,7 @@ protected:
         EditorTest::SetUp();
         Group("ИС-11", "Информатика");
         Group("ИС-12", "Информатика");
-        Teacher("П1", "Иванов");
-        Teacher("П2", "Петров");
-        for (const char* r : {"101", "102", "103"})
-            Room(r);
+        TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", Ras->NedCount);
         Lesson({.Num = 1, .Prep = "П1", .Aud = "101", .Time = {1, 2, 3}});
         Lesson({.Num = 2, .Prep = "П1"});
@@ -73,31 +70,48 @@ protected:
         const char* Step;    // the undo step's name
     };
 
-    // Runs the session, checks it made exactly one step that undoes and
-    // redoes through the file, and leaves the schedule as it was before.
-    void ExpectOneStep(const TSession& s) {
-        SCOPED_TRACE(std::string(s.Name) + " via " + s.Action);
-        const QString step = QString::fromUtf8(s.Step);
+    // Runs the window command after prepare (which sets what the command
+    // reads and queues the dialogs' scripts); every script must be used.
+    // before and steps receive the saved file and the undo count the command
+    // started from.
+    void RunSession(const char* action, const std::function<void()>& prepare, std::string& before,
+                    size_t& steps) {
         Dlg->Executed.clear();
         Dlg->Errors.clear();
-        s.Prepare();
-        const std::string before = SavedImage(*Ras);
-        const size_t steps = Ras->UndoHistory().UndoCount();
-        ASSERT_TRUE(A(s.Action)->isEnabled());
-        A(s.Action)->trigger();
-        EXPECT_EQ(Dlg->Executed, s.Dialogs);
+        prepare();
+        before = SavedImage(*Ras);
+        steps = Ras->UndoHistory().UndoCount();
+        ASSERT_TRUE(A(action)->isEnabled());
+        A(action)->trigger();
         EXPECT_TRUE(Dlg->Scripts.empty()) << "a script was left unused";
-        EXPECT_EQ(Dlg->Errors, QStringList());
         Dlg->Scripts.clear();
-        const std::string after = SavedImage(*Ras);
-        ASSERT_NE(FirstDifference(before, after), "") << "the session changes the schedule";
-        ASSERT_EQ(Ras->UndoHistory().UndoCount(), steps + 1) << "one step for the session";
+    }
+
+    // The last step is named step: undone, the saved file is before; redone,
+    // it is after.
+    void ExpectUndoRedo(const QString& step, const std::string& before, const std::string& after) {
         EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
         A("mUndo")->trigger();
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "") << "undone";
         EXPECT_EQ(A("mRedo")->text(), "Повторить: " + step);
         A("mRedo")->trigger();
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), after), "") << "redone";
+    }
+
+    // Runs the session, checks it made exactly one step that undoes and
+    // redoes through the file, and leaves the schedule as it was before.
+    void ExpectOneStep(const TSession& s) {
+        SCOPED_TRACE(std::string(s.Name) + " via " + s.Action);
+        const QString step = QString::fromUtf8(s.Step);
+        std::string before;
+        size_t steps = 0;
+        ASSERT_NO_FATAL_FAILURE(RunSession(s.Action, s.Prepare, before, steps));
+        EXPECT_EQ(Dlg->Executed, s.Dialogs);
+        EXPECT_EQ(Dlg->Errors, QStringList());
+        const std::string after = SavedImage(*Ras);
+        ASSERT_NE(FirstDifference(before, after), "") << "the session changes the schedule";
+        ASSERT_EQ(Ras->UndoHistory().UndoCount(), steps + 1) << "one step for the session";
+        ExpectUndoRedo(step, before, after);
         EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
         // Back to the start for the next session.
         A("mUndo")->trigger();
@@ -520,14 +534,10 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " via " + c.Action);
-        Dlg->Executed.clear();
-        c.Prepare();
-        const std::string before = SavedImage(*Ras);
-        ASSERT_TRUE(A(c.Action)->isEnabled());
-        A(c.Action)->trigger();
+        std::string before;
+        size_t steps = 0;
+        ASSERT_NO_FATAL_FAILURE(RunSession(c.Action, c.Prepare, before, steps));
         EXPECT_FALSE(Dlg->Executed.isEmpty());
-        EXPECT_TRUE(Dlg->Scripts.empty()) << "a script was left unused";
-        Dlg->Scripts.clear();
         EXPECT_EQ(Ras->UndoHistory().UndoCount(), 0u);
         EXPECT_FALSE(A("mUndo")->isEnabled());
         EXPECT_EQ(A("mUndo")->text(), "Отменить");
@@ -584,11 +594,5 @@ TEST_F(EditorUndo, AnOptimizationStoppedPartWayIsOneStep) {
 
     const std::string after = SavedImage(*Ras);
     ASSERT_EQ(Ras->UndoHistory().UndoCount(), 1u);
-    const QString step = "последовательная оптимизация всех групп";
-    EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
-    A("mUndo")->trigger();
-    EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
-    EXPECT_EQ(A("mRedo")->text(), "Повторить: " + step);
-    A("mRedo")->trigger();
-    EXPECT_EQ(FirstDifference(SavedImage(*Ras), after), "");
+    ExpectUndoRedo("последовательная оптимизация всех групп", before, after);
 }
