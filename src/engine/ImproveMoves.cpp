@@ -235,11 +235,8 @@ bool TImproveSearch::EjectForLimit(const TUnit& u, const TTimePos& pos, int code
 }
 
 bool TImproveSearch::PlaceTarget(int k, int depth, bool allowNoAud) {
-    const TUnit u = LessonUnit(*Ras, k);
-    for (const int m : u)
-        if (Ras->Zan[m].Time.Defined())
-            return false;
-    if (!Movable(u))
+    const TUnit u = UnplacedMovableUnit(k);
+    if (u.empty())
         return false;
     std::vector<int> cells = StartCells(u, PreferredCell(u, true));
     // A subgroup lesson tries the time of its subgroup-1 lesson first, as the

@@ -136,6 +136,16 @@ bool TImproveSearch::Movable(const TUnit& u) const {
     return true;
 }
 
+TUnit TImproveSearch::UnplacedMovableUnit(int k) const {
+    TUnit u = LessonUnit(*Ras, k);
+    for (const int m : u)
+        if (Ras->Zan[m].Time.Defined())
+            return {};
+    if (!Movable(u))
+        return {};
+    return u;
+}
+
 TStr<14> TImproveSearch::UnitPrep(const TUnit& u) const {
     const TZanRec& z = Ras->Zan[u.front()];
     return z.Potok.Empty() ? z.Prep : TStr<14>(Ras->PotokPrep(z.Potok));

@@ -53,6 +53,9 @@ private:
     void Put(int k, const TZanRec& z);
     void Release(const TUnit& u);
     bool Movable(const TUnit& u) const;
+    // The unit of lesson k when none of its lessons is placed and it may
+    // move; empty otherwise.
+    TUnit UnplacedMovableUnit(int k) const;
     // The largest check code of the unit's (released) lessons at pos.
     int CheckUnit(const TUnit& u, const TTimePos& pos);
     // The first candidate room free over every hour of the unit at pos; empty

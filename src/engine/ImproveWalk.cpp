@@ -222,13 +222,8 @@ bool TImproveSearch::WalkStep(const TUnit& u, std::vector<TUnit>& out) {
 }
 
 bool TImproveSearch::WalkTarget(int k) {
-    const TUnit u = LessonUnit(*Ras, k);
-    for (const int m : u)
-        if (Ras->Zan[m].Time.Defined())
-            return false;
-    if (!Movable(u))
-        return false;
-    return Walk(u, Mark());
+    const TUnit u = UnplacedMovableUnit(k);
+    return !u.empty() && Walk(u, Mark());
 }
 
 bool TImproveSearch::RoomWalkTarget(int k) {
