@@ -118,6 +118,11 @@ protected:
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
     }
 
+    // A session of one dialog, run by the script.
+    template <class TDialog> std::function<void()> OneDialog(std::function<void(TDialog&)> script) {
+        return [this, script] { Next<TDialog>(script); };
+    }
+
     // The curriculum editor of ИС-11 with subject МАТ open for editing.
     void EditSubject(TfSetUp& d) {
         d.sgPred->SelectItem(1);
@@ -157,27 +162,23 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
     const TSession sessions[] = {
         {"a week added",
          "mSetSetka",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sbNew->click();
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sbNew->click();
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetSetka"},
          Setka},
         {"a week's hours edited",
          "pmSetka_Edit",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sg->SelectItem(2);
-                 d.sbEdit->click();
-                 d.eAH->setValue(20);
-                 d.eW[6]->setValue(0);
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sg->SelectItem(2);
+             d.sbEdit->click();
+             d.eAH->setValue(20);
+             d.eW[6]->setValue(0);
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetSetka"},
          Setka},
         {"a teacher added from the list",
@@ -231,60 +232,50 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
          Prep},
         {"a teacher added from the grid",
          "pmPrep0_AddPrep",
-         [&] {
-             Next<TfEditPrep>([](TfEditPrep& e) {
-                 e.Ef->setText("Новиков");
-                 e.sbOk->click();
-             });
-         },
+         OneDialog<TfEditPrep>([](TfEditPrep& e) {
+             e.Ef->setText("Новиков");
+             e.sbOk->click();
+         }),
          {"fEditPrep"},
          Prep},
         {"a category added",
          "mSetKat",
-         [&] {
-             Next<TfSetKat>([](TfSetKat& d) {
-                 d.sbNew->click();
-                 d.sg->SetCell(d.sg->currentRow(), 0, "Вторая");
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetKat>([](TfSetKat& d) {
+             d.sbNew->click();
+             d.sg->SetCell(d.sg->currentRow(), 0, "Вторая");
+             d.sbOk->click();
+         }),
          {"fSetKat"},
          Kat},
         {"a room moved to the buffer",
          "mSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.SrcList->clearSelection();
-                 d.SrcList->item(0)->setSelected(true);
-                 d.IncludeBtn->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.SrcList->clearSelection();
+             d.SrcList->item(0)->setSelected(true);
+             d.IncludeBtn->click();
+             d.sbOk->click();
+         }),
          {"fSetAud"},
          Aud},
         {"a room entered",
          "btSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.sbNew->click();
-                 d.eKodAud->setText("150");
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.sbNew->click();
+             d.eKodAud->setText("150");
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetAud"},
          Aud},
         {"a lesson type added and made the main one",
          "mSetTZ",
-         [&] {
-             Next<TfSetTypeZan>([](TfSetTypeZan& d) {
-                 d.sbNew->click();
-                 d.sg->SetCell(d.sg->currentRow(), 0, "Практика");
-                 d.sg->SetCell(d.sg->currentRow(), 1, "Прк");
-                 d.CB->setCurrentText("Прк");
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetTypeZan>([](TfSetTypeZan& d) {
+             d.sbNew->click();
+             d.sg->SetCell(d.sg->currentRow(), 0, "Практика");
+             d.sg->SetCell(d.sg->currentRow(), 1, "Прк");
+             d.CB->setCurrentText("Прк");
+             d.sbOk->click();
+         }),
          {"fSetTypeZan"},
          TZ},
         {"a group added from the list",
@@ -314,14 +305,12 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
          Groups},
         {"a group added from the grid, inheriting a curriculum",
          "pmGr0_AddGr",
-         [&] {
-             Next<TfInputNewGr>([](TfInputNewGr& n) {
-                 n.eGr->setText("НОВ-1");
-                 n.cbYes->setChecked(true);
-                 n.cbUp->setCurrentIndex(0);
-                 Click(n, "sbOk");
-             });
-         },
+         OneDialog<TfInputNewGr>([](TfInputNewGr& n) {
+             n.eGr->setText("НОВ-1");
+             n.cbYes->setChecked(true);
+             n.cbUp->setCurrentIndex(0);
+             Click(n, "sbOk");
+         }),
          {"fInputNewGr"},
          NewGr},
         {"a subject added",
@@ -422,14 +411,11 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
     };
     const TCase cases[] = {
         {"hour grid closed", "mSetSetka", [] {}},
-        {"new weeks cancelled", "btSetSetka",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sbNew->click();
-                 d.eAddNed->setValue(3);
-                 d.sbCancel->click();
-             });
-         }},
+        {"new weeks cancelled", "btSetSetka", OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sbNew->click();
+             d.eAddNed->setValue(3);
+             d.sbCancel->click();
+         })},
         {"teachers closed", "mSetPreps", [] {}},
         {"new teacher cancelled", "btSetPreps",
          [&] {
@@ -447,29 +433,20 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
                  e.sbCancel->click();
              });
          }},
-        {"categories cancelled", "mSetKat",
-         [&] {
-             Next<TfSetKat>([](TfSetKat& d) {
-                 d.sbNew->click();
-                 d.sbCancel->click();
-             });
-         }},
+        {"categories cancelled", "mSetKat", OneDialog<TfSetKat>([](TfSetKat& d) {
+             d.sbNew->click();
+             d.sbCancel->click();
+         })},
         {"rooms closed", "mSetAud", [] {}},
-        {"room entry cancelled", "btSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.sbNew->click();
-                 d.eKodAud->setText("150");
-                 d.sbCancel->click();
-             });
-         }},
-        {"lesson types cancelled", "mSetTZ",
-         [&] {
-             Next<TfSetTypeZan>([](TfSetTypeZan& d) {
-                 d.sbClear->click();
-                 d.sbCancel->click();
-             });
-         }},
+        {"room entry cancelled", "btSetAud", OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.sbNew->click();
+             d.eKodAud->setText("150");
+             d.sbCancel->click();
+         })},
+        {"lesson types cancelled", "mSetTZ", OneDialog<TfSetTypeZan>([](TfSetTypeZan& d) {
+             d.sbClear->click();
+             d.sbCancel->click();
+         })},
         {"groups closed", "mSetGroups", [] {}},
         {"new group from the list cancelled", "btSetGroups",
          [&] {
@@ -480,12 +457,10 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
              });
          }},
         {"new group from the grid cancelled", "pmGr0_AddGr",
-         [&] {
-             Next<TfInputNewGr>([](TfInputNewGr& n) {
-                 n.eGr->setText("НОВ-1");
-                 Click(n, "sbCancel");
-             });
-         }},
+         OneDialog<TfInputNewGr>([](TfInputNewGr& n) {
+             n.eGr->setText("НОВ-1");
+             Click(n, "sbCancel");
+         })},
         {"curriculum edits cancelled", "pmGr0_UP",
          [&] {
              ForGroup("ИС-11");
