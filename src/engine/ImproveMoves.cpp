@@ -40,15 +40,8 @@ bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
     const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
     bool ok = true;
     auto take = [&](int k) {
-        if (std::find(u.begin(), u.end(), k) != u.end() || Contains(out, k))
-            return true;
-        TUnit b = LessonUnit(*Ras, k);
-        if (!Movable(b) || IsLocked(b) || out.size() >= limit) {
-            ok = false;
-            return false;
-        }
-        out.push_back(std::move(b));
-        return true;
+        ok = TakeInTheWay(u, k, limit, out);
+        return ok;
     };
     for (const int m : u) {
         const TZanRec z = Ras->Zan[m];
@@ -79,18 +72,23 @@ bool TImproveSearch::AudBlockers(const TUnit& u, const TTimePos& pos, const TStr
     bool ok = true;
     Spend(1);
     ZanOfAudDay(*Ras, aud, pos.Ned, pos.Day).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
-        if (!(o.Aud == aud) || !Overlaps(o, pos, hours) ||
-            std::find(u.begin(), u.end(), k) != u.end() || Contains(out, k))
+        if (!(o.Aud == aud) || !Overlaps(o, pos, hours))
             return true;
-        TUnit b = LessonUnit(*Ras, k);
-        if (!(inPlace ? Reroomable(b) : Movable(b)) || IsLocked(b) || out.size() >= limit) {
-            ok = false;
-            return false;
-        }
-        out.push_back(std::move(b));
-        return true;
+        ok = TakeInTheWay(u, k, limit, out, inPlace);
+        return ok;
     });
     return ok;
+}
+
+bool TImproveSearch::TakeInTheWay(const TUnit& u, int k, size_t limit, std::vector<TUnit>& out,
+                                  bool inPlace) {
+    if (std::find(u.begin(), u.end(), k) != u.end() || Contains(out, k))
+        return true;
+    TUnit b = LessonUnit(*Ras, k);
+    if (!(inPlace ? Reroomable(b) : Movable(b)) || IsLocked(b) || out.size() >= limit)
+        return false;
+    out.push_back(std::move(b));
+    return true;
 }
 
 bool TImproveSearch::Reroomable(const TUnit& u) const {
@@ -237,11 +235,8 @@ bool TImproveSearch::EjectForLimit(const TUnit& u, const TTimePos& pos, int code
 }
 
 bool TImproveSearch::PlaceTarget(int k, int depth, bool allowNoAud) {
-    const TUnit u = LessonUnit(*Ras, k);
-    for (const int m : u)
-        if (Ras->Zan[m].Time.Defined())
-            return false;
-    if (!Movable(u))
+    const TUnit u = UnplacedMovableUnit(k);
+    if (u.empty())
         return false;
     std::vector<int> cells = StartCells(u, PreferredCell(u, true));
     // A subgroup lesson tries the time of its subgroup-1 lesson first, as the

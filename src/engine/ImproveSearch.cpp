@@ -7,6 +7,7 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -135,6 +136,16 @@ bool TImproveSearch::Movable(const TUnit& u) const {
     return true;
 }
 
+TUnit TImproveSearch::UnplacedMovableUnit(int k) const {
+    TUnit u = LessonUnit(*Ras, k);
+    for (const int m : u)
+        if (Ras->Zan[m].Time.Defined())
+            return {};
+    if (!Movable(u))
+        return {};
+    return u;
+}
+
 TStr<14> TImproveSearch::UnitPrep(const TUnit& u) const {
     const TZanRec& z = Ras->Zan[u.front()];
     return z.Potok.Empty() ? z.Prep : TStr<14>(Ras->PotokPrep(z.Potok));
@@ -257,7 +268,7 @@ bool TImproveSearch::LevelsHold(size_t mark) {
     return true;
 }
 
-std::vector<int> TImproveSearch::StartCells(const TUnit& u, int preferred) {
+std::pair<int, int> TImproveSearch::OrderRange(const TUnit& u, bool freeNeighbours) {
     int lo = 0;
     int hi = static_cast<int>(Cells.size()) - 1;
     std::set<int> inUnit(u.begin(), u.end());
@@ -270,6 +281,13 @@ std::vector<int> TImproveSearch::StartCells(const TUnit& u, int preferred) {
             const int c = CellOf(o.Time);
             if (c < 0)
                 return true;
+            // A neighbour in the order that may move out of the way does not
+            // bound the range: the walk takes it out when the cell needs it.
+            if (freeNeighbours && std::abs(o.Num - z.Num) == 1) {
+                const TUnit n = LessonUnit(*Ras, k);
+                if (Movable(n) && !IsLocked(n))
+                    return true;
+            }
             if (o.Num < z.Num)
                 lo = std::max(lo, c + 1);
             else
@@ -277,20 +295,27 @@ std::vector<int> TImproveSearch::StartCells(const TUnit& u, int preferred) {
             return true;
         });
     }
+    return {lo, hi};
+}
+
+bool TImproveSearch::UnitFitsDay(const TUnit& u, int cell) const {
+    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
+    const TTimePos& t = Cells[static_cast<size_t>(cell)];
+    return t.Hour + hours - 1 <= Ras->Ned[t.Ned].Days[t.Day].WH;
+}
+
+std::vector<int> TImproveSearch::StartCells(const TUnit& u, int preferred) {
+    const auto [lo, hi] = OrderRange(u, false);
     std::vector<int> out;
     if (lo > hi)
         return out;
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
     const int from = std::clamp(preferred, lo, hi);
-    auto add = [&](int c) {
-        const TTimePos& t = Cells[static_cast<size_t>(c)];
-        if (t.Hour + hours - 1 <= Ras->Ned[t.Ned].Days[t.Day].WH)
-            out.push_back(c);
-    };
     for (int c = from; c <= hi; ++c)
-        add(c);
+        if (UnitFitsDay(u, c))
+            out.push_back(c);
     for (int c = lo; c < from; ++c)
-        add(c);
+        if (UnitFitsDay(u, c))
+            out.push_back(c);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 // The lessons that move together: a single lesson, or every copy of a stream
@@ -52,6 +53,9 @@ private:
     void Put(int k, const TZanRec& z);
     void Release(const TUnit& u);
     bool Movable(const TUnit& u) const;
+    // The unit of lesson k when none of its lessons is placed and it may
+    // move; empty otherwise.
+    TUnit UnplacedMovableUnit(int k) const;
     // The largest check code of the unit's (released) lessons at pos.
     int CheckUnit(const TUnit& u, const TTimePos& pos);
     // The first candidate room free over every hour of the unit at pos; empty
@@ -70,6 +74,13 @@ private:
     // on a day changed since mark, still passes its level.
     bool LevelsHold(size_t mark);
     int OwnCode(int k);
+    // The first and last cell where the unit may start between the lessons
+    // before and after it in its subjects' order (first > last: none); with
+    // freeNeighbours the next and previous lessons that may move leave it
+    // open.
+    std::pair<int, int> OrderRange(const TUnit& u, bool freeNeighbours);
+    // The unit's hours from the cell on stay within the cell's day.
+    bool UnitFitsDay(const TUnit& u, int cell) const;
     // The grid cells where the unit may start, by the order of its subjects'
     // lessons, beginning at the preferred one and wrapping around.
     std::vector<int> StartCells(const TUnit& u, int preferred);
@@ -82,6 +93,12 @@ private:
     // inPlace also lessons that may only change their room where they stand.
     bool AudBlockers(const TUnit& u, const TTimePos& pos, const TStr<10>& aud, size_t limit,
                      std::vector<TUnit>& out, bool inPlace = false);
+    // Lesson k is in the way of unit u: its unit joins out, unless it is one
+    // of u's or there already. False when that unit may not be taken out (with
+    // inPlace: may not change its room where it stands), is locked, or out
+    // holds `limit` units.
+    bool TakeInTheWay(const TUnit& u, int k, size_t limit, std::vector<TUnit>& out,
+                      bool inPlace = false);
     // Not fixed, not conducted, its lessons at one time: may change its room.
     bool Reroomable(const TUnit& u) const;
     // Gives the ejected units rooms where they stood, or moves them (when

@@ -21,7 +21,6 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <set>
 
@@ -37,39 +36,11 @@ constexpr size_t MaxWalkEjected = 3;
 } // namespace
 
 std::vector<int> TImproveSearch::WalkCells(const TUnit& u) {
-    int lo = 0;
-    int hi = static_cast<int>(Cells.size()) - 1;
-    std::set<int> inUnit(u.begin(), u.end());
-    for (const int m : u) {
-        const TZanRec& z = Ras->Zan[m];
-        ZanOfSubject(*Ras, z.Gr, z.Pred).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
-            if (inUnit.count(k) || !(o.Gr == z.Gr) || !(o.Pred == z.Pred) || o.Pg != z.Pg ||
-                o.Num == z.Num)
-                return true;
-            const int c = CellOf(o.Time);
-            if (c < 0)
-                return true;
-            // A neighbour in the order that may move out of the way does not
-            // bound the walk: it is taken out when the cell needs it.
-            if (std::abs(o.Num - z.Num) == 1) {
-                const TUnit n = LessonUnit(*Ras, k);
-                if (Movable(n) && !IsLocked(n))
-                    return true;
-            }
-            if (o.Num < z.Num)
-                lo = std::max(lo, c + 1);
-            else
-                hi = std::min(hi, c - 1);
-            return true;
-        });
-    }
+    const auto [lo, hi] = OrderRange(u, true);
     std::vector<int> out;
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
-    for (int c = lo; c <= hi; ++c) {
-        const TTimePos& t = Cells[static_cast<size_t>(c)];
-        if (t.Hour + hours - 1 <= Ras->Ned[t.Ned].Days[t.Day].WH)
+    for (int c = lo; c <= hi; ++c)
+        if (UnitFitsDay(u, c))
             out.push_back(c);
-    }
     return out;
 }
 
@@ -80,19 +51,13 @@ bool TImproveSearch::OrderBlockers(const TUnit& u, const TTimePos& pos, size_t l
         const TZanRec z = Ras->Zan[m];
         ZanOfSubject(*Ras, z.Gr, z.Pred).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
             if (!(o.Gr == z.Gr) || !(o.Pred == z.Pred) || o.Pg != z.Pg || o.Num == z.Num ||
-                !o.Time.Defined() || std::find(u.begin(), u.end(), k) != u.end() ||
-                Contains(out, k))
+                !o.Time.Defined())
                 return true;
             const int cmp = CompareTime(o.Time, pos);
             if (!(cmp == 0 || (o.Num < z.Num) == (cmp > 0)))
                 return true;
-            TUnit b = LessonUnit(*Ras, k);
-            if (!Movable(b) || IsLocked(b) || out.size() >= limit) {
-                ok = false;
-                return false;
-            }
-            out.push_back(std::move(b));
-            return true;
+            ok = TakeInTheWay(u, k, limit, out);
+            return ok;
         });
         if (!ok)
             return false;
@@ -257,13 +222,8 @@ bool TImproveSearch::WalkStep(const TUnit& u, std::vector<TUnit>& out) {
 }
 
 bool TImproveSearch::WalkTarget(int k) {
-    const TUnit u = LessonUnit(*Ras, k);
-    for (const int m : u)
-        if (Ras->Zan[m].Time.Defined())
-            return false;
-    if (!Movable(u))
-        return false;
-    return Walk(u, Mark());
+    const TUnit u = UnplacedMovableUnit(k);
+    return !u.empty() && Walk(u, Mark());
 }
 
 bool TImproveSearch::RoomWalkTarget(int k) {

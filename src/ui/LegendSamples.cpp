@@ -98,42 +98,50 @@ private:
     std::unique_ptr<TRaspisaniy> Ras = std::make_unique<TRaspisaniy>();
 };
 
-TLegendCell Sample(const char* name, const char* caption, TDrawList items) {
-    const TDrawRect& r = items.front().Rect; // the cell's background
-    return {name, QString::fromUtf8(caption), std::move(items), r.R - r.L, r.B - r.T};
-}
+// One sample of the legend: the cell of column 1 at At in the view (0 groups,
+// 1 teachers, 2 rooms), coloured as given.
+struct TSampleSpec {
+    const char* Name;
+    const char* Caption;
+    int View;
+    TTimePos At;
+    TCellColouring Colouring = TCellColouring::None;
+};
+
+const TSampleSpec Samples[] = {
+    {"lgLesson", "Занятие: предмет (номер занятия), преподаватель (вид занятия), аудитория", 0,
+     LessonAt},
+    {"lgFixed", "Занятие зафиксировано во времени: жирный подчёркнутый заголовок", 0, FixedAt},
+    {"lgConducted", "Занятие отмечено проведённым: жёлтый фон", 0, ConductedAt},
+    {"lgPrepTwice", "Преподаватель занят в этот час дважды: красный зачёркнутый преподаватель", 0,
+     PrepTwiceAt},
+    {"lgPrepTwiceView", "То же по преподавателям: все его занятия часа красные зачёркнутые", 1,
+     PrepTwiceAt},
+    {"lgAudTwice", "Аудитория занята в этот час дважды: красная зачёркнутая аудитория", 0,
+     AudTwiceAt},
+    {"lgAudTwiceView", "То же по преподавателям: «???» после аудитории", 1, AudTwiceAt},
+    {"lgAudTwiceRoom", "То же по аудиториям: все занятия часа красные зачёркнутые", 2, AudTwiceAt},
+    {"lgSubgroups",
+     "Подгруппы: «преподаватель-аудитория» полосами, 1–3 слева сверху вниз, 4 и 5 справа", 0,
+     SubgroupsAt},
+    {"lgNoHours", "День без учебных часов", 0, {1, NoHoursDay, 0}},
+    {"lgColoured", "Цвет по предметам или по преподавателям (меню «Вид», «Цвет занятий»)", 0,
+     LessonAt, TCellColouring::BySubject},
+};
 
 } // namespace
 
 std::vector<TLegendCell> LegendCells() {
     TSampleSchedule s;
-    return {
-        Sample("lgLesson",
-               "Занятие: предмет (номер занятия), преподаватель (вид занятия), аудитория",
-               s.Cell(0, 1, LessonAt)),
-        Sample("lgFixed", "Занятие зафиксировано во времени: жирный подчёркнутый заголовок",
-               s.Cell(0, 1, FixedAt)),
-        Sample("lgConducted", "Занятие отмечено проведённым: жёлтый фон",
-               s.Cell(0, 1, ConductedAt)),
-        Sample("lgPrepTwice",
-               "Преподаватель занят в этот час дважды: красный зачёркнутый преподаватель",
-               s.Cell(0, 1, PrepTwiceAt)),
-        Sample("lgPrepTwiceView",
-               "То же по преподавателям: все его занятия часа красные зачёркнутые",
-               s.Cell(1, 1, PrepTwiceAt)),
-        Sample("lgAudTwice", "Аудитория занята в этот час дважды: красная зачёркнутая аудитория",
-               s.Cell(0, 1, AudTwiceAt)),
-        Sample("lgAudTwiceView", "То же по преподавателям: «???» после аудитории",
-               s.Cell(1, 1, AudTwiceAt)),
-        Sample("lgAudTwiceRoom", "То же по аудиториям: все занятия часа красные зачёркнутые",
-               s.Cell(2, 1, AudTwiceAt)),
-        Sample("lgSubgroups",
-               "Подгруппы: «преподаватель-аудитория» полосами, 1–3 слева сверху вниз, 4 и 5 справа",
-               s.Cell(0, 1, SubgroupsAt)),
-        Sample("lgNoHours", "День без учебных часов", s.Cell(0, 1, {1, NoHoursDay, 0})),
-        Sample("lgColoured", "Цвет по предметам или по преподавателям (меню «Вид», «Цвет занятий»)",
-               s.Cell(0, 1, LessonAt, TCellColouring::BySubject)),
-    };
+    std::vector<TLegendCell> cells;
+    for (const TSampleSpec& spec : Samples) {
+        TDrawList items = s.Cell(spec.View, 1, spec.At, spec.Colouring);
+        const TDrawRect& r = items.front().Rect; // the cell's background
+        const int width = r.R - r.L, height = r.B - r.T;
+        cells.push_back(
+            {spec.Name, QString::fromUtf8(spec.Caption), std::move(items), width, height});
+    }
+    return cells;
 }
 
 std::vector<TLegendHint> LegendHints() {

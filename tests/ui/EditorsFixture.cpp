@@ -28,6 +28,13 @@ void EditorTest::Room(const std::string& kod) {
     B->Room({.Kod = kod, .Name = "Аудитория " + kod, .V = 30});
 }
 
+void EditorTest::TeachersAndRooms() {
+    Teacher("П1", "Иванов");
+    Teacher("П2", "Петров");
+    for (const char* r : {"101", "102", "103"})
+        Room(r);
+}
+
 void EditorTest::Subject(const std::string& gr, const std::string& kod, const std::string& name,
                          int ned) {
     B->Subject({.Gr = gr, .Kod = kod, .Name = name, .Alias = kod, .Ned = ned});

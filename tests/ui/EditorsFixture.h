@@ -24,6 +24,9 @@ protected:
     void Group(const std::string& name, const std::string& suz = "");
     void Teacher(const std::string& kod, const std::string& fam);
     void Room(const std::string& kod);
+    // Teachers П1 Иванов and П2 Петров and rooms 101, 102 and 103: the staff
+    // most of these tests share.
+    void TeachersAndRooms();
     void Subject(const std::string& gr, const std::string& kod, const std::string& name,
                  int ned = 1);
     void Stream(const std::string& name, const std::string& prep = "");

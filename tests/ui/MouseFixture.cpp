@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 void MouseTest::SetUp() {
@@ -47,6 +48,15 @@ TZanRec MouseTest::Stored(const TLesson& l) {
     return B->Stored(key);
 }
 
+void MouseTest::BasicData(const std::string& preds1, const std::string& preds2) {
+    Group("ИС-11");
+    Group("ИС-12");
+    Teacher("T1", "Иванов", preds1);
+    Teacher("T2", "Петров", preds2);
+    Room("101");
+    Room("102");
+}
+
 void MouseTest::Ready() {
     Win->resize(1000, 900);
     Win->show();
@@ -69,6 +79,18 @@ QPoint MouseTest::At(int c, int r, QPoint offset) {
     if (offset.y() >= rect.height())
         offset.setY(rect.height() / 2);
     return rect.topLeft() + offset;
+}
+
+void MouseTest::Key(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&Grid(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&Grid(), &release);
+}
+
+void MouseTest::MakeCurrent(int col, int row) {
+    Grid().SetCol(col);
+    Grid().SetRow(row);
 }
 
 namespace {

@@ -46,6 +46,10 @@ protected:
     TZanRec Lesson(const TLesson& l);
     // The stored lesson with the key of l (group, subject, number, subgroup).
     TZanRec Stored(const TLesson& l);
+    // The reference data most of these tests start from: groups ИС-11 and
+    // ИС-12, teachers T1 Иванов and T2 Петров (with the subjects they may
+    // teach, when given), rooms 101 and 102.
+    void BasicData(const std::string& preds1 = "", const std::string& preds2 = "");
 
     // Shows the window with the document as it is now.
     void Ready();
@@ -56,6 +60,11 @@ protected:
     int RowOf(const TTimePos& pos);
     // A point inside cell (c, r), offset from the cell's top left corner.
     QPoint At(int c, int r, QPoint offset = QPoint(20, 20));
+
+    // A key pressed and released on the grid.
+    void Key(int key);
+    // Makes cell (col, row) of the grid the current one.
+    void MakeCurrent(int col, int row);
 
     void Press(QWidget* target, QPoint p, Qt::MouseButton button);
     void Move(QWidget* target, QPoint p);

@@ -49,10 +49,7 @@ protected:
         EditorTest::SetUp();
         Group("ИС-11", "Информатика");
         Group("ИС-12", "Информатика");
-        Teacher("П1", "Иванов");
-        Teacher("П2", "Петров");
-        for (const char* r : {"101", "102", "103"})
-            Room(r);
+        TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", Ras->NedCount);
         Lesson({.Num = 1, .Prep = "П1", .Aud = "101", .Time = {1, 2, 3}});
         Lesson({.Num = 2, .Prep = "П1"});
@@ -73,35 +70,57 @@ protected:
         const char* Step;    // the undo step's name
     };
 
-    // Runs the session, checks it made exactly one step that undoes and
-    // redoes through the file, and leaves the schedule as it was before.
-    void ExpectOneStep(const TSession& s) {
-        SCOPED_TRACE(std::string(s.Name) + " via " + s.Action);
-        const QString step = QString::fromUtf8(s.Step);
+    // Runs the window command after prepare (which sets what the command
+    // reads and queues the dialogs' scripts); every script must be used.
+    // before and steps receive the saved file and the undo count the command
+    // started from.
+    void RunSession(const char* action, const std::function<void()>& prepare, std::string& before,
+                    size_t& steps) {
         Dlg->Executed.clear();
         Dlg->Errors.clear();
-        s.Prepare();
-        const std::string before = SavedImage(*Ras);
-        const size_t steps = Ras->UndoHistory().UndoCount();
-        ASSERT_TRUE(A(s.Action)->isEnabled());
-        A(s.Action)->trigger();
-        EXPECT_EQ(Dlg->Executed, s.Dialogs);
+        prepare();
+        before = SavedImage(*Ras);
+        steps = Ras->UndoHistory().UndoCount();
+        ASSERT_TRUE(A(action)->isEnabled());
+        A(action)->trigger();
         EXPECT_TRUE(Dlg->Scripts.empty()) << "a script was left unused";
-        EXPECT_EQ(Dlg->Errors, QStringList());
         Dlg->Scripts.clear();
-        const std::string after = SavedImage(*Ras);
-        ASSERT_NE(FirstDifference(before, after), "") << "the session changes the schedule";
-        ASSERT_EQ(Ras->UndoHistory().UndoCount(), steps + 1) << "one step for the session";
+    }
+
+    // The last step is named step: undone, the saved file is before; redone,
+    // it is after.
+    void ExpectUndoRedo(const QString& step, const std::string& before, const std::string& after) {
         EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
         A("mUndo")->trigger();
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "") << "undone";
         EXPECT_EQ(A("mRedo")->text(), "Повторить: " + step);
         A("mRedo")->trigger();
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), after), "") << "redone";
+    }
+
+    // Runs the session, checks it made exactly one step that undoes and
+    // redoes through the file, and leaves the schedule as it was before.
+    void ExpectOneStep(const TSession& s) {
+        SCOPED_TRACE(std::string(s.Name) + " via " + s.Action);
+        const QString step = QString::fromUtf8(s.Step);
+        std::string before;
+        size_t steps = 0;
+        ASSERT_NO_FATAL_FAILURE(RunSession(s.Action, s.Prepare, before, steps));
+        EXPECT_EQ(Dlg->Executed, s.Dialogs);
+        EXPECT_EQ(Dlg->Errors, QStringList());
+        const std::string after = SavedImage(*Ras);
+        ASSERT_NE(FirstDifference(before, after), "") << "the session changes the schedule";
+        ASSERT_EQ(Ras->UndoHistory().UndoCount(), steps + 1) << "one step for the session";
+        ExpectUndoRedo(step, before, after);
         EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
         // Back to the start for the next session.
         A("mUndo")->trigger();
         EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
+    }
+
+    // A session of one dialog, run by the script.
+    template <class TDialog> std::function<void()> OneDialog(std::function<void(TDialog&)> script) {
+        return [this, script] { Next<TDialog>(script); };
     }
 
     // The curriculum editor of ИС-11 with subject МАТ open for editing.
@@ -143,27 +162,23 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
     const TSession sessions[] = {
         {"a week added",
          "mSetSetka",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sbNew->click();
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sbNew->click();
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetSetka"},
          Setka},
         {"a week's hours edited",
          "pmSetka_Edit",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sg->SelectItem(2);
-                 d.sbEdit->click();
-                 d.eAH->setValue(20);
-                 d.eW[6]->setValue(0);
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sg->SelectItem(2);
+             d.sbEdit->click();
+             d.eAH->setValue(20);
+             d.eW[6]->setValue(0);
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetSetka"},
          Setka},
         {"a teacher added from the list",
@@ -217,60 +232,50 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
          Prep},
         {"a teacher added from the grid",
          "pmPrep0_AddPrep",
-         [&] {
-             Next<TfEditPrep>([](TfEditPrep& e) {
-                 e.Ef->setText("Новиков");
-                 e.sbOk->click();
-             });
-         },
+         OneDialog<TfEditPrep>([](TfEditPrep& e) {
+             e.Ef->setText("Новиков");
+             e.sbOk->click();
+         }),
          {"fEditPrep"},
          Prep},
         {"a category added",
          "mSetKat",
-         [&] {
-             Next<TfSetKat>([](TfSetKat& d) {
-                 d.sbNew->click();
-                 d.sg->SetCell(d.sg->currentRow(), 0, "Вторая");
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetKat>([](TfSetKat& d) {
+             d.sbNew->click();
+             d.sg->SetCell(d.sg->currentRow(), 0, "Вторая");
+             d.sbOk->click();
+         }),
          {"fSetKat"},
          Kat},
         {"a room moved to the buffer",
          "mSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.SrcList->clearSelection();
-                 d.SrcList->item(0)->setSelected(true);
-                 d.IncludeBtn->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.SrcList->clearSelection();
+             d.SrcList->item(0)->setSelected(true);
+             d.IncludeBtn->click();
+             d.sbOk->click();
+         }),
          {"fSetAud"},
          Aud},
         {"a room entered",
          "btSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.sbNew->click();
-                 d.eKodAud->setText("150");
-                 d.sbPost->click();
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.sbNew->click();
+             d.eKodAud->setText("150");
+             d.sbPost->click();
+             d.sbOk->click();
+         }),
          {"fSetAud"},
          Aud},
         {"a lesson type added and made the main one",
          "mSetTZ",
-         [&] {
-             Next<TfSetTypeZan>([](TfSetTypeZan& d) {
-                 d.sbNew->click();
-                 d.sg->SetCell(d.sg->currentRow(), 0, "Практика");
-                 d.sg->SetCell(d.sg->currentRow(), 1, "Прк");
-                 d.CB->setCurrentText("Прк");
-                 d.sbOk->click();
-             });
-         },
+         OneDialog<TfSetTypeZan>([](TfSetTypeZan& d) {
+             d.sbNew->click();
+             d.sg->SetCell(d.sg->currentRow(), 0, "Практика");
+             d.sg->SetCell(d.sg->currentRow(), 1, "Прк");
+             d.CB->setCurrentText("Прк");
+             d.sbOk->click();
+         }),
          {"fSetTypeZan"},
          TZ},
         {"a group added from the list",
@@ -300,14 +305,12 @@ TEST_F(EditorUndo, EverySessionThatChangesTheScheduleIsOneStep) {
          Groups},
         {"a group added from the grid, inheriting a curriculum",
          "pmGr0_AddGr",
-         [&] {
-             Next<TfInputNewGr>([](TfInputNewGr& n) {
-                 n.eGr->setText("НОВ-1");
-                 n.cbYes->setChecked(true);
-                 n.cbUp->setCurrentIndex(0);
-                 Click(n, "sbOk");
-             });
-         },
+         OneDialog<TfInputNewGr>([](TfInputNewGr& n) {
+             n.eGr->setText("НОВ-1");
+             n.cbYes->setChecked(true);
+             n.cbUp->setCurrentIndex(0);
+             Click(n, "sbOk");
+         }),
          {"fInputNewGr"},
          NewGr},
         {"a subject added",
@@ -408,14 +411,11 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
     };
     const TCase cases[] = {
         {"hour grid closed", "mSetSetka", [] {}},
-        {"new weeks cancelled", "btSetSetka",
-         [&] {
-             Next<TfSetSetka>([](TfSetSetka& d) {
-                 d.sbNew->click();
-                 d.eAddNed->setValue(3);
-                 d.sbCancel->click();
-             });
-         }},
+        {"new weeks cancelled", "btSetSetka", OneDialog<TfSetSetka>([](TfSetSetka& d) {
+             d.sbNew->click();
+             d.eAddNed->setValue(3);
+             d.sbCancel->click();
+         })},
         {"teachers closed", "mSetPreps", [] {}},
         {"new teacher cancelled", "btSetPreps",
          [&] {
@@ -433,29 +433,20 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
                  e.sbCancel->click();
              });
          }},
-        {"categories cancelled", "mSetKat",
-         [&] {
-             Next<TfSetKat>([](TfSetKat& d) {
-                 d.sbNew->click();
-                 d.sbCancel->click();
-             });
-         }},
+        {"categories cancelled", "mSetKat", OneDialog<TfSetKat>([](TfSetKat& d) {
+             d.sbNew->click();
+             d.sbCancel->click();
+         })},
         {"rooms closed", "mSetAud", [] {}},
-        {"room entry cancelled", "btSetAud",
-         [&] {
-             Next<TfSetAud>([](TfSetAud& d) {
-                 d.sbNew->click();
-                 d.eKodAud->setText("150");
-                 d.sbCancel->click();
-             });
-         }},
-        {"lesson types cancelled", "mSetTZ",
-         [&] {
-             Next<TfSetTypeZan>([](TfSetTypeZan& d) {
-                 d.sbClear->click();
-                 d.sbCancel->click();
-             });
-         }},
+        {"room entry cancelled", "btSetAud", OneDialog<TfSetAud>([](TfSetAud& d) {
+             d.sbNew->click();
+             d.eKodAud->setText("150");
+             d.sbCancel->click();
+         })},
+        {"lesson types cancelled", "mSetTZ", OneDialog<TfSetTypeZan>([](TfSetTypeZan& d) {
+             d.sbClear->click();
+             d.sbCancel->click();
+         })},
         {"groups closed", "mSetGroups", [] {}},
         {"new group from the list cancelled", "btSetGroups",
          [&] {
@@ -466,12 +457,10 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
              });
          }},
         {"new group from the grid cancelled", "pmGr0_AddGr",
-         [&] {
-             Next<TfInputNewGr>([](TfInputNewGr& n) {
-                 n.eGr->setText("НОВ-1");
-                 Click(n, "sbCancel");
-             });
-         }},
+         OneDialog<TfInputNewGr>([](TfInputNewGr& n) {
+             n.eGr->setText("НОВ-1");
+             Click(n, "sbCancel");
+         })},
         {"curriculum edits cancelled", "pmGr0_UP",
          [&] {
              ForGroup("ИС-11");
@@ -520,14 +509,10 @@ TEST_F(EditorUndo, ASessionThatChangesNothingLeavesNoStep) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " via " + c.Action);
-        Dlg->Executed.clear();
-        c.Prepare();
-        const std::string before = SavedImage(*Ras);
-        ASSERT_TRUE(A(c.Action)->isEnabled());
-        A(c.Action)->trigger();
+        std::string before;
+        size_t steps = 0;
+        ASSERT_NO_FATAL_FAILURE(RunSession(c.Action, c.Prepare, before, steps));
         EXPECT_FALSE(Dlg->Executed.isEmpty());
-        EXPECT_TRUE(Dlg->Scripts.empty()) << "a script was left unused";
-        Dlg->Scripts.clear();
         EXPECT_EQ(Ras->UndoHistory().UndoCount(), 0u);
         EXPECT_FALSE(A("mUndo")->isEnabled());
         EXPECT_EQ(A("mUndo")->text(), "Отменить");
@@ -584,11 +569,5 @@ TEST_F(EditorUndo, AnOptimizationStoppedPartWayIsOneStep) {
 
     const std::string after = SavedImage(*Ras);
     ASSERT_EQ(Ras->UndoHistory().UndoCount(), 1u);
-    const QString step = "последовательная оптимизация всех групп";
-    EXPECT_EQ(A("mUndo")->text(), "Отменить: " + step);
-    A("mUndo")->trigger();
-    EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
-    EXPECT_EQ(A("mRedo")->text(), "Повторить: " + step);
-    A("mRedo")->trigger();
-    EXPECT_EQ(FirstDifference(SavedImage(*Ras), after), "");
+    ExpectUndoRedo("последовательная оптимизация всех групп", before, after);
 }

@@ -30,10 +30,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         Group("ИС-11", "Информатика");
-        Teacher("П1", "Иванов");
-        Teacher("П2", "Петров");
-        for (const char* r : {"101", "102", "103"})
-            Room(r);
+        TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", Ras->NedCount);
         Lesson({.Num = 1, .Prep = "П1", .Aud = "101", .Time = {1, 2, 3}});
         Lesson({.Num = 2, .Pg = 1, .Prep = "П1"});

@@ -27,10 +27,7 @@ protected:
         Group("ИС-11", "Информатика");
         Group("ИС-12", "информатика");
         Group("ЭК-21", "Экономика");
-        Teacher("П1", "Иванов");
-        Teacher("П2", "Петров");
-        for (const char* r : {"101", "102", "103"})
-            Room(r);
+        TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", 2);
         Lesson({.Num = 1, .Prep = "П1", .Aud = "101", .Time = {1, 1, 1}});
         Lesson({.Num = 2, .Prep = "П1"});

@@ -1,43 +1,24 @@
 // The spreadsheet export of the main window: the selection dialog as for
 // printing, the save dialog, and the workbook it writes.
 
-#include "Generator.h"
-#include "UiSupport.h"
+#include "ReportWindowFixture.h"
 #include "model/Cp1251.h"
 #include "support/XlsxRead.h"
 #include "ui/GridSeam.h"
 
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 
 #include <filesystem>
 
 namespace {
 
-class Export : public UiTest {
+class Export : public ReportWindowTest {
 protected:
-    TRaspisaniy& Ras() { return Win->R1(); }
     void SetUp() override {
-        UiTest::SetUp();
-        NewWindow();
+        ReportWindowTest::SetUp();
         TGenOptions o = TinyInstance();
-        o.Groups = 9;
-        o.Weeks = 2;
         o.PlacedShare = 80;
-        GenerateInstitution(Ras(), o);
-        Ras().FileName = Tmp.File("plan.rsp");
-        Win->setAll();
-    }
-    static std::function<void(QDialog&)> Choose(int week, const char* button = "sbOk") {
-        return [week, button](QDialog& d) {
-            if (week > 0) {
-                d.findChild<QRadioButton*>("rbNedNum")->click();
-                d.findChild<QSpinBox*>("seNed")->setValue(week);
-            }
-            d.findChild<QPushButton*>(button)->click();
-        };
+        OpenInstitution(o, Tmp.File("plan.rsp"));
     }
     std::string Out = Tmp.File("out.xlsx");
 };

@@ -5,12 +5,10 @@
 #include "MouseFixture.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 
-const std::string G1 = "ИС-11", G2 = "ИС-12";
+const std::string G1 = "ИС-11";
 
 class GridKeys : public MouseTest {
 protected:
@@ -19,12 +17,7 @@ protected:
 
     void SetUp() override {
         MouseTest::SetUp();
-        Group(G1);
-        Group(G2);
-        Teacher("T1", "Иванов");
-        Teacher("T2", "Петров");
-        Room("101");
-        Room("102");
+        BasicData();
         Subject(G1, "МАТ", "Математика");
         Subject(G1, "ФИЗ", "Физика");
         Lesson(A);
@@ -33,16 +26,7 @@ protected:
         Ready();
     }
 
-    void Key(int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&Grid(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(&Grid(), &release);
-    }
-    void Current(int col, const TTimePos& t) {
-        Grid().SetCol(col);
-        Grid().SetRow(RowOf(t));
-    }
+    void Current(int col, const TTimePos& t) { MakeCurrent(col, RowOf(t)); }
 };
 
 } // namespace

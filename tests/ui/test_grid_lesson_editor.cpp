@@ -8,10 +8,8 @@
 #include "ui/EditorSteps.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,12 +29,7 @@ protected:
 
     void SetUp() override {
         MouseTest::SetUp();
-        Group(G1);
-        Group(G2);
-        Teacher("T1", "Иванов");
-        Teacher("T2", "Петров");
-        Room("101");
-        Room("102");
+        BasicData();
         Subject(G1, "МАТ", "Математика");
         Subject(G2, "ФИЗ", "Физика");
         for (const TLesson& l : {L1, L2, L3, Other})
@@ -53,16 +46,6 @@ protected:
         Ready();
     }
 
-    void Key(int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&Grid(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(&Grid(), &release);
-    }
-    void Current(int col, int row) {
-        Grid().SetCol(col);
-        Grid().SetRow(row);
-    }
     template <class T> static T* In(QDialog& d, const char* name) {
         T* w = d.findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name;
@@ -91,7 +74,7 @@ TEST_F(GridLessonEditor, EnterOpensTheEditorAndItsOkIsOneUndoStep) {
         In<QSpinBox>(d, "seHour")->setValue(3);
         In<QPushButton>(d, "sbOk")->click();
     });
-    Current(1, RowOf(T(1, 4))); // the second hour of lesson 2
+    MakeCurrent(1, RowOf(T(1, 4))); // the second hour of lesson 2
     Key(Qt::Key_Return);
     ASSERT_EQ(Dlg->Executed, QStringList{"fEditZan"});
     EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("\n").toStdString();
@@ -126,7 +109,7 @@ TEST_F(GridLessonEditor, CancelLeavesTheSavedFileAsItWas) {
         In<QSpinBox>(d, "seHour")->setValue(5);
         In<QPushButton>(d, "sbCancel")->click();
     });
-    Current(1, RowOf(L2.Time));
+    MakeCurrent(1, RowOf(L2.Time));
     Key(Qt::Key_Enter);
     ASSERT_EQ(Dlg->Executed, QStringList{"fEditZan"});
     EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
@@ -137,13 +120,13 @@ TEST_F(GridLessonEditor, CancelLeavesTheSavedFileAsItWas) {
 // An empty cell, the header row and another view than the groups' open nothing.
 TEST_F(GridLessonEditor, EnterElsewhereOpensNothing) {
     const std::string before = SavedImage(*Ras);
-    Current(1, RowOf(T(1, 2)));
+    MakeCurrent(1, RowOf(T(1, 2)));
     Key(Qt::Key_Return);
-    Current(1, 0);
+    MakeCurrent(1, 0);
     Key(Qt::Key_Return);
     EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
     Win->Action("mViewPrep")->trigger();
-    Current(1, RowOf(L1.Time));
+    MakeCurrent(1, RowOf(L1.Time));
     Key(Qt::Key_Return);
     EXPECT_TRUE(Dlg->Executed.isEmpty()) << Dlg->Executed.join(",").toStdString();
     EXPECT_EQ(Ras->UndoHistory().UndoCount(), 0u);

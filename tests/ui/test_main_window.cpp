@@ -499,14 +499,36 @@ TEST_F(UiTest, OpenOfAMissingFileOrACancelledDialogChangesNothing) {
     EXPECT_TRUE(Dlg->Errors.isEmpty());
 }
 
+namespace {
+
+// The question asked before lessons in the window are dropped.
+QString SaveFirstQuestion(const std::string& file) {
+    return QString::fromStdString("Предлагаю сохранить расписание в файле -" + file +
+                                  "? Согласны?");
+}
+
+// Each answer to that question and what must follow: Cancel keeps the window
+// as it is, No goes on without saving, Yes saves and goes on.
+struct TSaveFirstCase {
+    TAnswer Answer;
+    bool GoesOn;
+    bool Saved;
+};
+constexpr TSaveFirstCase SaveFirstCases[] = {
+    {TAnswer::Cancel, false, false}, {TAnswer::No, true, false}, {TAnswer::Yes, true, true}};
+
+// The window's document filled with generated lessons, named file.
+void FillWithLessons(TfRas& win, const std::string& file) {
+    GenerateInstitution(win.R1(), TinyInstance());
+    win.R1().FileName = file;
+}
+
+} // namespace
+
 TEST_F(UiTest, OpenOverLessonsAsksToSaveFirst) {
     const std::string a = SavedSchedule(Tmp, "a.rsp");
     const std::string b = SavedSchedule(Tmp, "b.rsp");
-    struct TCase {
-        TAnswer Answer;
-        bool Loaded;
-    } cases[] = {{TAnswer::Cancel, false}, {TAnswer::No, true}, {TAnswer::Yes, true}};
-    for (const TCase& c : cases) {
+    for (const TSaveFirstCase& c : SaveFirstCases) {
         NewWindow();
         Dlg->Files = {QString::fromStdString(a)};
         A("mOpen")->trigger();
@@ -515,10 +537,8 @@ TEST_F(UiTest, OpenOverLessonsAsksToSaveFirst) {
         Dlg->YesNoCancel = {c.Answer};
         A("mOpen")->trigger();
         ASSERT_EQ(Dlg->Questions.size(), 1);
-        EXPECT_EQ(
-            Dlg->Questions[0],
-            QString::fromStdString("Предлагаю сохранить расписание в файле -" + a + "? Согласны?"));
-        EXPECT_EQ(Win->R1().FileName, c.Loaded ? b : a);
+        EXPECT_EQ(Dlg->Questions[0], SaveFirstQuestion(a));
+        EXPECT_EQ(Win->R1().FileName, c.GoesOn ? b : a);
     }
 }
 
@@ -561,25 +581,16 @@ TEST_F(UiTest, ClosingWithoutLessonsAsksNothingAndRecordsTheLastFile) {
 }
 
 TEST_F(UiTest, ClosingWithLessonsAsksYesNoCancel) {
-    struct TCase {
-        TAnswer Answer;
-        bool Closed;
-        bool Saved;
-    } cases[] = {
-        {TAnswer::Cancel, false, false}, {TAnswer::No, true, false}, {TAnswer::Yes, true, true}};
     int n = 0;
-    for (const TCase& c : cases) {
+    for (const TSaveFirstCase& c : SaveFirstCases) {
         NewWindow();
-        GenerateInstitution(Win->R1(), TinyInstance());
         const std::string file = Tmp.File("close" + std::to_string(++n) + ".rsp");
-        Win->R1().FileName = file;
+        FillWithLessons(*Win, file);
         Dlg->YesNoCancel = {c.Answer};
-        EXPECT_EQ(Win->close(), c.Closed);
-        EXPECT_EQ(Dlg->Questions,
-                  QStringList({QString::fromStdString("Предлагаю сохранить расписание в файле -" +
-                                                      file + "? Согласны?")}));
+        EXPECT_EQ(Win->close(), c.GoesOn);
+        EXPECT_EQ(Dlg->Questions, QStringList({SaveFirstQuestion(file)}));
         EXPECT_EQ(std::filesystem::exists(file), c.Saved);
-        EXPECT_EQ(LoadLastFile().toStdString() == file, c.Closed);
+        EXPECT_EQ(LoadLastFile().toStdString() == file, c.GoesOn);
     }
 }
 
@@ -630,27 +641,18 @@ TEST_F(UiTest, FirstActivationShowsTheStartDialogOnce) {
 }
 
 TEST_F(UiTest, StartDialogNewScheduleOffersToSaveTheLessonsFirst) {
-    struct TCase {
-        TAnswer Answer;
-        bool New;
-        bool Saved;
-    } cases[] = {
-        {TAnswer::Cancel, false, false}, {TAnswer::No, true, false}, {TAnswer::Yes, true, true}};
     int n = 0;
-    for (const TCase& c : cases) {
+    for (const TSaveFirstCase& c : SaveFirstCases) {
         NewWindow();
-        GenerateInstitution(Win->R1(), TinyInstance());
         const std::string file = Tmp.File("new" + std::to_string(++n) + ".rsp");
-        Win->R1().FileName = file;
+        FillWithLessons(*Win, file);
         Win->R1().Typical = false;
         Dlg->YesNoCancel = {c.Answer};
         Dlg->Scripts = {BeginWork(0, 1)};
         A("mNew")->trigger();
-        EXPECT_EQ(Dlg->Questions,
-                  QStringList({QString::fromStdString("Предлагаю сохранить расписание в файле -" +
-                                                      file + "? Согласны?")}));
-        EXPECT_EQ(Win->R1().ZanCount() == 0, c.New);
-        EXPECT_EQ(Win->R1().Typical, c.New);
+        EXPECT_EQ(Dlg->Questions, QStringList({SaveFirstQuestion(file)}));
+        EXPECT_EQ(Win->R1().ZanCount() == 0, c.GoesOn);
+        EXPECT_EQ(Win->R1().Typical, c.GoesOn);
         EXPECT_EQ(std::filesystem::exists(file), c.Saved);
     }
     // Without lessons there is nothing to save and nothing to ask.

@@ -14,12 +14,7 @@ class MousePress : public MouseTest {
 protected:
     void SetUp() override {
         MouseTest::SetUp();
-        Group(G1);
-        Group(G2);
-        Teacher("T1", "Иванов");
-        Teacher("T2", "Петров");
-        Room("101");
-        Room("102");
+        BasicData();
         Subject(G1, "МАТ", "Математика");
         Lesson({G1, "МАТ", 1, 1, "T1", "101", T(1, 1)});
         Lesson({G1, "МАТ", 1, 2, "T2", "102", T(1, 1)});

@@ -26,12 +26,7 @@ protected:
 
     void SetUp() override {
         MouseTest::SetUp();
-        Group(G1);
-        Group(G2);
-        Teacher("T1", "Иванов");
-        Teacher("T2", "Петров");
-        Room("101");
-        Room("102");
+        BasicData();
         Room("103");
         Room("104");
         for (const char* s : {"МАТ", "ФИЗ", "ХИМ", "ИСТ"})

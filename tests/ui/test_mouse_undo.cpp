@@ -29,12 +29,7 @@ protected:
 
     void SetUp() override {
         MouseTest::SetUp();
-        Group(G1);
-        Group(G2);
-        Teacher("T1", "Иванов", "Математика");
-        Teacher("T2", "Петров", "Информатика");
-        Room("101");
-        Room("102");
+        BasicData("Математика", "Информатика");
         Subject(G1, "МАТ", "Математика");
         Subject(G2, "ИНФ", "Информатика");
         Lesson(A);

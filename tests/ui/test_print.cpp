@@ -2,8 +2,7 @@
 // window: what they ask, what they hand to the reports, and the preview with
 // its PDF file.
 
-#include "Generator.h"
-#include "UiSupport.h"
+#include "ReportWindowFixture.h"
 #include "model/Cp1251.h"
 #include "reports/Passport.h"
 #include "ui/GridSeam.h"
@@ -23,27 +22,11 @@
 
 namespace {
 
-class Print : public UiTest {
+class Print : public ReportWindowTest {
 protected:
-    TRaspisaniy& Ras() { return Win->R1(); }
     void SetUp() override {
-        UiTest::SetUp();
-        NewWindow();
-        TGenOptions o = TinyInstance();
-        o.Groups = 9;
-        o.Weeks = 2;
-        GenerateInstitution(Ras(), o);
-        Win->setAll();
-    }
-    // A script for the selection dialog: optionally one week, then a button.
-    static std::function<void(QDialog&)> Choose(int week, const char* button = "sbOk") {
-        return [week, button](QDialog& d) {
-            if (week > 0) {
-                d.findChild<QRadioButton*>("rbNedNum")->click();
-                d.findChild<QSpinBox*>("seNed")->setValue(week);
-            }
-            d.findChild<QPushButton*>(button)->click();
-        };
+        ReportWindowTest::SetUp();
+        OpenInstitution(TinyInstance());
     }
     // A script for the preview: keeps its document.
     std::function<void(QDialog&)> Keep() {
