@@ -26,6 +26,7 @@ function(tavrilo_test name dir)
     gtest_discover_tests(${name}
         TEST_PREFIX "${dir}/"
         TEST_FILTER "-*DISABLED_*"
+        NO_PRETTY_VALUES TRUE
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         PROPERTIES
