@@ -19,7 +19,7 @@ std::string Missing(const std::string& name) {
     return (name.rfind('-', 0) == 0 ? "Не указан параметр " : "Не указан аргумент ") + name;
 }
 
-std::string CommaList(std::string names) {
+std::string CommaList(const std::string& names) {
     std::string out;
     for (const char c : names)
         out += c == ',' ? std::string(", ") : std::string(1, c);

@@ -72,21 +72,21 @@ TZanRec ParseLessonKey(const std::string& utf8) {
 }
 
 std::string RequireGr(const TRaspisaniy& ras, const std::string& utf8) {
-    const std::string cp = Cp(utf8);
+    std::string cp = Cp(utf8);
     if (ras.FindGr(cp) < 0)
         throw ERasError("В расписании нет группы " + utf8);
     return cp;
 }
 
 std::string RequirePrep(const TRaspisaniy& ras, const std::string& utf8) {
-    const std::string cp = Cp(utf8);
+    std::string cp = Cp(utf8);
     if (ras.FindPrep(cp) < 0)
         throw ERasError("В расписании нет преподавателя с кодом " + utf8);
     return cp;
 }
 
 std::string RequireAud(const TRaspisaniy& ras, const std::string& utf8) {
-    const std::string cp = Cp(utf8);
+    std::string cp = Cp(utf8);
     if (ras.FindAud(cp) < 0)
         throw ERasError("В расписании нет аудитории " + utf8);
     return cp;

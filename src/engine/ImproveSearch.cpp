@@ -83,7 +83,7 @@ int TImproveSearch::CellOf(const TTimePos& t) const {
 void TImproveSearch::InitLevels() {
     for (int k = 1; k <= Ras->ZanCount(); ++k)
         if (Ras->Zan[k].Time.Defined())
-            Level[static_cast<size_t>(k)] = static_cast<signed char>(OwnPlaceCheck(*Ras, k));
+            Level[static_cast<size_t>(k)] = OwnPlaceCheck(*Ras, k);
 }
 
 void TImproveSearch::Undo(size_t mark) {
@@ -213,7 +213,7 @@ bool TImproveSearch::PlaceUnit(const TUnit& u, const TTimePos& pos, bool allowNo
         z.Aud = aud;
         z.Prep = prep;
         Put(k, z);
-        signed char& level = Level[static_cast<size_t>(k)];
+        int& level = Level[static_cast<size_t>(k)];
         level = aud.Empty() && level != 0 ? 1 : 0;
     }
     return true;
@@ -369,7 +369,7 @@ bool TImproveSearch::GiveAudInPlace(const TUnit& u, const TTimePos& pos) {
         TZanRec z = Ras->Zan[k];
         z.Prep = prep;
         const int code = CheckPlace(*Ras, z, pos);
-        if (code < 0 || code > std::max<int>(Level[static_cast<size_t>(k)], 0))
+        if (code < 0 || code > std::max(Level[static_cast<size_t>(k)], 0))
             return false;
         codes.push_back(code);
     }
@@ -382,7 +382,7 @@ bool TImproveSearch::GiveAudInPlace(const TUnit& u, const TTimePos& pos) {
         z.Aud = aud;
         z.Prep = prep;
         Put(u[i], z);
-        Level[static_cast<size_t>(u[i])] = static_cast<signed char>(codes[i]);
+        Level[static_cast<size_t>(u[i])] = codes[i];
     }
     return true;
 }

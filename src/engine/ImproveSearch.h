@@ -165,7 +165,7 @@ private:
     std::vector<TChange> Trail;
     // Per lesson: the worst check code it may end with; -1 nothing to keep
     // (unplaced). A placed lesson starts with its own code: no code gets worse.
-    std::vector<signed char> Level;
+    std::vector<int> Level;
     std::vector<char> Locked; // units of the chain being built: not ejected again
     // Every start cell of the grid in order, and the first cell of each day.
     std::vector<TTimePos> Cells;

@@ -88,13 +88,13 @@ TWeekBlock BuildWeekBlock(const TRaspisaniy& ras, int kind, int object, int week
     for (int d = 1; d <= 7; ++d) {
         int first = 0; // the first hour of the run of equal texts
         for (int h = 1; h <= b.DayHours[d]; ++h) {
-            const size_t i = static_cast<size_t>((h - 1) * 8 + d);
+            const size_t i = TWeekBlock::Cell(h, d);
             b.Texts[i] = CellText(ras, kind, object, {week, d, h});
             const bool joins = first > 0 && !b.Texts[i].empty() && b.Texts[i] != Conflict &&
                                b.Texts[i] == b.Text(first, d);
             if (joins) {
                 b.Span[i] = 0;
-                ++b.Span[static_cast<size_t>((first - 1) * 8 + d)];
+                ++b.Span[TWeekBlock::Cell(first, d)];
             } else {
                 first = h;
             }

@@ -16,15 +16,16 @@ struct TWeekBlock {
     std::string WeekLine;
     int Hours = 0;        // rows: hours 1..Hours
     int DayHours[8] = {}; // per day 1..7, 0 outside the grid
-    // Texts[(hour - 1) * 8 + day]; day 0 unused.
+    // Texts[Cell(hour, day)], that is [(hour - 1) * 8 + day]; day 0 unused.
     std::vector<std::string> Texts;
-    // Span[(hour - 1) * 8 + day]: the rows a lesson covers from its first
+    // Span[Cell(hour, day)]: the rows a lesson covers from its first
     // hour (1 for a single hour), 0 on the hours it covers after the first.
     std::vector<int> Span;
-    const std::string& Text(int hour, int day) const {
-        return Texts[static_cast<size_t>((hour - 1) * 8 + day)];
+    static size_t Cell(int hour, int day) {
+        return static_cast<size_t>(hour - 1) * 8 + static_cast<size_t>(day);
     }
-    int SpanAt(int hour, int day) const { return Span[static_cast<size_t>((hour - 1) * 8 + day)]; }
+    const std::string& Text(int hour, int day) const { return Texts[Cell(hour, day)]; }
+    int SpanAt(int hour, int day) const { return Span[Cell(hour, day)]; }
 };
 
 // The block of object (1-based, kind 0 teachers, 1 groups, 2 rooms) for

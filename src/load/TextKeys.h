@@ -42,7 +42,7 @@ public:
 
 private:
     TKeyPacker& Bytes(const void* p, size_t n, size_t width) {
-        static_assert(sizeof(K.Words) == 8 * W);
+        static_assert(sizeof(K.Words) == sizeof(uint64_t) * W);
         std::memcpy(reinterpret_cast<unsigned char*>(K.Words) + Used, p, n);
         Used += width;
         return *this;

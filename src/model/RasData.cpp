@@ -1,9 +1,15 @@
 #include "model/RasData.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace {
+
+// The same stored value, bit for bit (a NaN equals itself, -0 differs from +0).
+bool SameReal(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Elements 1..count of two lists are equal; the records are compared field
 // by field (their texts by length and bytes).
@@ -16,7 +22,7 @@ bool SameList(const List& a, const List& b, int count, Same same) {
 }
 
 bool SameDay(const TDayRec& a, const TDayRec& b) {
-    return a.WH == b.WH && a.AH == b.AH && std::memcmp(&a.Date, &b.Date, sizeof a.Date) == 0;
+    return a.WH == b.WH && a.AH == b.AH && SameReal(a.Date, b.Date);
 }
 
 bool SameNed(const TNedRec& a, const TNedRec& b) {
@@ -26,10 +32,6 @@ bool SameNed(const TNedRec& a, const TNedRec& b) {
         if (!SameDay(a.Days[d], b.Days[d]))
             return false;
     return true;
-}
-
-bool SameReal(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace

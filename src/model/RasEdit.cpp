@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-TRasEdit::TRasEdit(TRaspisaniy& ras, std::string name) : Ras(ras) {
+TRasEdit::TRasEdit(TRaspisaniy& ras, const std::string& name) : Ras(ras) {
     Open(name, RcNone, false);
 }
 
-TRasEdit::TRasEdit(TRaspisaniy& ras, std::string name, unsigned kinds) : Ras(ras) {
+TRasEdit::TRasEdit(TRaspisaniy& ras, const std::string& name, unsigned kinds) : Ras(ras) {
     Open(name, kinds, true);
 }
 

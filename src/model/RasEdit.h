@@ -25,8 +25,8 @@ class TRaspisaniy;
 
 class TRasEdit {
 public:
-    TRasEdit(TRaspisaniy& ras, std::string name);
-    TRasEdit(TRaspisaniy& ras, std::string name, unsigned kinds);
+    TRasEdit(TRaspisaniy& ras, const std::string& name);
+    TRasEdit(TRaspisaniy& ras, const std::string& name, unsigned kinds);
     ~TRasEdit();
     TRasEdit(const TRasEdit&) = delete;
     TRasEdit& operator=(const TRasEdit&) = delete;

@@ -19,7 +19,7 @@ constexpr int CurrentVersion = 16;
 // schedule, whatever its first line says, and is refused before it is read
 // into memory; 64 MB still leaves room for blanks around numbers and overlong
 // texts that another program may have written.
-constexpr size_t MaxRspBytes = 64u * 1024 * 1024;
+constexpr size_t MaxRspBytes = size_t{64} * 1024 * 1024;
 
 // ---- writing -------------------------------------------------------------------------
 

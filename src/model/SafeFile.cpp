@@ -132,8 +132,7 @@ std::string CopyOld(const std::string& path, const std::string& target, mode_t m
 std::string HoldOld(const std::string& path, const std::string& target, mode_t mode) {
     const std::string stem = Stem(NameOf(target), TempNameStem);
     for (int i = 0; i < TempNameTries; ++i) {
-        const std::string held =
-            HiddenIn(FolderOf(target), stem + "." + RandomSuffix() + ".bak.tmp");
+        std::string held = HiddenIn(FolderOf(target), stem + "." + RandomSuffix() + ".bak.tmp");
         if (link(target.c_str(), held.c_str()) == 0)
             return held;
         if (errno != EEXIST)
@@ -300,7 +299,7 @@ std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
     const auto tooLarge = [&] {
         close(fd);
         throw ERasError("Файл - " + path + " слишком велик для расписания: больше " +
-                        std::to_string(maxBytes / (1024 * 1024)) + " МБ");
+                        std::to_string(maxBytes / (size_t{1024} * 1024)) + " МБ");
     };
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         tooLarge();

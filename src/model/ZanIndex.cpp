@@ -9,6 +9,8 @@ const TZanIndex::TPositions NoPositions;
 
 constexpr int DaySlots = 8;
 constexpr int WeekSlots = MaxNed + 1;
+// The size of the dense per-day ranges.
+constexpr size_t DaySlotCount = static_cast<size_t>(WeekSlots) * DaySlots;
 
 // The bucket of a week and day inside the dense ranges, or -1.
 int DaySlot(int ned, int day) {
@@ -271,8 +273,8 @@ void TZanIndex::FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRe
     for (int d = 0; d < WeekSlots * DaySlots; ++d)
         if (days[d] > 0) {
             if (b.Day.empty()) {
-                b.Day.resize(WeekSlots * DaySlots);
-                b.DayHours.resize(WeekSlots * DaySlots, 0);
+                b.Day.resize(DaySlotCount);
+                b.DayHours.resize(DaySlotCount, 0);
             }
             b.Day[static_cast<size_t>(d)].reserve(static_cast<size_t>(days[d]));
         }
@@ -312,8 +314,8 @@ void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
         Insert(b.Outside, k);
     else {
         if (b.Day.empty()) {
-            b.Day.resize(WeekSlots * DaySlots);
-            b.DayHours.resize(WeekSlots * DaySlots, 0);
+            b.Day.resize(DaySlotCount);
+            b.DayHours.resize(DaySlotCount, 0);
         }
         Insert(b.Day[static_cast<size_t>(d)], k);
     }
@@ -596,7 +598,7 @@ void TZanIndex::MarkDirty(TEntity e, TTimeBuckets& b, const TTimePos& t) {
     if (d < 0)
         return;
     if (b.Dirty.empty())
-        b.Dirty.resize(WeekSlots * DaySlots, 0);
+        b.Dirty.resize(DaySlotCount, 0);
     char& flag = b.Dirty[static_cast<size_t>(d)];
     if (!flag) {
         flag = 1;

@@ -2,6 +2,8 @@
 
 #include "model/Raspisaniy.h"
 
+#include <utility>
+
 void SetCommonBands(TBandReport& report, const TReportContext& ctx,
                     std::function<std::string()> middle) {
     report.PageHeader.Height = PageHeaderHeight;
@@ -13,7 +15,7 @@ void SetCommonBands(TBandReport& report, const TReportContext& ctx,
         c.Line(0, 44, w, 44);
     };
     report.PageFooter.Height = PageFooterHeight;
-    report.PageFooter.Paint = [&ctx, &report, middle](TBandCanvas& c) {
+    report.PageFooter.Paint = [&ctx, &report, middle = std::move(middle)](TBandCanvas& c) {
         const int w = c.Width();
         c.Line(0, 6, w, 6);
         c.Text({0, 15, w / 3, 55}, ReportDateTime(ctx.Now), Pt10);

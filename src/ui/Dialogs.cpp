@@ -15,6 +15,7 @@
 #include <QMessageBox>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,7 @@ void Prepare(QFileDialog& d) {
 
 void ShowError(TDialogs& dialogs, std::exception_ptr error) {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const ERasError& e) {
         dialogs.Error(QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,7 @@ TFnTableModel* LessonGridModel(const TRaspisaniy& r, const std::vector<TFigureCo
                                std::function<std::string(int p, int n)> cell, QObject* parent) {
     const int fixed = 2 + static_cast<int>(figures.size());
     return new TFnTableModel(
-        [&r] { return r.PredCount; }, [fixed, nums] { return fixed + nums(); },
+        [&r] { return r.PredCount; }, [fixed, nums = std::move(nums)] { return fixed + nums(); },
         [fixed, figures](int c) -> QString {
             if (c == 0)
                 return "Предмет";
@@ -92,7 +93,7 @@ TFnTableModel* LessonGridModel(const TRaspisaniy& r, const std::vector<TFigureCo
                 return "Группа";
             return c < fixed ? QString(figures[c - 2].Title) : Num(c - fixed + 1);
         },
-        [&r, fixed, figures, cell](int row, int c) -> QString {
+        [&r, fixed, figures, cell = std::move(cell)](int row, int c) -> QString {
             const int p = row + 1;
             if (p > r.PredCount)
                 return {};

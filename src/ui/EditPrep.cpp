@@ -93,7 +93,7 @@ std::string TfEditPrep::NewKod(const std::string& fam) const {
     for (int second = 0;; ++second) {
         const std::string code = MakeCodeAt(fam, now + second / 86400.0);
         // The last four digits of the code are the minutes and seconds.
-        const std::string kod = fam.substr(0, 3) + code.substr(code.size() - 4);
+        std::string kod = fam.substr(0, 3) + code.substr(code.size() - 4);
         if (Ras.FindPrep(kod) < 0 || second >= 3600)
             return kod;
     }

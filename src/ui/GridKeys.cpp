@@ -17,12 +17,12 @@ TRaspGrid& GridOf(TfRas& win) {
 
 } // namespace
 
-TGridKeys::TGridKeys(TfRas& win) : QObject(win.Grid()), Win(win) {
-    win.Grid()->installEventFilter(this);
+TGridKeys::TGridKeys(TfRas& win) : QObject(win.Grid()), Win(win), Grid(win.Grid()) {
+    Grid->installEventFilter(this);
 }
 
 bool TGridKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Win.Grid())
+    if (watched != Grid)
         return false;
     if (event->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {

@@ -18,4 +18,7 @@ protected:
 
 private:
     TfRas& Win;
+    // The grid itself, compared without asking the window: the filter sees
+    // the grid's events also while the window is being destroyed.
+    QObject* const Grid;
 };

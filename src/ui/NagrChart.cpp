@@ -47,8 +47,12 @@ void TNagrChart::SetData(const TNagrChartData& data) {
     Shown = data;
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes())
+    // removeAllSeries deletes the series, but removeAxis only gives the axis
+    // back: without the delete every refill would leave two axes behind.
+    for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
+        delete a;
+    }
     Bars = new QStackedBarSeries;
     Bars->setBarWidth(0.8);
     for (int t = 0; t < Shown.Types.size(); ++t) {

@@ -25,7 +25,8 @@ int TNagrPlan::PrepIndex(const TStr<14>& kod) const {
 }
 
 int TNagrPlan::PrepHours(int p, int t) const {
-    return PrepLoad[static_cast<size_t>((p - 1) * Ras.TZCount + (t - 1))];
+    return PrepLoad[static_cast<size_t>(p - 1) * static_cast<size_t>(Ras.TZCount) +
+                    static_cast<size_t>(t - 1)];
 }
 
 int TNagrPlan::PlanHours(const TZanRec& z, int r) const {

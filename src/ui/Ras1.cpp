@@ -316,7 +316,7 @@ void TfRas::SetHistoryCommand() {
     RequestRefresh();
 }
 
-void TfRas::WireCommand(const QStringList& actionNames, std::function<void()> handler) {
+void TfRas::WireCommand(const QStringList& actionNames, const std::function<void()>& handler) {
     for (const QString& name : actionNames) {
         ActionDef(name); // a name outside the table raises
         QAction* a = Action(name);

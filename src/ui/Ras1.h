@@ -78,6 +78,8 @@ public:
     void setAll();
     // The information panel refresh (also run by a double click on the grid).
     void RefreshInfo();
+    // setAll's work, run by setAll once or, after a change made while it ran, twice.
+    void FillWindow();
     // What every activation of the window does.
     void Activate();
 
@@ -108,7 +110,7 @@ public:
     // is followed by setAll. One handler may serve several actions (a menu item
     // and its tool button).
     // A name outside the action table raises std::invalid_argument.
-    void WireCommand(const QStringList& actionNames, std::function<void()> handler);
+    void WireCommand(const QStringList& actionNames, const std::function<void()>& handler);
     // Connects the command of one action of the table (a command followed by
     // setAll); a name outside the table raises std::invalid_argument.
     void Bind(const QString& name, std::function<void()> command);
@@ -311,6 +313,10 @@ private:
     int Busy = 0;
     int CommandDepth = 0;
     bool RefreshPending = false;
+    // setAll is running; a change made while it reads the document for the
+    // panels asks for one more refresh after it (SetAllAgain).
+    bool InSetAll = false;
+    bool SetAllAgain = false;
     int Refreshes = 0;
     bool TerminateAsked = false;
     bool FirstShown = false;

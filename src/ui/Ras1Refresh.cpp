@@ -63,6 +63,30 @@ void TfRas::Enable(const QString& name, bool state) {
 }
 
 void TfRas::setAll() {
+    // Reading the document for the panels can change it (the curriculum tree
+    // brings the stream teachers up to date), and the change asks for a
+    // refresh. Run inside this one, that refresh would rebuild the panels this
+    // one is still filling and free the items it holds; it runs after it.
+    if (InSetAll) {
+        SetAllAgain = true;
+        return;
+    }
+    InSetAll = true;
+    // Cleared on every way out, an error of the refresh included.
+    struct TRunning {
+        bool& Flag;
+        ~TRunning() { Flag = false; }
+    } running{InSetAll};
+    SetAllAgain = false;
+    FillWindow();
+    // Once more at most: the second reading finds the document up to date.
+    if (SetAllAgain) {
+        SetAllAgain = false;
+        FillWindow();
+    }
+}
+
+void TfRas::FillWindow() {
     ++Refreshes;
     TRaspisaniy& ras = R1();
     // 1. check marks

@@ -74,7 +74,7 @@ void FillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open
         return;
     }
     for (int i = 0; i < files.size(); ++i) {
-        const QString file = files[i];
+        const QString& file = files[i];
         // The number is the item's accelerator; a file name's own '&' stays a letter.
         QString caption = QString("&%1 %2").arg(i + 1).arg(QString(file).replace('&', "&&"));
         QAction* a = menu->addAction(caption);

@@ -49,6 +49,7 @@ void TfSetKat::Standard() {
 
 void TfSetKat::Ok() {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(sg->rowCount()));
     for (int r = 0; r < sg->rowCount(); ++r)
         names.push_back(ToCp(sg->Cell(r, 0)));
     Ras.SetKatList(names);

@@ -19,7 +19,7 @@ TGridLayout::TGridLayout() : ColWidths{HeaderColWidth}, RowTimes{UndefinedTime},
 
 void TGridLayout::Rebuild(const TRaspisaniy& ras) {
     Mode = ras.ViewMode;
-    ColWidths.assign(static_cast<size_t>(1 + EntityCount(ras, Mode)), Scaled(EntityColWidth));
+    ColWidths.assign(static_cast<size_t>(EntityCount(ras, Mode)) + 1, Scaled(EntityColWidth));
     ColWidths[0] = Scaled(HeaderColWidth);
 
     RowTimes.assign(1, UndefinedTime);

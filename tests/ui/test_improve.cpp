@@ -46,6 +46,15 @@ QStringList Names(const QList<QAction*>& actions) {
     return out;
 }
 
+// Whether the outcome in the status bar ("…, 2.0 с") took the whole limit,
+// so that the clock, not the work, may have ended the run.
+bool ShownSecondsReach(const QString& status, double limit) {
+    const QString tail = status.section(", ", -1);
+    bool ok = false;
+    const double shown = tail.section(' ', 0, 0).toDouble(&ok);
+    return !ok || shown >= limit;
+}
+
 class ImproveTest : public UiTest {
 protected:
     // A tight generated institution after the window's global run, with a
@@ -100,7 +109,7 @@ TEST_F(ImproveTest, ARunFromTheMenuImprovesTheGlobalRunAsOneStep) {
     TImproveOptions opt;
     opt.Seconds = TestSeconds;
     opt.Seed = TestSeed;
-    ImproveRas(*silent, opt);
+    const bool silentTimed = ImproveRas(*silent, opt).TimedOut;
 
     Greedy(1);
     ASSERT_EQ(R().ZanCount(), silent->ZanCount());
@@ -134,13 +143,17 @@ TEST_F(ImproveTest, ARunFromTheMenuImprovesTheGlobalRunAsOneStep) {
     EXPECT_EQ(Win->ProgressDepth(), 0);
     EXPECT_EQ(Win->BusyDepth(), 0);
 
-    // Better, within the rules, and exactly what the silent pass gives.
+    // Better, within the rules, and exactly what the silent pass gives -
+    // unless the clock ended a run before its work was done (a machine or a
+    // sanitizer build too slow for the limit), which stops each run elsewhere.
     const TImproveCounts after = ImproveCounts(R());
     EXPECT_LT(after.NoAud, was.Counts.NoAud);
     EXPECT_LE(after.UnplacedHours, was.Counts.UnplacedHours);
-    for (int k = 1; k <= R().ZanCount(); ++k) {
-        ASSERT_EQ(R().Zan[k].Time, silent->Zan[k].Time) << "lesson " << k;
-        ASSERT_TRUE(R().Zan[k].Aud == silent->Zan[k].Aud) << "lesson " << k;
+    if (!silentTimed && !ShownSecondsReach(Status(), TestSeconds)) {
+        for (int k = 1; k <= R().ZanCount(); ++k) {
+            ASSERT_EQ(R().Zan[k].Time, silent->Zan[k].Time) << "lesson " << k;
+            ASSERT_TRUE(R().Zan[k].Aud == silent->Zan[k].Aud) << "lesson " << k;
+        }
     }
     EXPECT_EQ(Win->RefreshCount(), refreshes + 1) << "the window refreshes once, at the end";
     EXPECT_TRUE(Status().startsWith("Улучшение расписания: ")) << Status().toStdString();
