@@ -158,7 +158,7 @@ private:
     struct TChange {
         int K;
         TZanRec Was;
-        signed char Level;
+        int Level;
     };
 
     std::unique_ptr<TRaspisaniy> Ras;
