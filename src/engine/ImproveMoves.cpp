@@ -37,7 +37,6 @@ bool Overlaps(const TZanRec& o, const TTimePos& pos, int hours) {
 
 bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
                               std::vector<TUnit>& out) {
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
     bool ok = true;
     auto take = [&](int k) {
         ok = TakeInTheWay(u, k, limit, out);
@@ -45,6 +44,7 @@ bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
     };
     for (const int m : u) {
         const TZanRec z = Ras->Zan[m];
+        const int hours = std::max(z.Hours, 1);
         Spend(1);
         ZanOfGrDay(*Ras, z.Gr, pos.Ned, pos.Day).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
             if (o.Gr == z.Gr && Overlaps(o, pos, hours) && !(o.Pred == z.Pred && o.Num == z.Num))
@@ -54,6 +54,8 @@ bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
         if (!ok)
             return false;
     }
+    // The stream's teacher and its room are taken over the longest copy.
+    const int hours = UnitHours(u);
     const TStr<14> prep = UnitPrep(u);
     if (!prep.Empty()) {
         Spend(1);
@@ -68,7 +70,7 @@ bool TImproveSearch::Blockers(const TUnit& u, const TTimePos& pos, size_t limit,
 
 bool TImproveSearch::AudBlockers(const TUnit& u, const TTimePos& pos, const TStr<10>& aud,
                                  size_t limit, std::vector<TUnit>& out, bool inPlace) {
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
+    const int hours = UnitHours(u);
     bool ok = true;
     Spend(1);
     ZanOfAudDay(*Ras, aud, pos.Ned, pos.Day).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {

@@ -187,8 +187,15 @@ std::vector<TStr<10>> TImproveSearch::CandidateAuds(const TUnit& u) const {
     return out;
 }
 
+int TImproveSearch::UnitHours(const TUnit& u) const {
+    int hours = 1;
+    for (const int k : u)
+        hours = std::max(hours, Ras->Zan[k].Hours);
+    return hours;
+}
+
 TStr<10> TImproveSearch::FreeAud(const TUnit& u, const TTimePos& pos) {
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
+    const int hours = UnitHours(u);
     for (const TStr<10>& aud : CandidateAuds(u)) {
         Spend(1);
         if (AudFreeOver(*Ras, aud, pos, hours, u))
@@ -299,7 +306,7 @@ std::pair<int, int> TImproveSearch::OrderRange(const TUnit& u, bool freeNeighbou
 }
 
 bool TImproveSearch::UnitFitsDay(const TUnit& u, int cell) const {
-    const int hours = std::max(Ras->Zan[u.front()].Hours, 1);
+    const int hours = UnitHours(u);
     const TTimePos& t = Cells[static_cast<size_t>(cell)];
     return t.Hour + hours - 1 <= Ras->Ned[t.Ned].Days[t.Day].WH;
 }

@@ -79,6 +79,9 @@ private:
     // freeNeighbours the next and previous lessons that may move leave it
     // open.
     std::pair<int, int> OrderRange(const TUnit& u, bool freeNeighbours);
+    // The hours the unit covers from its start: those of its longest lesson,
+    // since the copies of a stream lesson may differ in length.
+    int UnitHours(const TUnit& u) const;
     // The unit's hours from the cell on stay within the cell's day.
     bool UnitFitsDay(const TUnit& u, int cell) const;
     // The grid cells where the unit may start, by the order of its subjects'

@@ -69,7 +69,6 @@ bool TImproveSearch::MayLeave(const TUnit& b, const TTimePos& pos, bool day) {
     const TZanRec& z = Ras->Zan[b.front()];
     if (!z.Time.Defined())
         return false;
-    const int hours = std::max(z.Hours, 1);
     int lastDay = -1;
     for (const int c : StartCells(b, 0)) {
         const TTimePos& t = Cells[static_cast<size_t>(c)];
@@ -83,6 +82,7 @@ bool TImproveSearch::MayLeave(const TUnit& b, const TTimePos& pos, bool day) {
         bool fits = true;
         for (const int m : b) {
             const TZanRec& o = Ras->Zan[m];
+            const int hours = std::max(o.Hours, 1);
             fits =
                 fits && GrHoursNed(*Ras, o.Gr.View(), t) + hours <= week.AH &&
                 GrHoursDay(*Ras, o.Gr.View(), t) + (o.Pg == 1 ? hours : 0) <= week.Days[t.Day].AH;

@@ -274,3 +274,35 @@ TEST(Improve, ALongChainThroughFullWeeksEndsInTheWeekWithRoomLeft) {
         EXPECT_EQ(Stored(*ras, Lesson({.Gr = "А", .Pred = subject(w)})).Time.Ned, w + 1) << w;
     ExpectRulesKept(*ras, was, "chain");
 }
+
+TEST(Improve, AStreamWhoseCopiesDifferInLengthGetsARoomFreeOverTheLongestCopy) {
+    // Nothing is placed but two fixed lessons of group В in room 101 at hour 2
+    // of both days. The stream lesson lasts one hour in group А and two in
+    // group Б: it can only start at hour 1, and room 101 is taken in its
+    // second hour there, so the stream must get room 102.
+    auto ras = MakeRas(2);
+    TwoOfEach(*ras);
+    AddGr(*ras, "В");
+    AddPotok(*ras, "Поток", "P2");
+    for (int day = 1; day <= 2; ++day)
+        ras->SetZan(Lesson({.Gr = "В",
+                            .Pred = "Хим",
+                            .Num = day,
+                            .Prep = "P1",
+                            .Aud = "101",
+                            .Time = {1, day, 2},
+                            .Fix = true}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Мат", .Potok = "Поток"}));
+    ras->SetZan(Lesson({.Gr = "Б", .Pred = "Мат", .Hours = 2, .Potok = "Поток"}));
+    ras->SetZan(Lesson({.Gr = "А", .Pred = "Физ", .Prep = "P1"}));
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, Quick());
+    EXPECT_EQ(r.Before.Unplaced, 3);
+    EXPECT_EQ(r.After.Unplaced, 0);
+    EXPECT_EQ(r.After.NoAud, 0);
+    const TZanRec& longer = Stored(*ras, Lesson({.Gr = "Б", .Pred = "Мат", .Potok = "Поток"}));
+    EXPECT_EQ(longer.Time.Hour, 1);
+    EXPECT_TRUE(longer.Aud == Cp("102"));
+    EXPECT_TRUE(AudFreeOver(*ras, longer.Aud, longer.Time, 2, LessonUnit(*ras, 4)));
+    ExpectRulesKept(*ras, was, "stream of two lengths");
+}
