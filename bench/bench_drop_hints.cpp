@@ -26,19 +26,6 @@ struct TDrag {
     TCellGr From, Onto;
 };
 
-// The cell at pos carrying the start of its highest subgroup's lesson, as a
-// drop hands it to the move.
-TCellGr DropCell(const TRaspisaniy& r, const TStr<7>& gr, const TTimePos& pos) {
-    TCellGr c = GetCellGr(r, gr.View(), pos);
-    TTimePos at = pos;
-    if (c.MaxPg >= 1 && c.MaxPg < CellSlots && c.ZanIndex[c.MaxPg] >= 1)
-        at = r.Zan[c.ZanIndex[c.MaxPg]].Time;
-    c.Ned = at.Ned;
-    c.Day = at.Day;
-    c.Hour = at.Hour;
-    return c;
-}
-
 // Drags of placed lessons onto other placed lessons of their group.
 std::vector<TDrag> Drags(const TRaspisaniy& r, int count) {
     std::mt19937 rng(7);
@@ -52,7 +39,8 @@ std::vector<TDrag> Drags(const TRaspisaniy& r, int count) {
             const TZanRec& o = r.Zan[any(rng)];
             if (!(o.Gr == z.Gr) || !o.Time.Defined() || o.Time == z.Time)
                 continue;
-            drags.push_back({r.FindZan(z), DropCell(r, z.Gr, z.Time), DropCell(r, z.Gr, o.Time)});
+            drags.push_back({r.FindZan(z), DropCellGr(r, z.Gr.View(), z.Time),
+                             DropCellGr(r, z.Gr.View(), o.Time)});
             break;
         }
     }

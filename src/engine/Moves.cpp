@@ -168,3 +168,17 @@ TMoveCheck MoveCheckReadOnly(const TRaspisaniy& ras, const TCellGr& a, const TCe
     CheckSet(setB, b.MaxPg, posA, v, check);
     return {v.Code, !setB.Positions.empty()};
 }
+
+TCellGr DropCellGr(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
+    TCellGr c = GetCellGr(ras, gr, pos);
+    TTimePos at = pos;
+    if (c.MaxPg >= 1 && c.MaxPg < CellSlots) {
+        const int k = c.ZanIndex[c.MaxPg];
+        if (k >= 1 && k <= ras.ZanCount())
+            at = ras.Zan[k].Time;
+    }
+    c.Ned = at.Ned;
+    c.Day = at.Day;
+    c.Hour = at.Hour;
+    return c;
+}

@@ -5,6 +5,11 @@
 
 #include "engine/Occupancy.h"
 
+// The group cell at pos as a drop hands it to a move: its position moved to
+// the start of the lesson in its highest subgroup slot (a later hour of a long
+// lesson stands for the lesson), its own position when it holds none.
+TCellGr DropCellGr(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos);
+
 // Moves the lessons of cell a to b's position and those of b to a's position
 // (the positions are the cells' week, day and hour). With ras.PlusPg the
 // subgroups of one lesson number move together. Answers the highest check

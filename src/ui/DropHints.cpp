@@ -16,26 +16,6 @@ TRaspGrid& GridOf(TfRas& win) {
     return *static_cast<TRaspGrid*>(win.Grid());
 }
 
-// The lesson in the cell's highest subgroup slot (the one a move takes), 0 for none.
-int CellLesson(const TRaspisaniy& ras, const TCellGr& c) {
-    if (c.MaxPg < 1 || c.MaxPg >= CellSlots)
-        return 0;
-    const int k = c.ZanIndex[c.MaxPg];
-    return k >= 1 && k <= ras.ZanCount() ? k : 0;
-}
-
-// The group cell at pos as a drop hands it to the move: carrying the start of
-// the lesson in its highest subgroup slot, its own position when it holds none.
-TCellGr DropCell(const TRaspisaniy& ras, const TStr<7>& gr, const TTimePos& pos) {
-    TCellGr c = GetCellGr(ras, gr.View(), pos);
-    const int k = CellLesson(ras, c);
-    const TTimePos at = k > 0 ? ras.Zan[k].Time : pos;
-    c.Ned = at.Ned;
-    c.Day = at.Day;
-    c.Hour = at.Hour;
-    return c;
-}
-
 } // namespace
 
 TDropVerdict DropVerdictOf(int code) {
@@ -109,8 +89,8 @@ TDropHint TDropHints::GridMoveAt(int col, int row) const {
         g.RowToTime(row).Hour == 0)
         return {};
     const TStr<7>& gr = ras.Gr[static_cast<size_t>(col)].Name;
-    const TCellGr a = DropCell(ras, gr, g.RowToTime(Win.DownRow));
-    const TCellGr b = DropCell(ras, gr, g.RowToTime(row));
+    const TCellGr a = DropCellGr(ras, gr.View(), g.RowToTime(Win.DownRow));
+    const TCellGr b = DropCellGr(ras, gr.View(), g.RowToTime(row));
     const TMoveCheck check = MoveCheckReadOnly(ras, a, b);
     return {check.Code, check.Swap};
 }

@@ -4,6 +4,7 @@
 
 #include "ui/GridDrag.h"
 
+#include "engine/Moves.h"
 #include "engine/Occupancy.h"
 #include "ui/Commands.h"
 #include "ui/DropHints.h"
@@ -30,21 +31,6 @@ TRaspGrid& GridOf(TfRas& win) {
 // last row are not.
 bool DropRow(const TRaspGrid& g, int row) {
     return row >= 0 && g.RowToTime(row).Hour != 0;
-}
-
-// The start of the lesson in the cell's highest subgroup slot; the cell's own
-// position when it holds no lesson.
-TTimePos CellStart(const TRaspisaniy& ras, const TCellGr& c, const TTimePos& pos) {
-    if (c.MaxPg < 1 || c.MaxPg >= CellSlots)
-        return pos;
-    const int k = c.ZanIndex[c.MaxPg];
-    return k >= 1 && k <= ras.ZanCount() ? ras.Zan[k].Time : pos;
-}
-
-void SetCellPos(TCellGr& c, const TTimePos& t) {
-    c.Ned = t.Ned;
-    c.Day = t.Day;
-    c.Hour = t.Hour;
 }
 
 bool GroupColumn(const TRaspisaniy& ras, int col) {
@@ -95,15 +81,11 @@ void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
                 if (ras.ViewMode != 0 || !GroupColumn(ras, DownCol))
                     return;
                 const TStr<7>& gr = ras.Gr[static_cast<size_t>(DownCol)].Name;
-                TTimePos posA = g.RowToTime(DownRow), posB = g.RowToTime(OverRow);
-                TCellGr a = GetCellGr(ras, gr, posA);
-                TCellGr b = GetCellGr(ras, ras.Gr[static_cast<size_t>(OverCol)].Name, posB);
-                posA = CellStart(ras, a, posA);
-                posB = CellStart(ras, b, posB);
-                if (posA == posB)
+                const TCellGr a = DropCellGr(ras, gr.View(), g.RowToTime(DownRow));
+                const TCellGr b = DropCellGr(ras, ras.Gr[static_cast<size_t>(OverCol)].Name.View(),
+                                             g.RowToTime(OverRow));
+                if (a.Ned == b.Ned && a.Day == b.Day && a.Hour == b.Hour)
                     return;
-                SetCellPos(a, posA);
-                SetCellPos(b, posB);
                 // A refusal raises its message here; the schedule is as it was.
                 Command::Move(ras, a, b, ErLevel);
                 ras.ClearBuf();

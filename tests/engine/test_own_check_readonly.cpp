@@ -182,19 +182,6 @@ TEST_P(OwnCheckReadOnlyTest, MovedCheckOfNoLessonIsUndefined) {
     EXPECT_EQ(MovedPlaceCheckReadOnly(*r, 1, TTimePos{1, 0, 1}), PcUndefined);
 }
 
-// The group cell at pos carrying the start of the lesson in its highest
-// subgroup slot (its own position when it holds none), as a drop hands it over.
-TCellGr DropCell(const TRaspisaniy& r, const TStr<7>& gr, const TTimePos& pos) {
-    TCellGr c = GetCellGr(r, gr.View(), pos);
-    TTimePos at = pos;
-    if (c.MaxPg >= 1 && c.MaxPg < CellSlots && c.ZanIndex[c.MaxPg] >= 1)
-        at = r.Zan[c.ZanIndex[c.MaxPg]].Time;
-    c.Ned = at.Ned;
-    c.Day = at.Day;
-    c.Hour = at.Hour;
-    return c;
-}
-
 // The read-only check of a move against the move itself, over a walk of
 // moves of lessons onto random cells of their group (onto other lessons
 // mostly: swaps), each at a random threshold: the move refuses exactly when
@@ -220,7 +207,8 @@ TEST_P(OwnCheckReadOnlyTest, MoveCheckAnswersWhatTheMoveDoes) {
                 if (r->Zan[m].Gr == z.Gr && r->Zan[m].Time.Defined())
                     to = r->Zan[m].Time;
             }
-            const TCellGr a = DropCell(*r, z.Gr, z.Time), b = DropCell(*r, z.Gr, to);
+            const TCellGr a = DropCellGr(*r, z.Gr.View(), z.Time),
+                          b = DropCellGr(*r, z.Gr.View(), to);
             const unsigned long long version = r->Zan.Version();
             const TMoveCheck check = MoveCheckReadOnly(*r, a, b);
             ASSERT_EQ(r->Zan.Version(), version);
