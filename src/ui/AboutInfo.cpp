@@ -35,7 +35,7 @@ QString ProgramLicence() {
     // The licence is set once, in the top CMakeLists.txt beside the version,
     // as an SPDX identifier; "LicenseRef-proprietary" names a licence of the
     // program's own, outside SPDX's list.
-    const QString id = QStringLiteral(TAVRILO_LICENSE);
+    QString id = QStringLiteral(TAVRILO_LICENSE);
     if (id == "LicenseRef-proprietary")
         return QStringLiteral(
             "собственная (несвободная): права на программу принадлежат её авторам");

@@ -49,7 +49,7 @@ QString OpenDialogStart(const QString& currentFile, bool anyRecentFile) {
 }
 
 QString SaveDialogStart(const QString& currentFile) {
-    const QString start = DialogStart(currentFile);
+    QString start = DialogStart(currentFile);
     if (FolderWritable(QFileInfo(start).absolutePath()))
         return start;
     return QDir(NewScheduleFolder()).filePath(QFileInfo(start).fileName());
