@@ -100,7 +100,7 @@ private:
 
 // One sample of the legend: the cell of column 1 at At in the view (0 groups,
 // 1 teachers, 2 rooms), coloured as given.
-struct TSampleSpec {
+struct TSampleRow {
     const char* Name;
     const char* Caption;
     int View;
@@ -108,7 +108,7 @@ struct TSampleSpec {
     TCellColouring Colouring = TCellColouring::None;
 };
 
-const TSampleSpec Samples[] = {
+const TSampleRow Samples[] = {
     {"lgLesson", "Занятие: предмет (номер занятия), преподаватель (вид занятия), аудитория", 0,
      LessonAt},
     {"lgFixed", "Занятие зафиксировано во времени: жирный подчёркнутый заголовок", 0, FixedAt},
@@ -134,12 +134,12 @@ const TSampleSpec Samples[] = {
 std::vector<TLegendCell> LegendCells() {
     TSampleSchedule s;
     std::vector<TLegendCell> cells;
-    for (const TSampleSpec& spec : Samples) {
-        TDrawList items = s.Cell(spec.View, 1, spec.At, spec.Colouring);
+    for (const TSampleRow& row : Samples) {
+        TDrawList items = s.Cell(row.View, 1, row.At, row.Colouring);
         const TDrawRect& r = items.front().Rect; // the cell's background
         const int width = r.R - r.L, height = r.B - r.T;
         cells.push_back(
-            {spec.Name, QString::fromUtf8(spec.Caption), std::move(items), width, height});
+            {row.Name, QString::fromUtf8(row.Caption), std::move(items), width, height});
     }
     return cells;
 }

@@ -2,7 +2,7 @@
 // The zoom of the timetable grid: Ctrl+plus, Ctrl+minus, Ctrl+0 and
 // Ctrl+wheel step through a fixed list of sizes; the chosen size is kept in
 // the settings file (section "Zoom", key "Percent"), 100 % being the grid's
-// specified sizes.
+// standard sizes.
 
 class QAction;
 class TRaspGrid;

@@ -45,7 +45,7 @@ public:
     void RebuildGrid();
     // Stores the view mode (0 groups, 1 teachers, 2 rooms) and rebuilds.
     void SetViewMode(int mode);
-    // The zoom in percent (100: the specified sizes); columns, rows and the
+    // The zoom in percent (100: the standard sizes); columns, rows and the
     // cells' contents scale together. Emits ZoomChanged.
     void SetZoom(int percent);
     int Zoom() const { return Grid.Zoom(); }

@@ -231,7 +231,7 @@ TEST_F(HelpTest, MainWindowF1OpensTheCurrentViewOrPanel) {
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isEnabled());
     EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
-    // The specified help items stay disabled.
+    // The help menu's own three items stay disabled.
     for (const char* name : {"N17", "N18", "N19"})
         EXPECT_FALSE(A(name)->isEnabled()) << name;
 

@@ -152,7 +152,7 @@ TEST_F(UiTest, LegendHintsAreTheDragHintsColoursAndTexts) {
 TEST_F(UiTest, LegendOpensFromTheHelpMenuAndTheStatusBarOnce) {
     NewWindow();
     QMenu* help = Win->Menu("N16");
-    // The three specified items stay as they are; the legend comes after them.
+    // The help menu's own three items stay as they are; the legend comes after them.
     const QList<QAction*> items = help->actions();
     ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items[0]->objectName(), "N17");

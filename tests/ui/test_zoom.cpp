@@ -36,7 +36,7 @@ TEST(GridZoomSteps, StepUpAndDownThroughTheList) {
 TEST_F(UiTest, ZoomCommandsScaleTheGridAndTheZoomSurvivesARestart) {
     NewWindow();
     TRaspGrid& g = Grid(*Win);
-    EXPECT_EQ(g.Zoom(), 100); // no setting: the specified sizes
+    EXPECT_EQ(g.Zoom(), 100); // no setting: the standard sizes
     EXPECT_EQ(g.ColWidth(0), 80);
     EXPECT_EQ(A("mZoomIn")->shortcut(), QKeySequence("Ctrl++"));
     EXPECT_EQ(A("mZoomOut")->shortcut(), QKeySequence("Ctrl+-"));
