@@ -10,10 +10,8 @@
 #include "EngineArgs.h"
 #include "Json.h"
 
-#include "engine/Occupancy.h"
-#include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
-#include "engine/PosAudIndex.h"
+#include "engine/Problems.h"
 #include "model/Cp1251.h"
 #include "model/TimeUtil.h"
 
@@ -23,34 +21,14 @@
 
 namespace {
 
-enum class TKind { Unplaced, PrepTwice, AudTwice, BadCheck };
+using TKind = TProblemKind;
+using TFinding = TProblem;
 
-// One problem of one lesson (its position in the list).
-struct TFinding {
-    TKind Kind;
-    int Lesson;
-    int Code = PcOk; // the placement check of a BadCheck finding
-};
-
-// The problems in list order of their lessons.
+// The planner's problem list without the lessons that merely have no room:
+// those this command does not report.
 std::vector<TFinding> FindConflicts(TRaspisaniy& ras) {
-    // The possible-rooms index makes each lesson's room test a lookup.
-    const TPosAudScope rooms(ras);
-    std::vector<TFinding> found;
-    for (int k = 1; k <= ras.ZanCount(); ++k) {
-        const TZanRec& z = ras.Zan[k];
-        if (!z.Time.Defined()) {
-            found.push_back({TKind::Unplaced, k});
-            continue;
-        }
-        if (CellPrepCount(ras, z.Prep, z.Time, 2) >= 2)
-            found.push_back({TKind::PrepTwice, k});
-        if (CellAudCount(ras, z.Aud, z.Time, 2) >= 2)
-            found.push_back({TKind::AudTwice, k});
-        const int code = OwnPlaceCheckReadOnly(ras, k);
-        if (code != PcOk)
-            found.push_back({TKind::BadCheck, k, code});
-    }
+    std::vector<TFinding> found = FindProblems(ras);
+    std::erase_if(found, [](const TFinding& f) { return f.Kind == TKind::NoAud; });
     return found;
 }
 
@@ -80,6 +58,8 @@ void PrintText(std::ostream& out, const TRaspisaniy& ras, const std::vector<TFin
         case TKind::BadCheck:
             out << "Проверка размещения " << f.Code << " (" << PlaceCheckText(f.Code)
                 << "): " << Where(z) << "\n";
+            break;
+        case TKind::NoAud:
             break;
         }
     }
