@@ -39,8 +39,8 @@ private:
 
 QStringList GuideCandidates() {
     QStringList places;
-    places << QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                              "/../share/doc/tavrilo/guide/index.html");
+    places << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
+                              QStringLiteral(TAVRILO_GUIDE_FROM_BIN) + "/index.html");
 #ifdef TAVRILO_GUIDE_SOURCE_DIR
     places << QDir::cleanPath(QStringLiteral(TAVRILO_GUIDE_SOURCE_DIR) + "/index.html");
 #endif

@@ -4,7 +4,8 @@
 // F1 and every "Справка" button come here.
 //
 // The guide is looked for where the installation puts it
-// (<program folder>/../share/doc/tavrilo/guide/index.html) and then in the
+// (the installation's documentation folder relative to the program, by default
+// <program folder>/../share/doc/tavrilo/guide/index.html) and then in the
 // source tree the program was built from; when neither holds it, a message
 // names the places looked at.
 
