@@ -330,7 +330,7 @@ TEST_F(HelpTest, WithoutABrowserTheGuideOpensInTheProgramsOwnWindow) {
     const int atSection = browser->verticalScrollBar()->value();
     EXPECT_GT(atSection, 0);
 
-    // Asked again, the same window shows the other section.
+    // Asked again, the same window is used.
     SetBrowserOpener([](const QUrl&) { return false; });
     dialogs.OpenHelp(GuideUrl(guide, QString()));
     SetBrowserOpener({});
