@@ -8,6 +8,7 @@
 // take the document; this class never includes them. Everything the document
 // needs from a user interface goes through its host (RaspHost.h).
 
+#include "model/FileStamp.h"
 #include "model/RasChange.h"
 #include "model/RasData.h"
 #include "model/RaspHost.h"
@@ -49,6 +50,8 @@ public:
     // The header version of the schedule file last loaded: 0 for the older
     // header, else the number its second line gives; -1 before any load.
     int LoadedVersion = -1;
+    // The file as the last load or save left it.
+    TFileStamp DiskStamp;
 
     TZanList Zan{MaxZan};
     TZanList DopZan{MaxDopZan};
@@ -183,9 +186,12 @@ public:
     // written; the previous file then stays as it was.
     void SaveRas();
     // Replaces the document by the file at path (UTF-8), after offering to save
-    // a schedule that has lessons. On any error the document stays as it was,
-    // apart from the emptied buffer.
-    void LoadRas(const std::string& path);
+    // a schedule that has lessons (unless the caller has done so already). On
+    // any error the document stays as it was, apart from the emptied buffer.
+    void LoadRas(const std::string& path, bool offerSave = true);
+    // Whether FileName was written by someone else since this document loaded
+    // or saved it (FileStamp.h); false for a file it has not read or written.
+    bool FileChangedOnDisk() const;
 
     // ---- hour grid operations (HourGrid.cpp) ---------------------------------
     void AddNed(const TNedRec& week);

@@ -294,12 +294,18 @@ void TRaspisaniy::SaveRas() {
     const double now = NowDateTime();
     // The previous file stays beside it as ".bak", so a save over the wrong
     // file can be taken back.
-    SaveFileSafely(FileName, WriteImage(*this, now), true);
+    const std::string image = WriteImage(*this, now);
+    SaveFileSafely(FileName, image, true);
     ChangedAt = now;
+    DiskStamp = StampOfData(FileName, image);
 }
 
-void TRaspisaniy::LoadRas(const std::string& path) {
-    if (ZanCount() > 0) {
+bool TRaspisaniy::FileChangedOnDisk() const {
+    return DiskStamp.Path == FileName && FileChangedSince(DiskStamp, MaxRspBytes);
+}
+
+void TRaspisaniy::LoadRas(const std::string& path, bool offerSave) {
+    if (offerSave && ZanCount() > 0) {
         const TAnswer a = Host->AskYesNoCancel("Предлагаю сохранить расписание в файле -" +
                                                FileName + "? Согласны?");
         if (a == TAnswer::Cancel)
@@ -329,6 +335,7 @@ void TRaspisaniy::LoadRas(const std::string& path) {
     static_cast<TRasData&>(*this) = std::move(im->Data);
     FileName = path;
     LoadedVersion = version;
+    DiskStamp = StampOfData(path, data);
     RebuildGrid();
     if (rd.EndedEarly())
         Host->Warn(EndedEarlyWarning(rd, path));

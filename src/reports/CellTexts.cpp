@@ -8,29 +8,31 @@ namespace {
 
 const char* const Conflict = "????????";
 
-std::string TeacherText(const TRaspisaniy& ras, const TPrepRec& p, const TTimePos& pos) {
+TCellText TeacherText(const TRaspisaniy& ras, const TPrepRec& p, const TTimePos& pos) {
     const TCellPrep c = GetCellPrep(ras, p.Kod.View(), pos);
     if (c.Count == 0)
-        return "";
+        return {};
     if (c.Count > 1)
-        return Conflict;
+        return {Conflict, 0};
     const TCellPrepEntry& e = c.Entry[1];
-    return U8(e.PredName.View()) + " (" + std::to_string(e.Num) + ") " + "Группа " +
-           U8(e.GrOrPotok.View()) + " (ауд: " + U8(e.AudAlias.View()) + ")";
+    const std::string head = U8(e.PredName.View());
+    return {head + " (" + std::to_string(e.Num) + ") " + "Группа " + U8(e.GrOrPotok.View()) +
+                " (ауд: " + U8(e.AudAlias.View()) + ")",
+            head.size()};
 }
 
-std::string GroupText(const TRaspisaniy& ras, const TGrRec& g, const TTimePos& pos) {
+TCellText GroupText(const TRaspisaniy& ras, const TGrRec& g, const TTimePos& pos) {
     const TCellGr c = GetCellGr(ras, g.Name.View(), pos);
     if (c.Num == 0)
-        return "";
-    std::string s =
-        U8(c.PredName.View()) + "(" + std::to_string(c.Num) + "-" + U8(c.TZ.View()) + ") ";
+        return {};
+    const std::string head = U8(c.PredName.View());
+    std::string s = head + "(" + std::to_string(c.Num) + "-" + U8(c.TZ.View()) + ") ";
     if (!c.Potok.Empty())
         s += "(поток:" + U8(c.Potok.View()) + ") ";
     if (c.MaxPg < 2) {
         s += c.PrepFIO[c.MaxPg].empty() ? std::string() : U8(c.PrepFIO[c.MaxPg]);
         s += " (ауд:" + U8(c.AudAlias[c.MaxPg].View()) + ")";
-        return s;
+        return {s, head.size()};
     }
     for (int n = 1; n <= c.MaxPg; ++n) {
         if (c.PrepAlias[n].Empty())
@@ -38,18 +40,19 @@ std::string GroupText(const TRaspisaniy& ras, const TGrRec& g, const TTimePos& p
         s += " " + std::to_string(n) + "-" + U8(c.PrepAlias[n].View()) + "(" +
              U8(c.AudAlias[n].View()) + ")";
     }
-    return s;
+    return {s, head.size()};
 }
 
-std::string RoomText(const TRaspisaniy& ras, const TAudRec& a, const TTimePos& pos) {
+TCellText RoomText(const TRaspisaniy& ras, const TAudRec& a, const TTimePos& pos) {
     const TCellAud c = GetCellAud(ras, a.KodAud.View(), pos);
     if (c.Count == 0)
-        return "";
+        return {};
     if (c.Count > 1)
-        return Conflict;
+        return {Conflict, 0};
     const TCellAudEntry& e = c.Entry[1];
-    return U8(e.PredName.View()) + " " + " Группа:" + U8(e.GrOrPotok.View()) + " " + " " +
-           U8(e.PrepFIO);
+    const std::string head = U8(e.PredName.View());
+    return {head + " " + " Группа:" + U8(e.GrOrPotok.View()) + " " + " " + U8(e.PrepFIO),
+            head.size()};
 }
 
 } // namespace
@@ -67,8 +70,12 @@ int ObjectCount(const TRaspisaniy& ras, int kind) {
 }
 
 std::string CellText(const TRaspisaniy& ras, int kind, int object, const TTimePos& pos) {
+    return CellTextParts(ras, kind, object, pos).Text;
+}
+
+TCellText CellTextParts(const TRaspisaniy& ras, int kind, int object, const TTimePos& pos) {
     if (object < 1 || object > ObjectCount(ras, kind))
-        return "";
+        return {};
     switch (kind) {
     case 0:
         return TeacherText(ras, ras.Prep[object], pos);
@@ -77,7 +84,7 @@ std::string CellText(const TRaspisaniy& ras, int kind, int object, const TTimePo
     case 2:
         return RoomText(ras, ras.Aud[object], pos);
     }
-    return "";
+    return {};
 }
 
 std::string OneObjectName(const TRaspisaniy& ras, int kind, int object) {

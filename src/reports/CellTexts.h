@@ -4,6 +4,7 @@
 
 #include "model/Records.h"
 
+#include <cstddef>
 #include <string>
 
 class TRaspisaniy;
@@ -12,6 +13,15 @@ class TRaspisaniy;
 // 1-based index in its list. A double booking of a teacher or a room reads
 // "????????".
 std::string CellText(const TRaspisaniy& ras, int kind, int object, const TTimePos& pos);
+
+// The same text with the length (bytes) of its head, the subject's name: the
+// part a cell too small for the whole text may shorten. What follows it (the
+// lesson, the group, the teacher, the room) is never shortened.
+struct TCellText {
+    std::string Text;
+    size_t Head = 0;
+};
+TCellText CellTextParts(const TRaspisaniy& ras, int kind, int object, const TTimePos& pos);
 
 // The one-object report's name of the object: teacher's surname, first name
 // and patronymic; group (speciality); room (alias).

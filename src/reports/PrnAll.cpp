@@ -3,6 +3,7 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "model/TimeUtil.h"
+#include "reports/CellFit.h"
 #include "reports/CellTexts.h"
 #include "reports/PrnOne.h"
 
@@ -71,19 +72,20 @@ bool TfPrnRasAll::DataStep() {
     if (RowNo > RowCount)
         return false;
     DayRow = CurHour == 0;
-    for (std::string& t : qrl)
-        t.clear();
+    for (TCellText& t : qrl)
+        t = {};
     if (DayRow) {
         Report.Detail.Height = DayRowHeight;
         qrlNumHour.clear();
         const std::string day = U8(DayName(CurDay, 1));
         for (int n = 1; n <= StripSize; ++n)
-            qrl[n] = day;
+            qrl[n] = {day, 0};
     } else {
         Report.Detail.Height = HourRowHeight;
         qrlNumHour = std::to_string(CurHour);
         for (int n = 1; n <= InStrip; ++n)
-            qrl[n] = CellText(Ctx.Ras, Request.Kind, First + n, {Request.Ned, CurDay, CurHour});
+            qrl[n] =
+                CellTextParts(Ctx.Ras, Request.Kind, First + n, {Request.Ned, CurDay, CurHour});
     }
     if (CurHour >= DayHours(Ctx.Ras, Request.Ned, CurDay)) {
         CurHour = 0;
@@ -127,8 +129,9 @@ void TfPrnRasAll::PaintDetail(TBandCanvas& c) const {
         const int x = HourColumn + (n - 1) * ObjColumn;
         c.Frame({x, 0, x + ObjColumn, h});
         if (DayRow)
-            c.Text({x + 5, 3, x + ObjColumn - 5, h}, qrl[n], Pt8, TTextAlign::Center).Bold = true;
+            c.Text({x + 5, 3, x + ObjColumn - 5, h}, qrl[n].Text, Pt8, TTextAlign::Center).Bold =
+                true;
         else
-            c.Text({x + 8, 8, x + ObjColumn - 8, h - 4}, qrl[n], Pt8, TTextAlign::Left, true);
+            CellTextItem(c, {x + 8, 8, x + ObjColumn - 8, h - 4}, qrl[n], Pt8);
     }
 }

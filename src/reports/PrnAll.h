@@ -3,6 +3,7 @@
 // seven objects side by side as columns and the days and hours as rows. One
 // run prints strip Strip (objects (Strip - 1) * 7 + 1 .. + 7) of week Request.Ned.
 
+#include "reports/CellTexts.h"
 #include "reports/ReportFrame.h"
 
 class TfPrnRasAll {
@@ -37,7 +38,7 @@ private:
     // The row being printed.
     bool DayRow = false;
     std::string qrlNumHour;
-    std::string qrl[StripSize + 1];
+    TCellText qrl[StripSize + 1];
 };
 
 // The number of strips of seven objects for n objects.

@@ -1,6 +1,7 @@
 #include "reports/PrnOne.h"
 
 #include "model/Raspisaniy.h"
+#include "reports/CellFit.h"
 #include "reports/CellTexts.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ bool TfPrnRasOne::DataStep() {
         const int hours = DayHours(Ctx.Ras, Request.Ned, d);
         BottomLine[d] = hours >= CurHour;
         HasHours[d] = hours > 0;
-        qrl[d] = CellText(Ctx.Ras, Request.Kind, Request.Obj, {Request.Ned, d, CurHour});
+        qrl[d] = CellTextParts(Ctx.Ras, Request.Kind, Request.Obj, {Request.Ned, d, CurHour});
     }
     RowHour = CurHour;
     ++CurHour;
@@ -93,6 +94,6 @@ void TfPrnRasOne::PaintDetail(TBandCanvas& c) const {
         const int x = HourColumn + (d - 1) * DayColumn;
         c.Fill({x, 0, x + DayColumn, h}, HasHours[d] ? TDrawColor::White : TDrawColor::Silver);
         c.Frame({x, 0, x + DayColumn, h}, SideLeft | SideRight | (BottomLine[d] ? SideBottom : 0));
-        c.Text({x + 8, 8, x + DayColumn - 8, h - 4}, qrl[d], Pt8, TTextAlign::Left, true);
+        CellTextItem(c, {x + 8, 8, x + DayColumn - 8, h - 4}, qrl[d], Pt8);
     }
 }

@@ -3,6 +3,7 @@
 // the days as columns and the hours as rows. One run prints the week of
 // Request.Ned.
 
+#include "reports/CellTexts.h"
 #include "reports/ReportFrame.h"
 
 class TfPrnRasOne {
@@ -32,7 +33,7 @@ private:
     int CurHour = 0;
     // The row being printed: its hour, and per day its text, frame and colour.
     int RowHour = 0;
-    std::string qrl[8];
+    TCellText qrl[8];
     bool BottomLine[8] = {};
     bool HasHours[8] = {};
 };

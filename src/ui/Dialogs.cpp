@@ -1,9 +1,10 @@
 #include "ui/Dialogs.h"
 
 #include "model/ERasError.h"
+#include "ui/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <stdexcept>
 #include <utility>
@@ -118,9 +120,24 @@ int TQtDialogs::Exec(QDialog& dialog) {
 }
 
 void TQtDialogs::OpenHelp(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url))
-        Error("Не удалось открыть руководство пользователя в браузере:\n" +
-              url.toString(QUrl::PreferLocalFile));
+    // Without a browser the guide is shown in the program's own window.
+    if (!OpenInBrowser(url))
+        ShowGuideInWindow(url, ActiveParent());
+}
+
+int TDialogs::Choose(const QString& text, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, BoxTitle, text, QMessageBox::NoButton, ActiveParent());
+    QList<QAbstractButton*> added;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool last = i + 1 == buttons.size();
+        added << box.addButton(buttons[i],
+                               last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!added.isEmpty())
+        box.setEscapeButton(added.last());
+    box.exec();
+    const auto chosen = added.indexOf(box.clickedButton());
+    return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(chosen);
 }
 
 QString TDialogs::InputBox(const QString& caption, const QString& prompt, const QString& preset) {

@@ -5,6 +5,7 @@
 #include "model/RaspHost.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <exception>
@@ -23,6 +24,10 @@ public:
     virtual void Warning(const QString& text) { Error(text); }
     virtual bool ConfirmOkCancel(const QString& text) = 0;
     virtual TAnswer AskYesNoCancel(const QString& text) = 0;
+    // A question answered by one of its own buttons (captions in order, the
+    // last one the cancelling one): the index of the button chosen; the last
+    // index when the box is closed otherwise.
+    virtual int Choose(const QString& text, const QStringList& buttons);
     // A file chosen in an open or save dialog; nothing when the user cancels.
     virtual std::optional<QString> OpenFileName(const QString& title, const QString& filter,
                                                 const QString& preset) = 0;
@@ -33,7 +38,8 @@ public:
     // An input box: the text typed, or the preset when the box is cancelled.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& preset);
     // Opens a page of the user guide (a local file with its section) in the
-    // desktop's browser.
+    // desktop's browser, or in the program's own help window when no browser
+    // opens it.
     virtual void OpenHelp(const QUrl& url) = 0;
 };
 

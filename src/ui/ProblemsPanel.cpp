@@ -37,6 +37,9 @@ TProblemsPanel::TProblemsPanel(TRaspisaniy& ras, QWidget* parent)
     tvProblems->setObjectName("tvProblems");
     tvProblems->setHeaderHidden(true);
     tvProblems->setUniformRowHeights(true);
+    tvProblems->setToolTip(QStringLiteral(
+        "Двойной щелчок или Enter: перейти к занятию (неразмещённое занятие попадает в буфер). "
+        "Неразмещённое занятие можно перетащить мышью прямо на сетку расписания."));
     layout->addWidget(cbProblemsFilter);
     layout->addWidget(tvProblems);
     setWidget(body);

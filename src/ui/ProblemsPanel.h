@@ -45,6 +45,8 @@ public:
     // the view alone keeps the built list for the next refresh.
     void NoteChange(unsigned kinds);
     const std::vector<TProblem>& Problems() const { return Found; }
+    // The tree of the problems (tvProblems).
+    QTreeWidget* Tree() const { return tvProblems; }
     // How many times the problems were found (each one a pass over every lesson).
     int Builds() const { return BuildCount; }
     // Called with the lesson position of an activated problem.

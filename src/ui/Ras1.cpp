@@ -18,6 +18,7 @@
 #include "ui/ProblemsPanel.h"
 #include "ui/QuSetHistory.h"
 #include "ui/RecentFiles.h"
+#include "ui/ScheduleLock.h"
 #include "ui/WindowSizes.h"
 
 #include <QAction>
@@ -161,6 +162,7 @@ void TfRas::closeEvent(QCloseEvent* event) {
         return;
     }
     ::SaveLastFile(Q(Ras->FileName));
+    Lock.reset(); // the schedule is no longer open here
     event->accept();
 }
 
@@ -172,12 +174,13 @@ bool TfRas::OfferSave() {
     if (a == TAnswer::Cancel)
         return false;
     if (a == TAnswer::Yes)
-        Ras->SaveRas();
+        return SaveCurrentFile();
     return true;
 }
 
 void TfRas::NewSchedule(bool typical) {
     Command::NewSchedule(*Ras, typical);
+    FollowFileLock();
 }
 
 void TfRas::Terminate() {
@@ -208,22 +211,25 @@ bool TfRas::OpenCommand() {
 }
 
 void TfRas::LoadScheduleFile(const QString& path) {
-    Ras->LoadRas(S(path)); // reports the new document, which refreshes the window
+    // The window offers the save itself: its save asks about a file written
+    // by someone else meanwhile.
+    if (!OfferSave())
+        return;
+    Ras->LoadRas(S(path), false); // reports the new document, which refreshes the window
     StatusMessage(QStringLiteral("Загружен файл ") + path);
     NoteRecentFile(path);
+    FollowFileLock();
 }
 
 void TfRas::SaveCommand() {
-    Ras->SaveRas();
-    StatusMessage(QStringLiteral("Записан файл ") + Q(Ras->FileName));
-    NoteRecentFile(Q(Ras->FileName));
+    SaveCurrentFile();
 }
 
-void TfRas::SaveAsCommand() {
+bool TfRas::SaveAsCommand() {
     const auto file =
         Dialogs().SaveFileName(SaveTitle, SaveFilter, SaveDialogStart(Q(Ras->FileName)));
     if (!file)
-        return;
+        return false;
     const std::string old = Ras->FileName;
     Ras->FileName = S(*file);
     try {
@@ -235,7 +241,9 @@ void TfRas::SaveAsCommand() {
     }
     StatusMessage(QStringLiteral("Записан файл ") + *file);
     NoteRecentFile(*file);
+    FollowFileLock();
     RequestRefresh();
+    return true;
 }
 
 // ---- commands ------------------------------------------------------------------------

@@ -36,6 +36,7 @@ class TDragRouter;
 class TDropHints;
 class TProblemsPanel;
 class TLongRun;
+class TScheduleLock;
 class Tdm_Ras;
 
 class TfRas : public QMainWindow, public TRaspHost {
@@ -96,7 +97,18 @@ public:
     // message and the file at the front of the recent files.
     void LoadScheduleFile(const QString& path);
     void SaveCommand();
-    void SaveAsCommand();
+    // Answers whether the schedule was written (false when the user cancelled).
+    bool SaveAsCommand();
+    // Saves into the schedule's own file; when someone else wrote that file
+    // since this window loaded or saved it, asks first: overwrite, save under
+    // another name, or cancel. Answers whether the schedule was written
+    // (Ras1Files.cpp).
+    bool SaveCurrentFile();
+    // The mark beside the schedule's file that it is open here, taken when
+    // the window's file changes (a load, a save under a new name, a new
+    // schedule); the user is told when another running program has it open.
+    void FollowFileLock();
+    const TScheduleLock* FileLock() const { return Lock.get(); }
     // Loads one of the recent files; a file no longer there leaves the list.
     void OpenRecentCommand(const QString& path);
     // Rebuilds the recent-files submenu from the settings file.
@@ -309,6 +321,7 @@ private:
     QSet<QString> Unwired;
     std::vector<QProgressBar*> ProgressBars;
     std::unique_ptr<TLongRun> Run;
+    std::unique_ptr<TScheduleLock> Lock;
     QStringList PendingWarnings;
     int Busy = 0;
     int CommandDepth = 0;

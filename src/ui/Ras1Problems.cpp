@@ -7,6 +7,7 @@
 #include "engine/Occupancy.h"
 #include "model/Cp1251.h"
 #include "ui/GridSeam.h"
+#include "ui/ProblemsDrag.h"
 #include "ui/ProblemsPanel.h"
 
 #include <QAction>
@@ -30,6 +31,12 @@ void TfRas::BuildProblemsPanel() {
     ProblemsDock = new TProblemsPanel(*Ras, this);
     ProblemsDock->hide();
     ProblemsDock->OnJump = [this](int k) { Guarded(Dialogs(), [&] { JumpToLesson(k); }); };
+    // An unplaced lesson dragged out of the panel goes into the buffer and on
+    // from there, as if dragged from the buffer memo.
+    new TProblemsDragStarter(*ProblemsDock->Tree(), *Ras, [this](int k) {
+        if (Guarded(Dialogs(), [&] { JumpToLesson(k); }) && !R1().BufZan.Gr.Empty())
+            StartDrag(TDragFrom::Buf);
+    });
     // The filter and the grid's current cell only choose what the built list
     // shows: the problems are not found again for them.
     ProblemsDock->OnFilterChanged = [this] {

@@ -24,8 +24,11 @@ void TfRas::OpenRecentCommand(const QString& path) {
         RefreshRecentMenu();
         throw ERasError("Не найден файл - " + path.toStdString());
     }
-    Ras->LoadRas(path.toStdString()); // reports the new document, which refreshes the window
+    if (!OfferSave())
+        return;
+    Ras->LoadRas(path.toStdString(), false); // reports the new document, which refreshes the window
     NoteRecentFile(path);
+    FollowFileLock();
 }
 
 void TfRas::NoteRecentFile(const QString& path) {

@@ -8,6 +8,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
+#include "ui/widgets/UnsavedGuard.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -148,6 +149,8 @@ TfSetAud::TfSetAud(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     if (Tdm_Ras* dm = ConnectedDataModule(parent))
         tbAud.emplace(dm->MakeAudTable());
 
+    Guard = new TUnsavedGuard(*this, Dlg, *pEdit, [this] { return CurMode != Browsing; });
+
     FillSchedule();
     EmptyFields();
     CurMode = Browsing;
@@ -258,6 +261,7 @@ void TfSetAud::NewRoom() {
     eName->setText("назначение");
     eV->setValue(30);
     eKodAud->setFocus();
+    Guard->MarkClean();
 }
 
 void TfSetAud::EditRoom() {
@@ -276,6 +280,7 @@ void TfSetAud::EditRoom() {
     eName->setText(FromCp(room.Name));
     eV->setValue(room.V);
     eAlias->setFocus();
+    Guard->MarkClean();
 }
 
 void TfSetAud::Post() {

@@ -27,6 +27,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class TUnsavedGuard;
 class TTwoListChooser;
 
 // The room line: KodAud in columns 1-10, Alias in 12-15, Name in 17-36 and
@@ -92,6 +93,8 @@ private:
     TAudRec FieldsRoom() const;
 
     TMode CurMode = Browsing;
+    // Escape with a room entered or edited but not written asks first.
+    TUnsavedGuard* Guard = nullptr;
     bool WasImported = false;
     // The rooms table of the institution database; only while connected.
     std::optional<TDbTable<TDbRoom>> tbAud;

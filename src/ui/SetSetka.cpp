@@ -4,6 +4,7 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
+#include "ui/widgets/UnsavedGuard.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -74,6 +75,8 @@ TfSetSetka::TfSetSetka(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         connect(eU[d], &QSpinBox::valueChanged, this, [this] { DayFieldChanged(); });
         connect(eW[d], &QSpinBox::valueChanged, this, [this] { DayFieldChanged(); });
     }
+
+    Guard = new TUnsavedGuard(*this, Dlg, *PEdit, [this] { return CurMode != Browsing; });
 
     resize(660, 470);
     CurMode = Browsing;
@@ -258,6 +261,7 @@ void TfSetSetka::NewWeeks() {
     SetDayFields(0, 0, 7);
     lParNed->setText("Параметры недели № " + QString::number(Ras.NedCount + 1));
     eAH->setValue(30);
+    Guard->MarkClean();
 }
 
 void TfSetSetka::EditWeek() {
@@ -274,6 +278,7 @@ void TfSetSetka::EditWeek() {
         SetDayFields(w.Days[d].WH, w.Days[d].AH, d);
     eAH->setValue(w.AH);
     lParNed->setText("Параметры недели № " + QString::number(n));
+    Guard->MarkClean();
 }
 
 void TfSetSetka::DayFieldChanged() {

@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class TListTable;
 class TRasListModel;
+class TUnsavedGuard;
 
 class TfSetSetka : public TRasDialog {
     Q_OBJECT
@@ -74,6 +75,8 @@ private:
     void SetDayFields(int wh, int ah, int day);
 
     TRasListModel* Weeks = nullptr;
+    // Escape with edited week parameters not yet written asks first.
+    TUnsavedGuard* Guard = nullptr;
     TMode CurMode = Browsing;
     bool Applying = false; // the day rule is changing the fields itself
 };

@@ -12,6 +12,7 @@
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
+#include "ui/widgets/UnsavedGuard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -135,6 +136,7 @@ TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     lay->addLayout(upper, 2);
     lay->addWidget(pCover);
     lay->addWidget(pEdit, 3);
+    Guard = new TUnsavedGuard(*this, Dlg, *pEdit, [this] { return EditMode; });
 
     // Set up by the schedule's type: the weeks field and the additional box.
     if (Ras.Typical) {
@@ -325,10 +327,14 @@ void TfSetUp::BuildEditArea() {
 
 // An action under the error handler, then the refresh of what it touched.
 template <class F> void TfSetUp::Act(F&& action) {
+    const bool wasEditing = EditMode;
     Guarded(Dlg, action);
     if (EditMode)
         setEdit();
     setAllsu();
+    // A subject's edit session starts with the fields and rows as shown now.
+    if (EditMode && !wasEditing)
+        Guard->MarkClean();
 }
 
 // ---- refresh -------------------------------------------------------------------------

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class TListTable;
+class TUnsavedGuard;
 
 class TfSetUp : public TRasDialog {
     Q_OBJECT
@@ -113,6 +114,8 @@ private:
 
     std::string Gr; // the group (code page 1251)
     bool EditMode = false;
+    // Escape with a subject edited but not written asks first.
+    TUnsavedGuard* Guard = nullptr;
     bool ListsStale = true; // the schedule changed since the subject list was read
     TPredRec Key;           // the subject being edited
     int OsnCount = 0;       // rows of UpZan the dialog holds

@@ -362,3 +362,50 @@ TEST_F(RspFileTest, FailedSaveIntoMissingFolderIsReported) {
 }
 
 } // namespace
+
+// Two windows on one schedule: the document knows when its file was written
+// by someone else since it loaded or saved it, by size and by contents.
+TEST_F(RspFileTest, TellsWhenItsFileWasWrittenBySomeoneElse) {
+    const std::string path = Dir.File("shared.rsp");
+    const std::string saved = Save(*Ras, "shared.rsp");
+    EXPECT_FALSE(Ras->FileChangedOnDisk()) << "just saved";
+
+    TRaspisaniy other;
+    other.LoadRas(path);
+    EXPECT_FALSE(other.FileChangedOnDisk()) << "just loaded";
+
+    // The same bytes written again (a copy, a touch) are no change.
+    WriteFile(path, saved);
+    EXPECT_FALSE(Ras->FileChangedOnDisk());
+
+    // A change that keeps the size: one digit of the change time.
+    std::string sameSize = saved;
+    const size_t digit = sameSize.find_first_of("0123456789", sameSize.find("\r\n") + 2);
+    ASSERT_NE(digit, std::string::npos);
+    sameSize[digit] = sameSize[digit] == '7' ? '8' : '7';
+    WriteFile(path, sameSize);
+    EXPECT_TRUE(Ras->FileChangedOnDisk());
+    EXPECT_TRUE(other.FileChangedOnDisk());
+
+    // The other window saves a change: its own file again; the first one's
+    // is stale.
+    other.Typical = !other.Typical;
+    other.SaveRas();
+    EXPECT_FALSE(other.FileChangedOnDisk());
+    EXPECT_TRUE(Ras->FileChangedOnDisk());
+
+    // Longer: changed at once.
+    WriteFile(path, saved + "\r\n");
+    EXPECT_TRUE(Ras->FileChangedOnDisk());
+
+    // A file that is gone leaves nothing newer to lose.
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Ras->FileChangedOnDisk());
+
+    // Saving under another name: the stamp is of the file written last.
+    WriteFile(path, sameSize);
+    Save(*Ras, "other.rsp");
+    EXPECT_FALSE(Ras->FileChangedOnDisk());
+    Ras->FileName = path;
+    EXPECT_FALSE(Ras->FileChangedOnDisk()) << "a file it has not read or written";
+}

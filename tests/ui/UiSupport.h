@@ -28,6 +28,7 @@ public:
     };
     std::deque<TAnswer> YesNoCancel; // Cancel when empty
     std::deque<bool> OkCancel;       // Cancel when empty
+    std::deque<int> Choices;         // the last button when empty
     std::deque<QString> Files;       // a null text, or none left: the dialog was cancelled
     // Each modal run takes the next script; without one the dialog is closed
     // by its window frame.
@@ -39,6 +40,7 @@ public:
     QStringList Errors;
     QStringList Warnings;
     QStringList Questions;
+    std::vector<QStringList> ChoiceButtons; // the buttons of each Choose asked
     std::vector<TFileAnswer> FileDialogs;
     QStringList Executed;   // objectNames of the dialogs run
     QList<QUrl> HelpOpened; // the guide pages asked for
@@ -59,6 +61,16 @@ public:
             return TAnswer::Cancel;
         TAnswer a = YesNoCancel.front();
         YesNoCancel.pop_front();
+        return a;
+    }
+    int Choose(const QString& text, const QStringList& buttons) override {
+        Questions << text;
+        ChoiceButtons.push_back(buttons);
+        const int last = static_cast<int>(buttons.size()) - 1;
+        if (Choices.empty())
+            return last;
+        const int a = Choices.front();
+        Choices.pop_front();
         return a;
     }
     std::optional<QString> OpenFileName(const QString& t, const QString& f,

@@ -15,6 +15,7 @@
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
 #include "ui/Help.h"
+#include "ui/HelpWindow.h"
 #include "ui/InputNewGr.h"
 #include "ui/InputNewPred.h"
 #include "ui/Legend.h"
@@ -38,6 +39,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -297,4 +300,43 @@ TEST_F(HelpTest, AMissingGuideNamesThePlacesLookedAt) {
     EXPECT_EQ(Dlg->HelpOpened[0].fragment(), "fSetAud");
     EXPECT_EQ(Dlg->HelpOpened[0].scheme(), "file");
     EXPECT_EQ(Dlg->Warnings.size(), 1);
+}
+
+TEST_F(HelpTest, WithoutABrowserTheGuideOpensInTheProgramsOwnWindow) {
+    const QString guide = GuidePath();
+    ASSERT_FALSE(guide.isEmpty());
+    QList<QUrl> asked;
+    SetBrowserOpener([&asked](const QUrl& url) {
+        asked << url;
+        return false;
+    });
+    TQtDialogs dialogs;
+    dialogs.OpenHelp(GuideUrl(guide, "dkProblems"));
+    SetBrowserOpener({});
+    ASSERT_EQ(asked.size(), 1) << "the browser is tried first";
+
+    THelpWindow* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "fHelp")
+            window = qobject_cast<THelpWindow*>(top);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    auto* browser = window->findChild<QTextBrowser*>("tbGuide");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(QFileInfo(browser->source().toLocalFile()).absoluteFilePath(), guide);
+    EXPECT_TRUE(browser->toPlainText().contains("Панель «Проблемы»"));
+    // Scrolled to the section, which lies well below the guide's beginning.
+    const int atSection = browser->verticalScrollBar()->value();
+    EXPECT_GT(atSection, 0);
+
+    // Asked again, the same window is used.
+    SetBrowserOpener([](const QUrl&) { return false; });
+    dialogs.OpenHelp(GuideUrl(guide, QString()));
+    SetBrowserOpener({});
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        windows += top->objectName() == "fHelp" ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+    delete window;
 }
