@@ -35,13 +35,13 @@ std::string Everything(TInstitutionDb& db) {
     }
     for (const auto& s : db.Suz()) {
         Put(out, s.KodSuz), Put(out, s.NameSuz), out << s.GrCount, Put(out, s.Arhiv), out << '\n';
-        for (const auto& g : db.Groups(s.KodSuz))
+        for (const auto& g : db.Groups(s))
             Put(out, g.KodGr), out << g.PeapCount << '\n';
-        for (const auto& b : db.BudPer(s.KodSuz)) {
+        for (const auto& b : db.BudPer(s)) {
             out << b.YearNum << ' ' << b.PerNum << ' ' << b.UcNedMax << ' ' << b.PredHour << '\n';
-            for (const auto& p : db.PredPer(s.KodSuz, b.YearNum, b.PerNum)) {
+            for (const auto& p : db.PredPer(b)) {
                 Put(out, p.KodPred), Put(out, p.NamePred), out << p.Hour << '\n';
-                for (const auto& z : db.PlanZan(p.KodSp, p.KodPred))
+                for (const auto& z : db.PlanZan(p))
                     out << z.KodZan << ' ' << z.Hour << ' ' << z.NedNum << '\n';
             }
         }
@@ -73,8 +73,8 @@ std::string ImportEverything(Tdm_Ras& dm, bool typical, const std::string& path)
     ras->NedCount = typical ? 2 : 16;
     TInstitutionDb& db = dm.Db();
     for (const TDbSuz& s : db.Suz()) {
-        const auto groups = db.Groups(s.KodSuz);
-        for (const TDbBudPer& b : db.BudPer(s.KodSuz))
+        const auto groups = db.Groups(s);
+        for (const TDbBudPer& b : db.BudPer(s))
             ImportGroup(*ras, db, s, b, groups.empty() ? nullptr : &groups[0]);
     }
     ImportAllPrep(*ras, db.Prep());
