@@ -42,13 +42,18 @@ QString PreparePsql(QSqlDatabase& db, const TDbConfig& config) {
     return {};
 }
 
-// SQLite opens a file lazily: whether it is a database at all shows at the
-// first read.
+// SQLite opens a file lazily: whether it is a database at all, and a whole
+// one, shows only when it is read. The quick check reads every page once (an
+// institution's database is small), so a file cut short is found here too.
 QString ProbeSqlite(QSqlDatabase& db, const TDbConfig& config) {
     QSqlQuery probe(db);
-    if (probe.exec("SELECT COUNT(*) FROM sqlite_master") && probe.next())
-        return {};
-    return DescribeSqlError(probe.lastError(), config);
+    if (!probe.exec("PRAGMA quick_check(1)") || !probe.next())
+        return DescribeSqlError(probe.lastError(), config);
+    if (probe.value(0).toString() != "ok")
+        return "файл " + config.Database +
+               " повреждён или обрезан: это уже не целая база данных SQLite (" +
+               probe.value(0).toString() + ")";
+    return {};
 }
 
 QString OpenProblem(const QSqlDatabase& db, const TDbConfig& config) {

@@ -22,9 +22,14 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// The room's number as stored, without the blanks around it.
+std::string StoredNo(const TDbRoom& row) {
+    return Trimmed(RowCode(row.NoStored, row.No));
+}
+
 std::string RoomWhere(const TDbRoom& row) {
     return "Таблица \"" + std::string(DbTableName(TDbTableId::Aud)) + "\", аудитория \"" +
-           RowCode(row.NoStored, Trimmed(row.No.View())) + "\": ";
+           StoredNo(row) + "\": ";
 }
 
 } // namespace
@@ -70,9 +75,8 @@ int ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& bu
         }
         if (const auto seen = fromRows.find(key); seen != fromRows.end()) {
             const TDbRoom& first = *seen->second;
-            warnings.push_back(MergeWarning(TDbTableId::Aud,
-                                            RowCode(first.NoStored, Trimmed(first.No.View())),
-                                            RowCode(row.NoStored, key), key, false));
+            warnings.push_back(
+                MergeWarning(TDbTableId::Aud, StoredNo(first), StoredNo(row), key, false));
             continue;
         }
         fromRows.emplace(key, &row);

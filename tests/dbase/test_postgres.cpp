@@ -173,3 +173,29 @@ TEST(PostgresService, UnknownServiceIsRefused) {
     EXPECT_FALSE(dm.Connect(ServiceConfig("no_such_service_here")).isEmpty());
     EXPECT_FALSE(dm.IsConnected());
 }
+
+// One import reads one state of the server: its reads run in one
+// REPEATABLE READ READ ONLY transaction, which ends with the snapshot; and
+// the statement timeout of the settings is the session's.
+TEST_F(Postgres, ASnapshotIsOneRepeatableReadOnlyTransaction) {
+    QSqlQuery q(QSqlDatabase::database("test_pg"));
+    auto setting = [&](const char* name) {
+        EXPECT_TRUE(q.exec(QString("SELECT current_setting('%1')").arg(name)) && q.next())
+            << q.lastError().text().toStdString();
+        return q.value(0).toString().toStdString();
+    };
+    EXPECT_EQ(setting("statement_timeout"), "1min");
+    {
+        TDbSnapshot snapshot(pg.Db());
+        EXPECT_EQ(setting("transaction_isolation"), "repeatable read");
+        EXPECT_EQ(setting("transaction_read_only"), "on");
+        const auto first = pg.Db().Rooms();
+        EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+        const QVariant started = q.value(0);
+        pg.Db().Prep();
+        EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+        EXPECT_EQ(q.value(0), started); // one transaction: its start time stays
+    }
+    EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+    EXPECT_EQ(setting("transaction_isolation"), "read committed");
+}
