@@ -91,8 +91,7 @@ int ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& bu
         return CompareRu(x.KodAud, y.KodAud) < 0;
     });
     if (host)
-        for (const std::string& w : warnings)
-            host->Warn(w);
+        WarnAll(*host, warnings);
     return static_cast<int>(added.size());
 }
 

@@ -107,6 +107,7 @@ void CheckPlannedHours(const TDbPredPer& subject, const TDbPlanZan& lesson) {
 struct TGroupPlan {
     std::vector<TPredRec> Subjects;
     std::vector<TZanRec> Bricks;
+    std::vector<std::string> Warnings; // given once the import went through
 };
 
 // A short name of at most 7 characters that no other subject of the group
@@ -129,15 +130,15 @@ TStr<7> DistinctAlias(std::string_view name, const std::set<std::string>& taken)
 // The subjects by their key in the schedule: a row whose code meets an
 // earlier row's there replaces it, with a warning naming both; a row without
 // a code is left out with a warning.
-std::vector<const TImportSubject*> DistinctSubjects(TRaspHost& host,
-                                                    const std::vector<TImportSubject>& subjects) {
+std::vector<const TImportSubject*> DistinctSubjects(const std::vector<TImportSubject>& subjects,
+                                                    std::vector<std::string>& warnings) {
     std::vector<const TImportSubject*> kept;
     std::map<std::string, size_t> byKey;
     for (const TImportSubject& s : subjects) {
         const TStr<14> key(s.Row.KodPred.View());
         if (key.Empty()) {
-            host.Warn(NoCodeWarning(TDbTableId::PredPer,
-                                    "предмет \"" + U8(s.Row.NamePred.View()) + "\""));
+            warnings.push_back(NoCodeWarning(TDbTableId::PredPer,
+                                             "предмет \"" + U8(s.Row.NamePred.View()) + "\""));
             continue;
         }
         const auto [at, fresh] = byKey.try_emplace(key.Str(), kept.size());
@@ -146,8 +147,9 @@ std::vector<const TImportSubject*> DistinctSubjects(TRaspHost& host,
             continue;
         }
         const TDbPredPer& first = kept[at->second]->Row;
-        host.Warn(MergeWarning(TDbTableId::PredPer, RowCode(first.KodPredStored, first.KodPred),
-                               RowCode(s.Row.KodPredStored, s.Row.KodPred), key, true));
+        warnings.push_back(MergeWarning(TDbTableId::PredPer,
+                                        RowCode(first.KodPredStored, first.KodPred),
+                                        RowCode(s.Row.KodPredStored, s.Row.KodPred), key, true));
         kept[at->second] = &s;
     }
     return kept;
@@ -156,7 +158,7 @@ std::vector<const TImportSubject*> DistinctSubjects(TRaspHost& host,
 TGroupPlan PlanGroup(TRaspisaniy& ras, const TGrRec& gr, int weeks,
                      const std::vector<TImportSubject>& subjects) {
     TGroupPlan plan;
-    const std::vector<const TImportSubject*> distinct = DistinctSubjects(ras.GetHost(), subjects);
+    const std::vector<const TImportSubject*> distinct = DistinctSubjects(subjects, plan.Warnings);
     std::set<std::string> codes;
     for (const TImportSubject* s : distinct)
         codes.insert(TStr<14>(s->Row.KodPred.View()).Str());
@@ -231,6 +233,7 @@ void ImportGroup(TRaspisaniy& ras, TInstitutionDb& db, const TDbSuz& suz, const 
         ras.AddPred(p);
     }
     ras.ImportGr(gr, plan.Bricks);
+    WarnAll(ras.GetHost(), plan.Warnings);
 }
 
 void ImportCurrentGroup(TRaspisaniy& ras, Tdm_Ras& dm) {

@@ -1,6 +1,7 @@
 #include "dbase/ImportRows.h"
 
 #include "model/Cp1251.h"
+#include "model/RaspHost.h"
 
 std::string RowCode(const std::string& stored, std::string_view cp1251) {
     return stored.empty() ? U8(cp1251) : stored;
@@ -19,4 +20,12 @@ std::string MergeWarning(TDbTableId table, const std::string& first, const std::
 std::string NoCodeWarning(TDbTableId table, const std::string& row) {
     return "Таблица \"" + std::string(DbTableName(table)) + "\": строка без кода (" + row +
            ") пропущена";
+}
+
+void WarnAll(TRaspHost& host, const std::vector<std::string>& warnings) {
+    std::string text;
+    for (const std::string& w : warnings)
+        text += (text.empty() ? "" : "\n") + w;
+    if (!text.empty())
+        host.Warn(text);
 }

@@ -9,6 +9,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TRaspHost;
 
 // A row's code for a message (UTF-8): as stored, or the record's field when
 // the record was made by hand.
@@ -22,6 +25,10 @@ std::string MergeWarning(TDbTableId table, const std::string& first, const std::
 
 // The warning for a row without a code, which no import can take.
 std::string NoCodeWarning(TDbTableId table, const std::string& row);
+
+// Gives the host the warnings of one import as one text, a line each
+// (nothing when there are none): one message box in the window.
+void WarnAll(TRaspHost& host, const std::vector<std::string>& warnings);
 
 // What an import of many rows did: the records it added to the schedule and
 // those it updated, each counted once, however many rows met in it.
