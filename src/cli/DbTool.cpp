@@ -75,12 +75,14 @@ int DbCommand(const TDbSource& source, bool json, std::ostream& out) {
     else
         out << "База данных: " << where << "\nПодключение: есть\n";
     bool first = true;
+    int readable = 0;
     for (TDbTableId table : AllDbTables) {
         const std::string name = DbTableName(table);
         std::string error;
         int rows = 0;
         try {
             rows = dm.Db().CountRows(table);
+            ++readable;
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -97,7 +99,8 @@ int DbCommand(const TDbSource& source, bool json, std::ostream& out) {
     }
     if (json)
         out << "]}\n";
-    return ExitOk;
+    // A database without any of the tables is none the program can use.
+    return readable > 0 ? ExitOk : ExitError;
 }
 
 namespace {

@@ -25,7 +25,7 @@ struct TDbSource {
 void CheckDbSource(const TDbSource& source);
 
 // Prints the connection and every table with its row count after its filter.
-// Exit code 2 when the database cannot be reached.
+// Exit code 2 when the database cannot be reached or holds none of the tables.
 int DbCommand(const TDbSource& source, bool json, std::ostream& out);
 
 enum class TImportKind { Teachers, Rooms, Group };

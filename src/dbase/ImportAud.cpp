@@ -34,7 +34,7 @@ std::string RoomWhere(const TDbRoom& row) {
 
 } // namespace
 
-TAudRec ImportAudRec(const TDbRoom& row, std::vector<std::string>& warnings) {
+TAudRec ImportAudRec(const TDbRoom& row, TImportWarnings& warnings) {
     TAudRec a;
     const std::string no = Trimmed(row.No.View());
     a.KodAud = no;
@@ -42,12 +42,16 @@ TAudRec ImportAudRec(const TDbRoom& row, std::vector<std::string>& warnings) {
     a.Alias = no; // cut to its first 4 characters
     a.V = row.V;
     if (!row.VText.empty()) {
-        warnings.push_back(RoomWhere(row) + "вместимость \"" + row.VText +
-                           "\" не число, взята вместимость 0");
+        warnings.Add([&] {
+            return RoomWhere(row) + "вместимость \"" + row.VText +
+                   "\" не число, взята вместимость 0";
+        });
         a.V = 0;
     } else if (row.V < 0) {
-        warnings.push_back(RoomWhere(row) + "вместимость " + std::to_string(row.V) +
-                           " меньше нуля, взята вместимость 0");
+        warnings.Add([&] {
+            return RoomWhere(row) + "вместимость " + std::to_string(row.V) +
+                   " меньше нуля, взята вместимость 0";
+        });
         a.V = 0;
     }
     return a;
@@ -64,19 +68,22 @@ int ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& bu
         inBuffer.insert(a.KodAud.Str());
     std::unordered_map<std::string, const TDbRoom*> fromRows;
     std::vector<TAudRec> added;
-    std::vector<std::string> warnings;
+    TImportWarnings warnings;
     for (const TDbRoom& row : rows) {
         const TAudRec room = ImportAudRec(row, warnings);
         const std::string key = room.KodAud.Str();
         if (key.empty()) {
-            warnings.push_back(
-                NoCodeWarning(TDbTableId::Aud, "назначение \"" + U8(room.Name.View()) + "\""));
+            warnings.Add([&] {
+                return NoCodeWarning(TDbTableId::Aud,
+                                     "назначение \"" + U8(room.Name.View()) + "\"");
+            });
             continue;
         }
         if (const auto seen = fromRows.find(key); seen != fromRows.end()) {
             const TDbRoom& first = *seen->second;
-            warnings.push_back(
-                MergeWarning(TDbTableId::Aud, StoredNo(first), StoredNo(row), key, false));
+            warnings.Add([&] {
+                return MergeWarning(TDbTableId::Aud, StoredNo(first), StoredNo(row), key, false);
+            });
             continue;
         }
         fromRows.emplace(key, &row);
@@ -91,7 +98,7 @@ int ImportAudToBuffer(const std::vector<TDbRoom>& rows, std::vector<TAudRec>& bu
         return CompareRu(x.KodAud, y.KodAud) < 0;
     });
     if (host)
-        WarnAll(*host, warnings);
+        warnings.Give(*host);
     return static_cast<int>(added.size());
 }
 

@@ -5,6 +5,7 @@
 // tavrilo-cli import --rooms).
 
 #include "dbase/DbRecords.h"
+#include "dbase/ImportRows.h"
 #include "model/Records.h"
 
 #include <climits>
@@ -23,7 +24,7 @@ inline constexpr const char* NoRoomsMessage =
 // the purpose and the capacity; blanks around the name and the purpose are
 // dropped. A capacity that is negative or no number is 0, and the warning
 // saying so is added to warnings.
-TAudRec ImportAudRec(const TDbRoom& row, std::vector<std::string>& warnings);
+TAudRec ImportAudRec(const TDbRoom& row, TImportWarnings& warnings);
 // Adds the rooms of the rows, in table order, to the buffer (kept in name
 // order), each name once; a row whose name meets an earlier row's is left
 // out, and so is a row without a name, each with a warning to the host (when

@@ -107,7 +107,7 @@ void CheckPlannedHours(const TDbPredPer& subject, const TDbPlanZan& lesson) {
 struct TGroupPlan {
     std::vector<TPredRec> Subjects;
     std::vector<TZanRec> Bricks;
-    std::vector<std::string> Warnings; // given once the import went through
+    TImportWarnings Warnings; // given once the import went through
 };
 
 // A short name of at most 7 characters that no other subject of the group
@@ -131,14 +131,16 @@ TStr<7> DistinctAlias(std::string_view name, const std::set<std::string>& taken)
 // earlier row's there replaces it, with a warning naming both; a row without
 // a code is left out with a warning.
 std::vector<const TImportSubject*> DistinctSubjects(const std::vector<TImportSubject>& subjects,
-                                                    std::vector<std::string>& warnings) {
+                                                    TImportWarnings& warnings) {
     std::vector<const TImportSubject*> kept;
     std::map<std::string, size_t> byKey;
     for (const TImportSubject& s : subjects) {
         const TStr<14> key(s.Row.KodPred.View());
         if (key.Empty()) {
-            warnings.push_back(NoCodeWarning(TDbTableId::PredPer,
-                                             "предмет \"" + U8(s.Row.NamePred.View()) + "\""));
+            warnings.Add([&] {
+                return NoCodeWarning(TDbTableId::PredPer,
+                                     "предмет \"" + U8(s.Row.NamePred.View()) + "\"");
+            });
             continue;
         }
         const auto [at, fresh] = byKey.try_emplace(key.Str(), kept.size());
@@ -147,9 +149,10 @@ std::vector<const TImportSubject*> DistinctSubjects(const std::vector<TImportSub
             continue;
         }
         const TDbPredPer& first = kept[at->second]->Row;
-        warnings.push_back(MergeWarning(TDbTableId::PredPer,
-                                        RowCode(first.KodPredStored, first.KodPred),
-                                        RowCode(s.Row.KodPredStored, s.Row.KodPred), key, true));
+        warnings.Add([&] {
+            return MergeWarning(TDbTableId::PredPer, RowCode(first.KodPredStored, first.KodPred),
+                                RowCode(s.Row.KodPredStored, s.Row.KodPred), key, true);
+        });
         kept[at->second] = &s;
     }
     return kept;
@@ -233,7 +236,7 @@ void ImportGroup(TRaspisaniy& ras, TInstitutionDb& db, const TDbSuz& suz, const 
         ras.AddPred(p);
     }
     ras.ImportGr(gr, plan.Bricks);
-    WarnAll(ras.GetHost(), plan.Warnings);
+    plan.Warnings.Give(ras.GetHost());
 }
 
 void ImportCurrentGroup(TRaspisaniy& ras, Tdm_Ras& dm) {

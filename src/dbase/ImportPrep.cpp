@@ -33,20 +33,22 @@ void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm) {
 TImportCount ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
     TRasEdit step(ras, "импорт преподавателей");
     TImportCount count;
-    std::vector<std::string> warnings;
+    TImportWarnings warnings;
     std::map<std::string, const TDbPrep*> seen; // by the code in the schedule
     for (const TDbPrep& row : rows) {
         const TPrepRec teacher = ImportPrepRec(row);
         if (teacher.Kod.Empty()) {
             const std::string name = row.F.Str() + " " + row.I.Str() + " " + row.O.Str();
-            warnings.push_back(NoCodeWarning(TDbTableId::Prep, U8(name)));
+            warnings.Add([&] { return NoCodeWarning(TDbTableId::Prep, U8(name)); });
             continue;
         }
         const auto [at, fresh] = seen.try_emplace(teacher.Kod.Str(), &row);
         if (!fresh) {
             const TDbPrep& first = *at->second;
-            warnings.push_back(MergeWarning(TDbTableId::Prep, RowCode(first.KodLStored, first.KodL),
-                                            RowCode(row.KodLStored, row.KodL), teacher.Kod, true));
+            warnings.Add([&] {
+                return MergeWarning(TDbTableId::Prep, RowCode(first.KodLStored, first.KodL),
+                                    RowCode(row.KodLStored, row.KodL), teacher.Kod, true);
+            });
             at->second = &row;
         } else if (ras.FindPrep(teacher.Kod) >= 0) {
             ++count.Updated;
@@ -55,6 +57,6 @@ TImportCount ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
         }
         ras.SetPrepRec(teacher);
     }
-    WarnAll(ras.GetHost(), warnings);
+    warnings.Give(ras.GetHost());
     return count;
 }

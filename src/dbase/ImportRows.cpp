@@ -22,10 +22,12 @@ std::string NoCodeWarning(TDbTableId table, const std::string& row) {
            ") пропущена";
 }
 
-void WarnAll(TRaspHost& host, const std::vector<std::string>& warnings) {
+void TImportWarnings::Give(TRaspHost& host) const {
     std::string text;
-    for (const std::string& w : warnings)
+    for (const std::string& w : Lines)
         text += (text.empty() ? "" : "\n") + w;
+    if (More > 0)
+        text += "\n... и ещё предупреждений: " + std::to_string(More);
     if (!text.empty())
         host.Warn(text);
 }

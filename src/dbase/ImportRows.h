@@ -26,9 +26,29 @@ std::string MergeWarning(TDbTableId table, const std::string& first, const std::
 // The warning for a row without a code, which no import can take.
 std::string NoCodeWarning(TDbTableId table, const std::string& row);
 
-// Gives the host the warnings of one import as one text, a line each
-// (nothing when there are none): one message box in the window.
-void WarnAll(TRaspHost& host, const std::vector<std::string>& warnings);
+// The warnings of one import, given to the host as one text, a line each:
+// one message box in the window. Past the first Shown only their number is
+// kept, so that a table of a million repeated rows costs neither the memory
+// nor the time of a million messages.
+class TImportWarnings {
+public:
+    static constexpr size_t Shown = 20;
+
+    // make() builds the warning; it is called only while it will be shown.
+    template <class TMake> void Add(TMake make) {
+        if (Lines.size() < Shown)
+            Lines.push_back(make());
+        else
+            ++More;
+    }
+    size_t Count() const { return Lines.size() + More; }
+    // Nothing when there are none.
+    void Give(TRaspHost& host) const;
+
+private:
+    std::vector<std::string> Lines;
+    size_t More = 0;
+};
 
 // What an import of many rows did: the records it added to the schedule and
 // those it updated, each counted once, however many rows met in it.

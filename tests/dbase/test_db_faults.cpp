@@ -119,6 +119,13 @@ TEST(DbFaults, FilesThatAreNoUsableDatabaseAreNamedAndRefused) {
         EXPECT_TRUE(Contains(imp.Err, c.Message)) << imp.Err;
     }
 
+    // A database without any of the tables.
+    const std::string bare =
+        MakeSqlite(tmp, "bare.sqlite", "CREATE TABLE \"other\" (\"a\" integer);");
+    auto none = RunTool({"db", "--db", bare});
+    EXPECT_EQ(none.Code, ExitError) << none.Out;
+    EXPECT_TRUE(Contains(none.Out, "Таблицы \"Kadry.DB\" нет в базе данных")) << none.Out;
+
     // Locked: another program holds the file for writing.
     TUserSettings settings(tmp, {{"ConnectTimeout", "1"}});
     const std::string locked = CopyDemoDb(tmp);

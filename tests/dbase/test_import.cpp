@@ -265,7 +265,7 @@ TEST(ImportPrepRules, AllRowsStopAtTheTeacherCapacity) {
 TEST(ImportAudRules, RoomsGoToTheBufferOncePerNameWithFourLetterAliases) {
     std::vector<TDbRoom> rows = {Room("Гараж-1", "Лаборатория", 20), Room("101", "Лекционная", 60),
                                  Room("Гараж-1", "Повтор", 5)};
-    std::vector<std::string> warnings;
+    TImportWarnings warnings;
     std::vector<TAudRec> buffer = {ImportAudRec(Room("101", "Уже в буфере", 1), warnings)};
     ImportAudToBuffer(rows, buffer);
     ASSERT_EQ(buffer.size(), 2u);

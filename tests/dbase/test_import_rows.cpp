@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -263,4 +264,20 @@ TEST(ImportRoomRows, TheCapacityStopsTheGatheringAtOnce) {
     rows.resize(12);
     EXPECT_EQ(ImportAudToBuffer(rows, buffer, nullptr, 10), 10);
     EXPECT_EQ(buffer.size(), 12u);
+}
+
+// A table of many repeated rows gives one text of a few lines and the number
+// of the rest, not a line per row.
+TEST(ImportRoomRows, ManyWarningsAreShownAsTheFirstFewAndTheirNumber) {
+    TScriptedHost host;
+    std::vector<TDbRoom> rows(100, Room("305", "Лекционная", 60));
+    std::vector<TAudRec> buffer;
+    EXPECT_EQ(ImportAudToBuffer(rows, buffer, &host), 1);
+    ASSERT_EQ(host.Warnings.size(), 1u);
+    const std::string& text = host.Warnings[0];
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+              static_cast<long>(TImportWarnings::Shown));
+    EXPECT_TRUE(
+        Contains(text, "... и ещё предупреждений: " + std::to_string(99 - TImportWarnings::Shown)))
+        << text;
 }
