@@ -27,7 +27,7 @@ TDbConfig ConfigOf(const TDbSource& source) {
     CheckDbSource(source);
     if (!source.DbFile.empty() && !source.Service.empty())
         throw ERasError("Укажите либо --db, либо --service");
-    const TDbConfig settings = ReadUserDbConfig();
+    TDbConfig settings = ReadUserDbConfig();
     if (!source.DbFile.empty())
         return SqliteConfig(QString::fromStdString(source.DbFile), settings);
     if (!source.Service.empty())
