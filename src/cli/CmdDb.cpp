@@ -9,17 +9,22 @@ namespace {
 struct TDb : TCliCommand {
     TDbSource Source;
     bool Json = false;
+    CLI::Option* Db = nullptr;
+    CLI::Option* Service = nullptr;
 
     void Declare(CLI::App& cmd) override {
-        auto* db =
-            cmd.add_option("--db", Source.DbFile, "файл базы данных SQLite")->type_name("ФАЙЛ");
-        cmd.add_option("--service", Source.Service, "служба PostgreSQL (libpq)")
-            ->type_name("ИМЯ")
-            ->excludes(db);
+        Db = cmd.add_option("--db", Source.DbFile, "файл базы данных SQLite")->type_name("ФАЙЛ");
+        Service = cmd.add_option("--service", Source.Service, "служба PostgreSQL (libpq)")
+                      ->type_name("ИМЯ")
+                      ->excludes(Db);
         cmd.add_flag("--json", Json, "вывод в формате JSON");
     }
 
-    int Run(TCliContext& ctx) override { return DbCommand(Source, Json, ctx.Out); }
+    int Run(TCliContext& ctx) override {
+        Source.DbGiven = Db->count() > 0;
+        Source.ServiceGiven = Service->count() > 0;
+        return DbCommand(Source, Json, ctx.Out);
+    }
 };
 
 const TCliRegistrar reg("db", "[--db ФАЙЛ | --service ИМЯ] [--json]",

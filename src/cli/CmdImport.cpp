@@ -12,17 +12,19 @@ struct TImport : TCliCommand {
     bool Teachers = false, Rooms = false, Group = false;
     std::string KodGr;
     CLI::Option* GrGiven = nullptr;
+    CLI::Option* Db = nullptr;
+    CLI::Option* Service = nullptr;
 
     void Declare(CLI::App& cmd) override {
         cmd.add_option("ВХОД", Request.In, "файл расписания")->required();
         cmd.add_option("-o", Request.Out, "куда записать расписание с импортом")
             ->type_name("ВЫХОД.rsp")
             ->required();
-        auto* db = cmd.add_option("--db", Request.Source.DbFile, "файл базы данных SQLite")
-                       ->type_name("ФАЙЛ");
-        cmd.add_option("--service", Request.Source.Service, "служба PostgreSQL (libpq)")
-            ->type_name("ИМЯ")
-            ->excludes(db);
+        Db = cmd.add_option("--db", Request.Source.DbFile, "файл базы данных SQLite")
+                 ->type_name("ФАЙЛ");
+        Service = cmd.add_option("--service", Request.Source.Service, "служба PostgreSQL (libpq)")
+                      ->type_name("ИМЯ")
+                      ->excludes(Db);
 
         CLI::App* kind = cmd.add_option_group("Что импортировать");
         kind->add_flag("--teachers", Teachers, "все преподаватели (как «Добавить все»)");
@@ -45,6 +47,8 @@ struct TImport : TCliCommand {
             Teachers ? TImportKind::Teachers : (Rooms ? TImportKind::Rooms : TImportKind::Group);
         if (GrGiven->count() > 0)
             Request.KodGr = KodGr;
+        Request.Source.DbGiven = Db->count() > 0;
+        Request.Source.ServiceGiven = Service->count() > 0;
         return ImportCommand(Request, ctx.Host, ctx.Out);
     }
 };

@@ -43,25 +43,30 @@ void EnsureGuiApplication() {
 struct TReport : TCliCommand {
     TReportArgs Args;
     std::string Db, Service;
+    CLI::Option* DbOpt = nullptr;
+    CLI::Option* ServiceOpt = nullptr;
 
     void Declare(CLI::App& cmd) override {
         Args.Declare(cmd, "вид отчёта");
-        CLI::Option* db = cmd.add_option("--db", Db, "база данных учебного заведения (файл SQLite)")
-                              ->type_name("ФАЙЛ");
-        cmd.add_option("--service", Service, "база данных учебного заведения (служба PostgreSQL)")
-            ->type_name("ИМЯ")
-            ->excludes(db);
+        DbOpt = cmd.add_option("--db", Db, "база данных учебного заведения (файл SQLite)")
+                    ->type_name("ФАЙЛ");
+        ServiceOpt = cmd.add_option("--service", Service,
+                                    "база данных учебного заведения (служба PostgreSQL)")
+                         ->type_name("ИМЯ")
+                         ->excludes(DbOpt);
         Args.DeclareOut(cmd, "файл PDF", "ФАЙЛ.pdf");
     }
 
     int Run(TCliContext& ctx) override {
+        const TDbSource source{Db, Service, DbOpt->count() > 0, ServiceOpt->count() > 0};
+        CheckDbSource(source);
         TReportJob job = Args.Check(ctx);
         TPrnRequest req{job.Kind->PrnKind, job.Kind->Run == TReportKind::All, job.Obj, job.Week};
         EnsureGuiApplication();
         // The page headers carry the institution's passport; without it they
         // go with empty fields after the message, as in the window.
         TPassport passport;
-        if (!ReadPassport({Db, Service}, passport.City, passport.NameSS))
+        if (!ReadPassport(source, passport.City, passport.NameSS))
             ctx.Err << PassportMissingText << "\n";
         const TReportContext rc{*job.Ras, passport, NowDateTime()};
         TReportDocument doc;

@@ -9,15 +9,23 @@
 #include <optional>
 #include <string>
 
-// Where the database is: an SQLite file, a libpq service, or (both empty) the
-// settings file's section "bdEducation", failing that the demo database.
+// Where the database is: an SQLite file, a libpq service, or (neither given)
+// the settings file's section "bdEducation", failing that the demo database.
+// The timeouts always come from that section. A --db or --service given
+// with an empty value (an unset shell variable) is refused, never taken for
+// "not given".
 struct TDbSource {
     std::string DbFile;  // UTF-8 path
     std::string Service; // libpq service name
+    bool DbGiven = false;
+    bool ServiceGiven = false;
 };
 
+// Refuses a source given with an empty name (ERasError).
+void CheckDbSource(const TDbSource& source);
+
 // Prints the connection and every table with its row count after its filter.
-// Exit code 2 when the database cannot be reached.
+// Exit code 2 when the database cannot be reached or holds none of the tables.
 int DbCommand(const TDbSource& source, bool json, std::ostream& out);
 
 enum class TImportKind { Teachers, Rooms, Group };

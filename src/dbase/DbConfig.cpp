@@ -4,9 +4,19 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString Section = QStringLiteral("bdEducation");
+
+// A timeout of the section: a whole number of seconds from 1 to the
+// maximum; anything else (missing, garbage, 0) is the default.
+int Timeout(const QSettings& settings, const QString& key, int fallback) {
+    bool ok = false;
+    const int seconds = settings.value(key).toString().trimmed().toInt(&ok);
+    return ok && seconds >= 1 ? std::min(seconds, TDbConfig::MaxTimeout) : fallback;
+}
 
 } // namespace
 
@@ -18,6 +28,8 @@ TDbConfig ReadDbConfig(QSettings& settings) {
         config.Driver = driver;
     config.Database = settings.value("Database").toString();
     config.Service = settings.value("Service").toString().trimmed();
+    config.ConnectTimeout = Timeout(settings, "ConnectTimeout", config.ConnectTimeout);
+    config.StatementTimeout = Timeout(settings, "StatementTimeout", config.StatementTimeout);
     settings.endGroup();
     if (config.Database.isEmpty())
         config.Database = DemoDatabasePath();
@@ -31,14 +43,18 @@ TDbConfig ReadUserDbConfig() {
     return ReadDbConfig(settings);
 }
 
-TDbConfig SqliteConfig(const QString& file) {
+TDbConfig SqliteConfig(const QString& file, const TDbConfig& base) {
     TDbConfig config;
+    config.ConnectTimeout = base.ConnectTimeout;
+    config.StatementTimeout = base.StatementTimeout;
     config.Database = file;
     return config;
 }
 
-TDbConfig ServiceConfig(const QString& service) {
+TDbConfig ServiceConfig(const QString& service, const TDbConfig& base) {
     TDbConfig config;
+    config.ConnectTimeout = base.ConnectTimeout;
+    config.StatementTimeout = base.StatementTimeout;
     config.Driver = QStringLiteral("QPSQL");
     config.Service = service;
     return config;

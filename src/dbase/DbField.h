@@ -9,10 +9,16 @@
 
 #include <QVariant>
 
+#include <optional>
 #include <string>
 
 std::string FieldText(const QVariant& value); // code page 1251, uncut
 int FieldInt(const QVariant& value);
+// A field that must hold a number (a room's capacity): a NULL is 0, a whole
+// number or a text that is one ("-5", " 30 ") is its value, another text with
+// digits is read as FieldInt reads it ("15 мест" gives 15), and a text without
+// any digit ("много") or a fraction is no number at all.
+std::optional<int> FieldNumber(const QVariant& value);
 
 template <int N> TStr<N> FieldStr(const QVariant& value) {
     return TStr<N>(FieldText(value));

@@ -3,8 +3,16 @@
 // the fields the schedule reads. Texts are code page 1251 fields as wide as the
 // table declares them, so an over-long stored text arrives cut; a NULL arrives
 // as an empty text or 0.
+//
+// The codes that link the tables or name a row in a message also come as
+// stored (the ...Stored fields: UTF-8, uncut), because two codes that differ
+// only past their field's width, or only in letters code page 1251 lacks,
+// read alike once cut. The links between the tables compare the stored
+// codes; a record made by hand (no stored code) is linked by its field.
 
 #include "model/TStr.h"
+
+#include <string>
 
 // "Kadry.DB": one member of staff.
 struct TDbPrep {
@@ -15,6 +23,7 @@ struct TDbPrep {
     TStr<2> Kategory;
     TStr<1> Arhiv;
     TStr<50> Predmet;
+    std::string KodLStored;
 };
 
 // "Suz.DB": one speciality.
@@ -23,6 +32,7 @@ struct TDbSuz {
     TStr<30> NameSuz;
     int GrCount = 0;
     TStr<1> Arhiv;
+    std::string KodSuzStored;
 };
 
 // "Budper.DB": one study period of a speciality.
@@ -32,6 +42,7 @@ struct TDbBudPer {
     int PerNum = 0;
     int UcNedMax = 0;
     int PredHour = 0;
+    std::string KodSuzStored;
 };
 
 // "Grups.DB": one group of a speciality.
@@ -40,6 +51,7 @@ struct TDbGroup {
     TStr<7> KodGr;
     int PeapCount = 0;
     TStr<1> Arhiv;
+    std::string KodGrStored;
 };
 
 // "PredPer.DB": one subject of a study period.
@@ -50,6 +62,8 @@ struct TDbPredPer {
     TStr<14> KodPred;
     TStr<50> NamePred;
     int Hour = 0;
+    std::string KodSpStored;
+    std::string KodPredStored;
 };
 
 // "PlanZan.DB": one planned lesson of a subject.
@@ -63,11 +77,14 @@ struct TDbPlanZan {
     int NedNum = 0;
 };
 
-// "Room.db": one room.
+// "Room.db": one room. VText is the capacity as stored when it is no number
+// (empty for a number or a NULL), so that the import can say what it read.
 struct TDbRoom {
     TStr<10> No;
     TStr<20> Name;
     int V = 0;
+    std::string NoStored;
+    std::string VText;
 };
 
 // "Pasport.DB": the institution's passport, as the report headers show it.

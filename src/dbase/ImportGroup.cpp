@@ -1,5 +1,6 @@
 #include "dbase/ImportGroup.h"
 
+#include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
@@ -7,6 +8,8 @@
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 std::string ImportSuzName(const TDbSuz& suz, const TDbBudPer& per) {
     const std::string suffix =
@@ -63,20 +66,6 @@ TBrickPlan PlanBricks(const TRaspisaniy& ras, int weeks, int hours) {
     return plan;
 }
 
-class TBrickBuffer {
-public:
-    void Add(const TZanRec& z) {
-        if (static_cast<int>(Bricks.size()) >= MaxImportBricks)
-            throw ERasError("Не хватает памяти для учебного плана-" +
-                            std::to_string(Bricks.size()));
-        Bricks.push_back(z);
-    }
-    const std::vector<TZanRec>& All() const { return Bricks; }
-
-private:
-    std::vector<TZanRec> Bricks;
-};
-
 TZanRec Brick(const TGrRec& group, const TPredRec& subject, int num, int hours) {
     TZanRec z;
     z.Gr = group.Name;
@@ -88,43 +77,166 @@ TZanRec Brick(const TGrRec& group, const TPredRec& subject, int num, int hours) 
     return z;
 }
 
+// Everything the import reads, from one state of the database.
+std::vector<TImportSubject> ReadSubjects(const TRaspisaniy& ras, TInstitutionDb& db,
+                                         const TDbBudPer& per) {
+    TDbSnapshot snapshot(db);
+    std::vector<TImportSubject> subjects;
+    for (const TDbPredPer& row : db.PredPer(per)) {
+        TImportSubject s{row, {}};
+        if (!ras.Typical)
+            s.Planned = db.PlanZan(row);
+        subjects.push_back(std::move(s));
+    }
+    return subjects;
+}
+
+// A planned lesson the schedule could never load is refused, naming its row.
+void CheckPlannedHours(const TDbPredPer& subject, const TDbPlanZan& lesson) {
+    if (lesson.Hour >= 0 && lesson.Hour <= MaxLessonHours)
+        return;
+    throw ERasError("Таблица \"" + std::string(DbTableName(TDbTableId::PlanZan)) +
+                    "\", занятие KodSp=\"" + RowCode(subject.KodSpStored, subject.KodSp) +
+                    "\", KodPred=\"" + RowCode(subject.KodPredStored, subject.KodPred) +
+                    "\", KodZan=" + std::to_string(lesson.KodZan) + ": продолжительность " +
+                    std::to_string(lesson.Hour) + " ч, допустимо от 0 до " +
+                    std::to_string(MaxLessonHours) + " ч. Группа не импортирована");
+}
+
+// The group's subjects and bricks as the import will write them.
+struct TGroupPlan {
+    std::vector<TPredRec> Subjects;
+    std::vector<TZanRec> Bricks;
+    TImportWarnings Warnings; // given once the import went through
+};
+
+// A short name of at most 7 characters that no other subject of the group
+// has: the start of the full name, else that start with a number in place of
+// its last characters, so that two subjects never look alike in a list.
+TStr<7> DistinctAlias(std::string_view name, const std::set<std::string>& taken) {
+    const TStr<7> alias(name);
+    if (!taken.contains(alias.Str()))
+        return alias;
+    for (int n = 2;; ++n) {
+        const std::string number = std::to_string(n);
+        const size_t keep =
+            std::min(name.size(), static_cast<size_t>(TStr<7>::Capacity) - number.size());
+        const TStr<7> numbered(std::string(name.substr(0, keep)) + number);
+        if (!taken.contains(numbered.Str()))
+            return numbered;
+    }
+}
+
+// The subjects by their key in the schedule: a row whose code meets an
+// earlier row's there replaces it, with a warning naming both; a row without
+// a code is left out with a warning.
+std::vector<const TImportSubject*> DistinctSubjects(const std::vector<TImportSubject>& subjects,
+                                                    TImportWarnings& warnings) {
+    std::vector<const TImportSubject*> kept;
+    std::map<std::string, size_t> byKey;
+    for (const TImportSubject& s : subjects) {
+        const TStr<14> key(s.Row.KodPred.View());
+        if (key.Empty()) {
+            warnings.Add([&] {
+                return NoCodeWarning(TDbTableId::PredPer,
+                                     "предмет \"" + U8(s.Row.NamePred.View()) + "\"");
+            });
+            continue;
+        }
+        const auto [at, fresh] = byKey.try_emplace(key.Str(), kept.size());
+        if (fresh) {
+            kept.push_back(&s);
+            continue;
+        }
+        const TDbPredPer& first = kept[at->second]->Row;
+        warnings.Add([&] {
+            return MergeWarning(TDbTableId::PredPer, RowCode(first.KodPredStored, first.KodPred),
+                                RowCode(s.Row.KodPredStored, s.Row.KodPred), key, true);
+        });
+        kept[at->second] = &s;
+    }
+    return kept;
+}
+
+TGroupPlan PlanGroup(TRaspisaniy& ras, const TGrRec& gr, int weeks,
+                     const std::vector<TImportSubject>& subjects) {
+    TGroupPlan plan;
+    const std::vector<const TImportSubject*> distinct = DistinctSubjects(subjects, plan.Warnings);
+    std::set<std::string> codes;
+    for (const TImportSubject* s : distinct)
+        codes.insert(TStr<14>(s->Row.KodPred.View()).Str());
+    // The short names of the group's subjects that stay.
+    std::set<std::string> aliases;
+    for (int i = 1; i <= ras.PredCount; ++i)
+        if (ras.Pred[i].Gr == gr.Name && !codes.contains(ras.Pred[i].Kod.Str()))
+            aliases.insert(ras.Pred[i].Alias.Str());
+
+    for (const TImportSubject* s : distinct) {
+        TPredRec p;
+        p.Gr = gr.Name;
+        p.Kod = s->Row.KodPred.View();
+        p.Name = s->Row.NamePred.View();
+        p.Alias = DistinctAlias(p.Name.View(), aliases);
+        aliases.insert(p.Alias.Str());
+        const TBrickPlan bricks = PlanBricks(ras, weeks, s->Row.Hour);
+        p.Ned = bricks.Ned;
+        plan.Subjects.push_back(p);
+        auto add = [&](int num, int hours) {
+            if (static_cast<int>(plan.Bricks.size()) >= MaxImportBricks)
+                throw ERasError("Не хватает памяти для учебного плана-" +
+                                std::to_string(plan.Bricks.size()));
+            plan.Bricks.push_back(Brick(gr, p, num, hours));
+        };
+        if (!s->Planned.empty()) {
+            for (const TDbPlanZan& lesson : s->Planned) {
+                CheckPlannedHours(s->Row, lesson);
+                add(lesson.KodZan, lesson.Hour);
+            }
+        } else {
+            for (int n = 1; n <= bricks.Count; ++n)
+                add(n, 1);
+        }
+    }
+    return plan;
+}
+
+// The capacities the writing would meet, checked before anything changes, so
+// that a refused import leaves the schedule as it was.
+void CheckCapacities(const TRaspisaniy& ras, const TGrRec& gr, const TGroupPlan& plan) {
+    if (ras.FindGr(gr.Name) < 0 && ras.GrCount + 1 > MaxGr)
+        throw ERasError("Количество групп НЕ может превышать " + std::to_string(MaxGr));
+    int replaced = 0;
+    for (const TPredRec& p : plan.Subjects)
+        replaced += ras.FindPred(p) >= 0 ? 1 : 0;
+    if (ras.PredCount - replaced + static_cast<int>(plan.Subjects.size()) > MaxPred)
+        throw ERasError("Количество  НЕ может превышать " + std::to_string(MaxPred));
+    int groupLessons = 0;
+    TZanRec z;
+    for (int k = 1; k <= ras.ZanCount(); ++k)
+        groupLessons += ras.GetZan(k, z) && z.Gr == gr.Name ? 1 : 0;
+    if (ras.ZanCount() - groupLessons + static_cast<int>(plan.Bricks.size()) > MaxZan)
+        throw ERasError("Не хватает памяти для размещения массива занятий  (" +
+                        std::to_string(plan.Bricks.size()) + ")");
+}
+
 } // namespace
 
 void ImportGroup(TRaspisaniy& ras, TInstitutionDb& db, const TDbSuz& suz, const TDbBudPer& per,
                  const TDbGroup* group) {
-    // Everything is read before anything changes, so a table that cannot be
-    // read leaves the schedule as it was.
-    std::vector<TImportSubject> subjects;
-    for (const TDbPredPer& row : db.PredPer(per.KodSuz, per.YearNum, per.PerNum)) {
-        TImportSubject s{row, {}};
-        if (!ras.Typical)
-            s.Planned = db.PlanZan(row.KodSp, row.KodPred);
-        subjects.push_back(std::move(s));
-    }
+    // Everything is read and checked before anything changes, so a table that
+    // cannot be read or a row the schedule cannot hold leaves it as it was.
+    const std::vector<TImportSubject> subjects = ReadSubjects(ras, db, per);
+    const TGrRec gr = ImportGrRec(suz, per, group);
+    const TGroupPlan plan = PlanGroup(ras, gr, ImportWeeks(per), subjects);
+    CheckCapacities(ras, gr, plan);
 
     TRasEdit step(ras, "импорт групп");
-    const TGrRec gr = ImportGrRec(suz, per, group);
-    const int weeks = ImportWeeks(per);
-    TBrickBuffer buffer;
-    for (const TImportSubject& s : subjects) {
-        TPredRec p;
-        p.Gr = gr.Name;
-        p.Kod = s.Row.KodPred.View();
-        p.Name = s.Row.NamePred.View();
-        p.Alias = p.Name.View();
-        const TBrickPlan plan = PlanBricks(ras, weeks, s.Row.Hour);
-        p.Ned = plan.Ned;
+    for (const TPredRec& p : plan.Subjects) {
         ras.DelPred(p);
         ras.AddPred(p);
-        if (!s.Planned.empty()) {
-            for (const TDbPlanZan& lesson : s.Planned)
-                buffer.Add(Brick(gr, p, lesson.KodZan, lesson.Hour));
-        } else {
-            for (int n = 1; n <= plan.Count; ++n)
-                buffer.Add(Brick(gr, p, n, 1));
-        }
     }
-    ras.ImportGr(gr, buffer.All());
+    ras.ImportGr(gr, plan.Bricks);
+    plan.Warnings.Give(ras.GetHost());
 }
 
 void ImportCurrentGroup(TRaspisaniy& ras, Tdm_Ras& dm) {

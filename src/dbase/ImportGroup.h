@@ -10,9 +10,18 @@
 // or as many one-hour lessons as its hours need. The group is added unless it
 // exists and its lessons are replaced by the bricks. One undo step.
 //
-// Refusals: the subject capacity, the lesson capacity, and more than 4000
-// bricks ("Не хватает памяти для учебного плана-4000"); the subjects already
-// processed then stay replaced, the group and its bricks are not added.
+// A subject's short name is the start of its name, numbered where another
+// subject of the group has it already. Subjects whose codes become one code
+// in the schedule are one subject, the later row's, with a warning to the
+// schedule's host naming both; a subject without a code is left out with a
+// warning. Everything the import reads comes from one snapshot of the
+// database.
+//
+// Refusals, all before anything changes (the import is whole or not at all):
+// a planned lesson of a negative duration or of more hours than the largest
+// hour grid (naming the row and the value), the group, subject and lesson
+// capacities, and more than 4000 bricks ("Не хватает памяти для учебного
+// плана-4000").
 
 #include "dbase/InstitutionDb.h"
 #include "model/Records.h"

@@ -1,8 +1,12 @@
 #include "dbase/ImportPrep.h"
 
 #include "dbase/dmRas.h"
+#include "model/Cp1251.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+
+#include <map>
+#include <string>
 
 TPrepRec ImportPrepRec(const TDbPrep& row) {
     TPrepRec t;
@@ -26,8 +30,33 @@ void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm) {
         ImportPrep(ras, *row);
 }
 
-void ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
+TImportCount ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
     TRasEdit step(ras, "импорт преподавателей");
-    for (const TDbPrep& row : rows)
-        ras.SetPrepRec(ImportPrepRec(row));
+    TImportCount count;
+    TImportWarnings warnings;
+    std::map<std::string, const TDbPrep*> seen; // by the code in the schedule
+    for (const TDbPrep& row : rows) {
+        const TPrepRec teacher = ImportPrepRec(row);
+        if (teacher.Kod.Empty()) {
+            const std::string name = row.F.Str() + " " + row.I.Str() + " " + row.O.Str();
+            warnings.Add([&] { return NoCodeWarning(TDbTableId::Prep, U8(name)); });
+            continue;
+        }
+        const auto [at, fresh] = seen.try_emplace(teacher.Kod.Str(), &row);
+        if (!fresh) {
+            const TDbPrep& first = *at->second;
+            warnings.Add([&] {
+                return MergeWarning(TDbTableId::Prep, RowCode(first.KodLStored, first.KodL),
+                                    RowCode(row.KodLStored, row.KodL), teacher.Kod, true);
+            });
+            at->second = &row;
+        } else if (ras.FindPrep(teacher.Kod) >= 0) {
+            ++count.Updated;
+        } else {
+            ++count.Added;
+        }
+        ras.SetPrepRec(teacher);
+    }
+    warnings.Give(ras.GetHost());
+    return count;
 }

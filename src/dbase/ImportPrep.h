@@ -5,6 +5,7 @@
 // call is one undo step.
 
 #include "dbase/DbRecords.h"
+#include "dbase/ImportRows.h"
 #include "model/Records.h"
 
 #include <vector>
@@ -19,5 +20,8 @@ void ImportPrep(TRaspisaniy& ras, const TDbPrep& row);
 // personnel table; nothing when it has none (closed or empty).
 void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm);
 // Every row in table order; at a refusal (the teacher capacity) the import
-// stops at that row with its message, the rows before it imported.
-void ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows);
+// stops at that row with its message, the rows before it imported. A row
+// without a code is left out, and rows whose codes become one code in the
+// schedule are one teacher (the later row's fields), each with a warning to
+// the schedule's host. Answers the teachers added and updated.
+TImportCount ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows);

@@ -9,8 +9,6 @@
 
 #include "dbase/DbRecords.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 // The tables, in the order the data module lists them.
@@ -33,13 +31,13 @@ public:
     // "Suz.DB" without the archived rows.
     virtual std::vector<TDbSuz> Suz() = 0;
     // The study periods of a speciality.
-    virtual std::vector<TDbBudPer> BudPer(std::string_view kodSuz) = 0;
+    virtual std::vector<TDbBudPer> BudPer(const TDbSuz& suz) = 0;
     // The groups of a speciality, without the archived ones.
-    virtual std::vector<TDbGroup> Groups(std::string_view kodSuz) = 0;
+    virtual std::vector<TDbGroup> Groups(const TDbSuz& suz) = 0;
     // The subjects of one study period of a speciality.
-    virtual std::vector<TDbPredPer> PredPer(std::string_view kodSp, int yearNum, int perNum) = 0;
+    virtual std::vector<TDbPredPer> PredPer(const TDbBudPer& per) = 0;
     // The planned lessons of one subject of a speciality.
-    virtual std::vector<TDbPlanZan> PlanZan(std::string_view kodSp, std::string_view kodPred) = 0;
+    virtual std::vector<TDbPlanZan> PlanZan(const TDbPredPer& subject) = 0;
     // "Room.db".
     virtual std::vector<TDbRoom> Rooms() = 0;
     // The first row of "Pasport.DB" (empty fields when it has none).
@@ -48,4 +46,23 @@ public:
     // The number of rows a table shows after its filter (all rows for the
     // detail tables, whatever their master).
     virtual int CountRows(TDbTableId table) = 0;
+
+    // Every read between the two calls sees one state of the database (one
+    // read-only transaction), however the tables change meanwhile. The calls
+    // nest; the outermost pair counts. Use TDbSnapshot rather than these.
+    virtual void BeginSnapshot() {}
+    virtual void EndSnapshot() {}
+};
+
+// The reads of one import as one snapshot of the database, for the guard's
+// lifetime.
+class TDbSnapshot {
+public:
+    explicit TDbSnapshot(TInstitutionDb& db) : Db(db) { Db.BeginSnapshot(); }
+    ~TDbSnapshot() { Db.EndSnapshot(); }
+    TDbSnapshot(const TDbSnapshot&) = delete;
+    TDbSnapshot& operator=(const TDbSnapshot&) = delete;
+
+private:
+    TInstitutionDb& Db;
 };

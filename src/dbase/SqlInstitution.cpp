@@ -1,5 +1,6 @@
 #include "dbase/SqlInstitution.h"
 
+#include "dbase/DbConnection.h"
 #include "dbase/DbField.h"
 #include "model/ERasError.h"
 
@@ -17,12 +18,44 @@ QString Quoted(const QString& name) {
     return '"' + name + '"';
 }
 
-QString TableMessage(TDbTableId table, const QString& detail) {
-    return "Таблица \"" + QString(DbTableName(table)) + "\" базы данных не читается: " + detail;
+TDbConfig ConfigOf(const QSqlDatabase& db) {
+    TDbConfig config;
+    config.Driver = db.driverName();
+    config.Database = db.databaseName();
+    return config;
 }
 
-QVariant Key(std::string_view cp1251) {
-    return QString::fromStdString(U8(cp1251));
+QString TableMessage(TDbTableId table, const QSqlDatabase& db, const QSqlError& error) {
+    return "Таблица \"" + QString(DbTableName(table)) +
+           "\" базы данных не читается: " + DescribeSqlError(error, ConfigOf(db));
+}
+
+// Whether a failed read says that the table is not there: SQLite's plain
+// error ("no such table"), PostgreSQL's undefined_table.
+bool NoSuchTable(const QSqlDatabase& db, const QSqlError& error) {
+    if (db.driverName() == "QPSQL")
+        return error.nativeErrorCode() == "42P01";
+    return error.nativeErrorCode() == "1";
+}
+
+// The value a detail's link field is compared with: the master's code as
+// stored, or its field for a record made by hand.
+QVariant Key(const std::string& stored, std::string_view cp1251) {
+    return QString::fromStdString(stored.empty() ? U8(cp1251) : stored);
+}
+
+// A text as stored (UTF-8, uncut); a NULL is empty.
+std::string StoredText(const QVariant& value) {
+    return value.isNull() ? std::string() : value.toString().toStdString();
+}
+
+// A read that fails part-way (a damaged file) ends the rows early: that is
+// an error, not the end of the table.
+void CheckRead(const QString& connection, const QSqlQuery& q, TDbTableId table) {
+    if (q.lastError().isValid())
+        throw ERasError(
+            TableMessage(table, QSqlDatabase::database(connection, false), q.lastError())
+                .toStdString());
 }
 
 } // namespace
@@ -60,9 +93,14 @@ QStringList TSqlInstitution::TableFields(TDbTableId table) {
         throw ERasError("Нет связи с базой данных учебного заведения");
     // SQLite takes a double-quoted name that is no column for a text, so the
     // fields a table really has are asked for before it is read.
-    QSqlQuery probe(QSqlDatabase::database(Connection, false));
-    if (!probe.exec("SELECT * FROM " + Quoted(DbTableName(table)) + " WHERE 1 = 0"))
-        throw ERasError("Таблицы \"" + std::string(DbTableName(table)) + "\" нет в базе данных");
+    const QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    QSqlQuery probe(db);
+    if (!probe.exec("SELECT * FROM " + Quoted(DbTableName(table)) + " WHERE 1 = 0")) {
+        if (NoSuchTable(db, probe.lastError()))
+            throw ERasError("Таблицы \"" + std::string(DbTableName(table)) +
+                            "\" нет в базе данных");
+        throw ERasError(TableMessage(table, db, probe.lastError()).toStdString());
+    }
     QStringList names;
     const QSqlRecord record = probe.record();
     for (int i = 0; i < record.count(); ++i)
@@ -109,14 +147,15 @@ QSqlQuery TSqlInstitution::Select(const TSelect& s) {
                         (where.isEmpty() ? QString() : " WHERE " + where.join(" AND ")) +
                         (order.isEmpty() || s.Count ? QString() : " ORDER BY " + order.join(", "));
 
-    QSqlQuery query(QSqlDatabase::database(Connection, false));
+    const QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw ERasError(TableMessage(s.Table, query.lastError().text()).toStdString());
+        throw ERasError(TableMessage(s.Table, db, query.lastError()).toStdString());
     for (const QVariant& v : s.Values)
         query.addBindValue(v);
     if (!query.exec())
-        throw ERasError(TableMessage(s.Table, query.lastError().text()).toStdString());
+        throw ERasError(TableMessage(s.Table, db, query.lastError()).toStdString());
     return query;
 }
 
@@ -137,8 +176,10 @@ std::vector<TDbPrep> TSqlInstitution::Prep() {
         r.Kategory = FieldStr<2>(q.value(4));
         r.Arhiv = FieldStr<1>(q.value(5));
         r.Predmet = FieldStr<50>(q.value(6));
+        r.KodLStored = StoredText(q.value(0));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::Prep);
     return rows;
 }
 
@@ -156,17 +197,19 @@ std::vector<TDbSuz> TSqlInstitution::Suz() {
         r.NameSuz = FieldStr<30>(q.value(1));
         r.GrCount = FieldInt(q.value(2));
         r.Arhiv = FieldStr<1>(q.value(3));
+        r.KodSuzStored = StoredText(q.value(0));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::Suz);
     return rows;
 }
 
-std::vector<TDbBudPer> TSqlInstitution::BudPer(std::string_view kodSuz) {
+std::vector<TDbBudPer> TSqlInstitution::BudPer(const TDbSuz& suz) {
     QSqlQuery q = Select({TDbTableId::BudPer,
                           {"KodSuz", "YearNum", "PerNum", "UcNedMax", "PredHour"},
                           false,
                           {"KodSuz"},
-                          {Key(kodSuz)},
+                          {Key(suz.KodSuzStored, suz.KodSuz.View())},
                           {{"YearNum", false}, {"PerNum", false}}});
     std::vector<TDbBudPer> rows;
     while (q.next()) {
@@ -176,17 +219,19 @@ std::vector<TDbBudPer> TSqlInstitution::BudPer(std::string_view kodSuz) {
         r.PerNum = FieldInt(q.value(2));
         r.UcNedMax = FieldInt(q.value(3));
         r.PredHour = FieldInt(q.value(4));
+        r.KodSuzStored = StoredText(q.value(0));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::BudPer);
     return rows;
 }
 
-std::vector<TDbGroup> TSqlInstitution::Groups(std::string_view kodSuz) {
+std::vector<TDbGroup> TSqlInstitution::Groups(const TDbSuz& suz) {
     QSqlQuery q = Select({TDbTableId::Group,
                           {"KodSuz", "KodGr", "PeapCount", "Arhiv"},
                           true,
                           {"KodSuz"},
-                          {Key(kodSuz)},
+                          {Key(suz.KodSuzStored, suz.KodSuz.View())},
                           {{"KodGr", true}}});
     std::vector<TDbGroup> rows;
     while (q.next()) {
@@ -195,17 +240,19 @@ std::vector<TDbGroup> TSqlInstitution::Groups(std::string_view kodSuz) {
         r.KodGr = FieldStr<7>(q.value(1));
         r.PeapCount = FieldInt(q.value(2));
         r.Arhiv = FieldStr<1>(q.value(3));
+        r.KodGrStored = StoredText(q.value(1));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::Group);
     return rows;
 }
 
-std::vector<TDbPredPer> TSqlInstitution::PredPer(std::string_view kodSp, int yearNum, int perNum) {
+std::vector<TDbPredPer> TSqlInstitution::PredPer(const TDbBudPer& per) {
     QSqlQuery q = Select({TDbTableId::PredPer,
                           {"KodSp", "YearNum", "PerNum", "KodPred", "NamePred", "Hour"},
                           false,
                           {"KodSp", "YearNum", "PerNum"},
-                          {Key(kodSp), yearNum, perNum},
+                          {Key(per.KodSuzStored, per.KodSuz.View()), per.YearNum, per.PerNum},
                           {{"KodPred", true}}});
     std::vector<TDbPredPer> rows;
     while (q.next()) {
@@ -216,18 +263,22 @@ std::vector<TDbPredPer> TSqlInstitution::PredPer(std::string_view kodSp, int yea
         r.KodPred = FieldStr<14>(q.value(3));
         r.NamePred = FieldStr<50>(q.value(4));
         r.Hour = FieldInt(q.value(5));
+        r.KodSpStored = StoredText(q.value(0));
+        r.KodPredStored = StoredText(q.value(3));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::PredPer);
     return rows;
 }
 
-std::vector<TDbPlanZan> TSqlInstitution::PlanZan(std::string_view kodSp, std::string_view kodPred) {
+std::vector<TDbPlanZan> TSqlInstitution::PlanZan(const TDbPredPer& subject) {
     QSqlQuery q =
         Select({TDbTableId::PlanZan,
                 {"KodSp", "KodPred", "KodZan", "Hour", "YearNum", "PerNum", "NedNum"},
                 false,
                 {"KodSp", "KodPred"},
-                {Key(kodSp), Key(kodPred)},
+                {Key(subject.KodSpStored, subject.KodSp.View()),
+                 Key(subject.KodPredStored, subject.KodPred.View())},
                 {{"KodZan", false}, {"YearNum", false}, {"PerNum", false}, {"NedNum", false}}});
     std::vector<TDbPlanZan> rows;
     while (q.next()) {
@@ -241,6 +292,7 @@ std::vector<TDbPlanZan> TSqlInstitution::PlanZan(std::string_view kodSp, std::st
         r.NedNum = FieldInt(q.value(6));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::PlanZan);
     return rows;
 }
 
@@ -248,12 +300,19 @@ std::vector<TDbRoom> TSqlInstitution::Rooms() {
     QSqlQuery q = Select({TDbTableId::Aud, {"No", "Name", "V"}, false, {}, {}, {{"No", true}}});
     std::vector<TDbRoom> rows;
     while (q.next()) {
+        // Blanks around the number and the purpose mean nothing: " 305" is
+        // room "305". They go before the text is cut to its field.
         TDbRoom r;
-        r.No = FieldStr<10>(q.value(0));
-        r.Name = FieldStr<20>(q.value(1));
-        r.V = FieldInt(q.value(2));
+        r.NoStored = QString::fromStdString(StoredText(q.value(0))).trimmed().toStdString();
+        r.No = TStr<10>(Cp(r.NoStored));
+        r.Name = FieldStr<20>(QString::fromStdString(StoredText(q.value(1))).trimmed());
+        const std::optional<int> v = FieldNumber(q.value(2));
+        r.V = v.value_or(0);
+        if (!v)
+            r.VText = StoredText(q.value(2));
         rows.push_back(r);
     }
+    CheckRead(Connection, q, TDbTableId::Aud);
     return rows;
 }
 
@@ -274,4 +333,34 @@ int TSqlInstitution::CountRows(TDbTableId table) {
     s.Count = true;
     QSqlQuery q = Select(s);
     return q.next() ? FieldInt(q.value(0)) : 0;
+}
+
+void TSqlInstitution::BeginSnapshot() {
+    if (SnapshotDepth++ > 0)
+        return;
+    if (!IsConnected())
+        return; // every read refuses then
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    // SQLite's deferred transaction takes its read lock, and so its state of
+    // the file, at the first SELECT and keeps it until the end.
+    const QString begin = db.driverName() == "QPSQL"
+                              ? QStringLiteral("START TRANSACTION ISOLATION LEVEL REPEATABLE "
+                                               "READ READ ONLY")
+                              : QStringLiteral("BEGIN DEFERRED TRANSACTION");
+    QSqlQuery q(db);
+    if (!q.exec(begin)) {
+        SnapshotDepth = 0;
+        throw ERasError("Не начать чтение базы данных учебного заведения: " +
+                        q.lastError().text().toStdString());
+    }
+}
+
+void TSqlInstitution::EndSnapshot() {
+    if (SnapshotDepth == 0 || --SnapshotDepth > 0)
+        return;
+    if (!IsConnected())
+        return;
+    // Nothing was written: the transaction is only let go.
+    QSqlQuery q(QSqlDatabase::database(Connection, false));
+    q.exec(QStringLiteral("ROLLBACK"));
 }

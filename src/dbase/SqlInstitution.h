@@ -21,13 +21,17 @@ public:
     bool IsConnected() const override;
     std::vector<TDbPrep> Prep() override;
     std::vector<TDbSuz> Suz() override;
-    std::vector<TDbBudPer> BudPer(std::string_view kodSuz) override;
-    std::vector<TDbGroup> Groups(std::string_view kodSuz) override;
-    std::vector<TDbPredPer> PredPer(std::string_view kodSp, int yearNum, int perNum) override;
-    std::vector<TDbPlanZan> PlanZan(std::string_view kodSp, std::string_view kodPred) override;
+    std::vector<TDbBudPer> BudPer(const TDbSuz& suz) override;
+    std::vector<TDbGroup> Groups(const TDbSuz& suz) override;
+    std::vector<TDbPredPer> PredPer(const TDbBudPer& per) override;
+    std::vector<TDbPlanZan> PlanZan(const TDbPredPer& subject) override;
     std::vector<TDbRoom> Rooms() override;
     TPasport Pasport() override;
     int CountRows(TDbTableId table) override;
+    // PostgreSQL: one REPEATABLE READ READ ONLY transaction; SQLite: one read
+    // transaction. A snapshot that cannot begin raises its message.
+    void BeginSnapshot() override;
+    void EndSnapshot() override;
 
 private:
     struct TOrderKey {
@@ -53,4 +57,5 @@ private:
     QSqlQuery Select(const TSelect& select);
 
     QString Connection;
+    int SnapshotDepth = 0;
 };

@@ -14,7 +14,8 @@
 // rooms table of the rooms editor and the passport of the reports are read
 // through Db() (or a TDbTable the editor holds itself, see MakeAudTable).
 //
-// The connection is opened once at start (Connect) and stays open; when it
+// The connection is opened once at start (Connect, or ConnectInBackground so
+// that the window is never held up by the database) and stays open; when it
 // cannot be opened the program works stand-alone and IsConnected() is false.
 
 #include "dbase/DbConfig.h"
@@ -22,6 +23,12 @@
 #include "dbase/SqlInstitution.h"
 
 #include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+class QThread;
 
 class Tdm_Ras {
 public:
@@ -38,6 +45,14 @@ public:
     // Opens the connection; answers the reason when it fails (empty on
     // success). The caller shows NoServerMessage then.
     QString Connect(const TDbConfig& config);
+    // The same without waiting: the database is first reached from a thread
+    // of its own (a server that never answers holds up only that thread, until
+    // the connect timeout), then the connection is opened in the caller's
+    // thread. done runs there, from its event loop, with the reason of a
+    // failure (empty on success). Needs a running event loop.
+    void ConnectInBackground(const TDbConfig& config, std::function<void(const QString&)> done);
+    // Whether a ConnectInBackground has not finished yet.
+    bool Connecting() const { return Pending != nullptr; }
     void Disconnect();
     bool IsConnected() const { return Db_.IsConnected(); }
     const TDbConfig& Config() const { return Config_; }
@@ -61,7 +76,13 @@ public:
     TDbTable<TDbRoom> MakeAudTable();
 
 private:
+    void StopConnecting();
+
     QString Connection;
     TDbConfig Config_;
     TSqlInstitution Db_;
+    // The thread of a ConnectInBackground and the receiver of its end, which
+    // goes with it so that no late call reaches a module that is gone.
+    std::unique_ptr<QThread> Pending;
+    std::unique_ptr<QObject> PendingReceiver;
 };

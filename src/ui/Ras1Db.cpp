@@ -24,10 +24,10 @@ TDbConfig UserDbConfig() {
     return ReadDbConfig(settings);
 }
 
-bool StartDataModule(TfRas& window, Tdm_Ras& dm, const TDbConfig& config) {
+void StartDataModule(TfRas& window, Tdm_Ras& dm, const TDbConfig& config) {
     window.SetDataModule(&dm);
-    if (dm.Connect(config).isEmpty())
-        return true;
-    window.Dialogs().Error(QString::fromUtf8(Tdm_Ras::NoServerMessage));
-    return false;
+    dm.ConnectInBackground(config, [&window](const QString& problem) {
+        if (!problem.isEmpty())
+            window.Dialogs().Error(QString::fromUtf8(Tdm_Ras::NoServerMessage));
+    });
 }

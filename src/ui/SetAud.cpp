@@ -330,7 +330,7 @@ void TfSetAud::ImportRooms() {
     std::vector<TAudRec> buffer;
     for (const QString& line : Chooser->DstItems())
         buffer.push_back(StrToAud(line));
-    ImportAudToBuffer(tbAud->AllRows(), buffer);
+    ImportAudToBuffer(tbAud->AllRows(), buffer, &Ras.GetHost());
     for (const TAudRec& room : buffer) {
         const QString line = AudToStr(room);
         if (!Chooser->Holds(DstList, line))

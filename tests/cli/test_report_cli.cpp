@@ -167,3 +167,14 @@ TEST_F(ReportCli, AFailedRunKeepsAnOlderFileAsItWas) {
 }
 
 } // namespace
+
+// An unset shell variable as the database is refused, never taken for the
+// settings' database.
+TEST_F(ReportCli, AnEmptyDatabaseNameIsRefused) {
+    for (const char* option : {"--db", "--service"}) {
+        const TCliRun r = RunTool({"report", File, "groups", option, "", "-o", Pdf});
+        EXPECT_EQ(r.Code, ExitError) << option;
+        EXPECT_NE(r.Err.find("задан пустым"), std::string::npos) << r.Err;
+        EXPECT_FALSE(std::filesystem::exists(Pdf)) << option;
+    }
+}

@@ -24,31 +24,31 @@ public:
         return r;
     }
     std::vector<TDbSuz> Suz() override { return SuzRows; }
-    std::vector<TDbBudPer> BudPer(std::string_view kodSuz) override {
+    std::vector<TDbBudPer> BudPer(const TDbSuz& suz) override {
         std::vector<TDbBudPer> r;
         for (const auto& p : BudPerRows)
-            if (p.KodSuz == kodSuz)
+            if (p.KodSuz == suz.KodSuz)
                 r.push_back(p);
         return r;
     }
-    std::vector<TDbGroup> Groups(std::string_view kodSuz) override {
+    std::vector<TDbGroup> Groups(const TDbSuz& suz) override {
         std::vector<TDbGroup> r;
         for (const auto& g : GroupRows)
-            if (g.KodSuz == kodSuz)
+            if (g.KodSuz == suz.KodSuz)
                 r.push_back(g);
         return r;
     }
-    std::vector<TDbPredPer> PredPer(std::string_view kodSp, int year, int per) override {
+    std::vector<TDbPredPer> PredPer(const TDbBudPer& per) override {
         std::vector<TDbPredPer> r;
         for (const auto& p : PredPerRows)
-            if (p.KodSp == kodSp && p.YearNum == year && p.PerNum == per)
+            if (p.KodSp == per.KodSuz && p.YearNum == per.YearNum && p.PerNum == per.PerNum)
                 r.push_back(p);
         return r;
     }
-    std::vector<TDbPlanZan> PlanZan(std::string_view kodSp, std::string_view kodPred) override {
+    std::vector<TDbPlanZan> PlanZan(const TDbPredPer& subject) override {
         std::vector<TDbPlanZan> r;
         for (const auto& p : PlanZanRows)
-            if (p.KodSp == kodSp && p.KodPred == kodPred)
+            if (p.KodSp == subject.KodSp && p.KodPred == subject.KodPred)
                 r.push_back(p);
         return r;
     }

@@ -52,6 +52,14 @@ TDbGroup Group(const std::string& kodSuz, const std::string& kodGr, int peap) {
     return g;
 }
 
+TDbRoom Room(const std::string& no, const std::string& name, int v) {
+    TDbRoom r;
+    r.No = Cp(no);
+    r.Name = Cp(name);
+    r.V = v;
+    return r;
+}
+
 std::vector<TZanRec> LessonsOf(const TRaspisaniy& ras, const std::string& gr) {
     std::vector<TZanRec> r;
     TZanRec z;
@@ -182,7 +190,7 @@ TEST_F(ImportGroupTest, ImportingTheSameGroupTwiceKeepsOneWithTheSecondLessons) 
     EXPECT_EQ(LessonsOf(*ras, "Э-11").size(), 12u);
 }
 
-TEST_F(ImportGroupTest, MoreThan4000BricksStopTheImportWithTheSubjectsDoneReplaced) {
+TEST_F(ImportGroupTest, MoreThan4000BricksRefuseTheWholeImport) {
     db.PredPerRows = {Subject("S1", 1, 1, "P1", "Первый", 3000),
                       Subject("S1", 1, 1, "P2", "Второй", 1000),
                       Subject("S1", 1, 1, "P3", "Третий", 1)};
@@ -194,7 +202,8 @@ TEST_F(ImportGroupTest, MoreThan4000BricksStopTheImportWithTheSubjectsDoneReplac
     }
     EXPECT_EQ(ras->GrCount, 0);
     EXPECT_EQ(ras->ZanCount(), 0);
-    EXPECT_EQ(ras->PredCount, 3); // the subjects reached are in, the group is not
+    EXPECT_EQ(ras->PredCount, 0); // nothing of the import is in
+    EXPECT_FALSE(ras->CanUndo());
 
     // Exactly 4000 bricks go in.
     db.PredPerRows.pop_back();
@@ -254,10 +263,10 @@ TEST(ImportPrepRules, AllRowsStopAtTheTeacherCapacity) {
 }
 
 TEST(ImportAudRules, RoomsGoToTheBufferOncePerNameWithFourLetterAliases) {
-    std::vector<TDbRoom> rows = {{Cp("Гараж-1"), Cp("Лаборатория"), 20},
-                                 {Cp("101"), Cp("Лекционная"), 60},
-                                 {Cp("Гараж-1"), Cp("Повтор"), 5}};
-    std::vector<TAudRec> buffer = {ImportAudRec({Cp("101"), Cp("Уже в буфере"), 1})};
+    std::vector<TDbRoom> rows = {Room("Гараж-1", "Лаборатория", 20), Room("101", "Лекционная", 60),
+                                 Room("Гараж-1", "Повтор", 5)};
+    TImportWarnings warnings;
+    std::vector<TAudRec> buffer = {ImportAudRec(Room("101", "Уже в буфере", 1), warnings)};
     ImportAudToBuffer(rows, buffer);
     ASSERT_EQ(buffer.size(), 2u);
     EXPECT_EQ(U8(buffer[0].KodAud), "101");
@@ -283,7 +292,7 @@ TEST(ImportAudRules, EmptyRoomsTableIsRefused) {
 TEST(ImportAudRules, MovingAllStopsAtARefusedRoomAndKeepsTheBuffer) {
     auto ras = std::make_unique<TRaspisaniy>();
     std::vector<TAudRec> buffer;
-    ImportAudToBuffer({{"101", "a", 1}, {"102", "b", 2}, {"103", "c", 3}}, buffer);
+    ImportAudToBuffer({Room("101", "a", 1), Room("102", "b", 2), Room("103", "c", 3)}, buffer);
     TAudRec taken = buffer[1];
     ras->AddAud(taken);
     EXPECT_THROW(MoveAllAudToRas(*ras, buffer), ERasError);

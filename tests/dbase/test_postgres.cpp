@@ -35,13 +35,13 @@ std::string Everything(TInstitutionDb& db) {
     }
     for (const auto& s : db.Suz()) {
         Put(out, s.KodSuz), Put(out, s.NameSuz), out << s.GrCount, Put(out, s.Arhiv), out << '\n';
-        for (const auto& g : db.Groups(s.KodSuz))
+        for (const auto& g : db.Groups(s))
             Put(out, g.KodGr), out << g.PeapCount << '\n';
-        for (const auto& b : db.BudPer(s.KodSuz)) {
+        for (const auto& b : db.BudPer(s)) {
             out << b.YearNum << ' ' << b.PerNum << ' ' << b.UcNedMax << ' ' << b.PredHour << '\n';
-            for (const auto& p : db.PredPer(s.KodSuz, b.YearNum, b.PerNum)) {
+            for (const auto& p : db.PredPer(b)) {
                 Put(out, p.KodPred), Put(out, p.NamePred), out << p.Hour << '\n';
-                for (const auto& z : db.PlanZan(p.KodSp, p.KodPred))
+                for (const auto& z : db.PlanZan(p))
                     out << z.KodZan << ' ' << z.Hour << ' ' << z.NedNum << '\n';
             }
         }
@@ -73,8 +73,8 @@ std::string ImportEverything(Tdm_Ras& dm, bool typical, const std::string& path)
     ras->NedCount = typical ? 2 : 16;
     TInstitutionDb& db = dm.Db();
     for (const TDbSuz& s : db.Suz()) {
-        const auto groups = db.Groups(s.KodSuz);
-        for (const TDbBudPer& b : db.BudPer(s.KodSuz))
+        const auto groups = db.Groups(s);
+        for (const TDbBudPer& b : db.BudPer(s))
             ImportGroup(*ras, db, s, b, groups.empty() ? nullptr : &groups[0]);
     }
     ImportAllPrep(*ras, db.Prep());
@@ -172,4 +172,30 @@ TEST(PostgresService, UnknownServiceIsRefused) {
     Tdm_Ras dm("test_pg_unknown");
     EXPECT_FALSE(dm.Connect(ServiceConfig("no_such_service_here")).isEmpty());
     EXPECT_FALSE(dm.IsConnected());
+}
+
+// One import reads one state of the server: its reads run in one
+// REPEATABLE READ READ ONLY transaction, which ends with the snapshot; and
+// the statement timeout of the settings is the session's.
+TEST_F(Postgres, ASnapshotIsOneRepeatableReadOnlyTransaction) {
+    QSqlQuery q(QSqlDatabase::database("test_pg"));
+    auto setting = [&](const char* name) {
+        EXPECT_TRUE(q.exec(QString("SELECT current_setting('%1')").arg(name)) && q.next())
+            << q.lastError().text().toStdString();
+        return q.value(0).toString().toStdString();
+    };
+    EXPECT_EQ(setting("statement_timeout"), "1min");
+    {
+        TDbSnapshot snapshot(pg.Db());
+        EXPECT_EQ(setting("transaction_isolation"), "repeatable read");
+        EXPECT_EQ(setting("transaction_read_only"), "on");
+        const auto first = pg.Db().Rooms();
+        EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+        const QVariant started = q.value(0);
+        pg.Db().Prep();
+        EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+        EXPECT_EQ(q.value(0), started); // one transaction: its start time stays
+    }
+    EXPECT_TRUE(q.exec("SELECT now()") && q.next());
+    EXPECT_EQ(setting("transaction_isolation"), "read committed");
 }

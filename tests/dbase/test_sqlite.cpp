@@ -48,6 +48,20 @@ INSERT INTO "Room.db" VALUES ('102', NULL, NULL), ('101', 'Лекционная'
 INSERT INTO "Pasport.DB" ("NameSS", "City") VALUES ('Колледж', 'Симферополь');
 )SQL";
 
+// The master rows of the links, by their codes.
+TDbSuz SuzCode(const std::string& kod) {
+    TDbSuz s;
+    s.KodSuzStored = kod;
+    return s;
+}
+TDbBudPer Period(const std::string& kod, int year, int per) {
+    TDbBudPer p;
+    p.KodSuzStored = kod;
+    p.YearNum = year;
+    p.PerNum = per;
+    return p;
+}
+
 class SqliteDb : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -141,19 +155,19 @@ TEST_F(SqliteDb, BadRowsAreReadWithoutFault) {
     EXPECT_TRUE(prep[1].O.Empty());
     EXPECT_TRUE(prep[1].Predmet.Empty());
     // A number stored as text is its first run of digits; a NULL one is 0.
-    const auto periods = db.BudPer(Cp("S1"));
+    const auto periods = db.BudPer(SuzCode("S1"));
     ASSERT_EQ(periods.size(), 2u);
     EXPECT_EQ(periods[1].UcNedMax, 34);
-    EXPECT_EQ(db.BudPer(Cp("S2"))[0].PredHour, 0);
-    const auto s4 = db.BudPer(Cp("S4"));
+    EXPECT_EQ(db.BudPer(SuzCode("S2"))[0].PredHour, 0);
+    const auto s4 = db.BudPer(SuzCode("S4"));
     EXPECT_EQ(s4[0].UcNedMax, 0);
     EXPECT_EQ(s4[0].PredHour, 12);
-    const auto groups = db.Groups(Cp("S4"));
+    const auto groups = db.Groups(SuzCode("S4"));
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(U8(groups[0].KodGr), "ОченьДл");
     EXPECT_EQ(groups[0].PeapCount, 3);
-    EXPECT_EQ(db.Groups(Cp("S1"))[1].PeapCount, 0);
-    const auto subj = db.PredPer(Cp("S2"), 2, 1);
+    EXPECT_EQ(db.Groups(SuzCode("S1"))[1].PeapCount, 0);
+    const auto subj = db.PredPer(Period("S2", 2, 1));
     ASSERT_EQ(subj.size(), 1u);
     EXPECT_TRUE(subj[0].NamePred.Empty());
     EXPECT_EQ(subj[0].Hour, 0);
@@ -209,7 +223,7 @@ TEST_F(SqliteDb, BadRowsImportIntoASchedule) {
     ras->NedCount = 10;
     TInstitutionDb& db = dm.Db();
     const TDbSuz s4 = db.Suz()[2];
-    ImportGroup(*ras, db, s4, db.BudPer(s4.KodSuz)[0], &db.Groups(s4.KodSuz)[0]);
+    ImportGroup(*ras, db, s4, db.BudPer(s4)[0], &db.Groups(s4)[0]);
     ASSERT_EQ(ras->GrCount, 1);
     EXPECT_EQ(U8(ras->Gr[1].SuzName), "Специальность с и(год:1,пер:1)");
     ImportAllPrep(*ras, db.Prep());
@@ -328,11 +342,11 @@ TEST(SqliteDemo, DemoInstitutionIsRealistic) {
     EXPECT_FALSE(db.Pasport().City.Empty());
     int planned = 0;
     for (const TDbSuz& s : db.Suz())
-        for (const TDbBudPer& p : db.BudPer(s.KodSuz)) {
-            const auto subjects = db.PredPer(s.KodSuz, p.YearNum, p.PerNum);
+        for (const TDbBudPer& p : db.BudPer(s)) {
+            const auto subjects = db.PredPer(p);
             EXPECT_FALSE(subjects.empty());
             for (const auto& subject : subjects)
-                planned += !db.PlanZan(subject.KodSp, subject.KodPred).empty();
+                planned += !db.PlanZan(subject).empty();
         }
     EXPECT_GT(planned, 0);
 }

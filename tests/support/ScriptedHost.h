@@ -52,4 +52,6 @@ public:
         ++Rebuilds;
     }
     void SaveLastFile(const std::string& path) override { LastFiles.push_back(path); }
+    void Warn(const std::string& text) override { Warnings.push_back(text); }
+    std::vector<std::string> Warnings;
 };

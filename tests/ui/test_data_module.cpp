@@ -4,16 +4,30 @@
 #include "UiSupport.h"
 
 #include "dbase/dmRas.h"
+#include "support/SilentServer.h"
 #include "ui/FenmarUnit.h"
 #include "ui/Ras1Db.h"
 
 #include <QSettings>
 
+#include <fstream>
+
+namespace {
+
+// Runs the event loop until the data module's connection has its outcome.
+void WaitForConnection(const Tdm_Ras& dm) {
+    while (dm.Connecting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 100);
+}
+
+} // namespace
+
 TEST_F(UiTest, MissingDatabaseFileShowsTheStandAloneMessage) {
     NewWindow();
     const std::string missing = Tmp.File("institution.sqlite");
     Tdm_Ras dm("ui_test_missing");
-    EXPECT_FALSE(StartDataModule(*Win, dm, SqliteConfig(QString::fromStdString(missing))));
+    StartDataModule(*Win, dm, SqliteConfig(QString::fromStdString(missing)));
+    WaitForConnection(dm);
     EXPECT_EQ(Dlg->Errors, QStringList{"К серверу не подключиться, работаем автономно!"});
     EXPECT_FALSE(Win->DbConnected());
     EXPECT_EQ(Win->DataModule(), &dm);
@@ -30,7 +44,8 @@ TEST_F(UiTest, SettingsSectionNamesTheDatabase) {
     EXPECT_EQ(UserDbConfig().Driver, "QSQLITE");
     EXPECT_EQ(UserDbConfig().Database, DemoDatabasePath());
     Tdm_Ras demo("ui_test_demo");
-    EXPECT_TRUE(StartDataModule(*Win, demo, UserDbConfig()));
+    StartDataModule(*Win, demo, UserDbConfig());
+    WaitForConnection(demo);
     EXPECT_TRUE(Dlg->Errors.isEmpty());
     EXPECT_TRUE(Win->DbConnected());
     Win->SetDataModule(nullptr);
@@ -42,4 +57,34 @@ TEST_F(UiTest, SettingsSectionNamesTheDatabase) {
     const TDbConfig config = UserDbConfig();
     EXPECT_EQ(config.Driver, "QPSQL");
     EXPECT_EQ(config.Service, "college");
+}
+
+// A PostgreSQL host that takes the connection and never answers: the window
+// is up and working while the module waits, and after the connect timeout the
+// program goes on stand-alone with the usual message.
+TEST_F(UiTest, ASilentDatabaseServerNeverHoldsUpTheWindow) {
+    NewWindow();
+    TSilentServer server;
+    ASSERT_NE(server.Port, 0);
+    const std::string services = Tmp.File("pg_service.conf");
+    std::ofstream(services) << server.ServiceFile();
+    const QByteArray oldServices = qgetenv("PGSERVICEFILE");
+    qputenv("PGSERVICEFILE", QByteArray::fromStdString(services));
+    TDbConfig config = ServiceConfig("silent");
+    config.ConnectTimeout = 2; // libpq's shortest
+    Tdm_Ras dm("ui_test_silent");
+    StartDataModule(*Win, dm, config);
+    // The call came back while the server still says nothing.
+    EXPECT_TRUE(dm.Connecting());
+    EXPECT_FALSE(Win->DbConnected());
+    EXPECT_TRUE(Dlg->Errors.isEmpty());
+    Win->setAll();
+    WaitForConnection(dm);
+    EXPECT_EQ(Dlg->Errors, QStringList{"К серверу не подключиться, работаем автономно!"});
+    EXPECT_FALSE(Win->DbConnected());
+    Win->SetDataModule(nullptr);
+    if (oldServices.isNull())
+        qunsetenv("PGSERVICEFILE");
+    else
+        qputenv("PGSERVICEFILE", oldServices);
 }
