@@ -30,8 +30,7 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setWindowTitle("Редактирование учебных потоков");
     setModal(true);
 
-    LZagl = new QLabel(this);
-    LZagl->setObjectName("LZagl");
+    LZagl = NewLabel("LZagl", QString(), this);
     auto* model = new TRasListModel(
         {"Название", "Кратко", "Преподаватель", "Возможные аудитории"},
         [this] { return std::min<int>(Ras.PotokCount, static_cast<int>(Rooms.size()) - 1); },
@@ -59,11 +58,11 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     lay->addWidget(sgPot, 1);
     lay->addLayout(buttons);
 
-    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
-    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
+    OnClick(sbNew, [this] { New(); });
+    OnClick(sbEdit, [this] { Edit(); });
     connect(sgPot, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
-    connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
-    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Ras.ClearPotok(); }); });
+    OnClick(sbDel, [this] { Del(); });
+    OnClick(sbClear, [this] { Ras.ClearPotok(); });
     connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(sgPot->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SetButtons(); });
@@ -71,8 +70,7 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     SetAllSP();
 }
 
-template <class F> void TfSetPotoks::Act(F&& action) {
-    Guarded(Dlg, action);
+void TfSetPotoks::Refresh() {
     SetAllSP();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QApplication>
@@ -39,8 +40,7 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setObjectName("fSetPrep");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование списка преподавателей");
 
-    LPrep = new QLabel(this);
-    LPrep->setObjectName("LPrep");
+    LPrep = NewLabel("LPrep", QString(), this);
     Preps = new TRasListModel(
         {"Ф И О", "Псевдоним", "Категория", "Код", ""}, [this] { return Ras.PrepCount; },
         [this](int k, int column) -> QString {
@@ -104,8 +104,7 @@ TfSetPrep::~TfSetPrep() {
 QWidget* TfSetPrep::BuildImportPanel() {
     pTavrilo = new QWidget(this);
     pTavrilo->setObjectName("pTavrilo");
-    lTavrilo = new QLabel("Список преподавателей базы данных  \"ТАВРИЛО\"", pTavrilo);
-    lTavrilo->setObjectName("lTavrilo");
+    lTavrilo = NewLabel("lTavrilo", "Список преподавателей базы данных  \"ТАВРИЛО\"", pTavrilo);
     Tdm_Ras& dm = *Dm;
     DBGPrep = new TDbGrid(
         "DBGPrep", MakeDsPrep(dm, this).release(), {70, 55, 65, 100},

@@ -34,9 +34,7 @@ constexpr int MainMarker = 0;
 constexpr int DopMarker = -100;
 
 QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
+    return NewLabel(name, text, parent);
 }
 
 // The design widths, each at least as wide as its title; a width of 0
@@ -180,10 +178,10 @@ void TfSetUp::BuildUpper() {
     connect(sgPred->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SetPredButtons(); });
     connect(sgPred, &QTableView::doubleClicked, this, [this] { Act([this] { EditPred(); }); });
-    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { EditPred(); }); });
-    connect(sbDelPred, &QPushButton::clicked, this, [this] { Act([this] { DelPred(); }); });
-    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { ClearPreds(); }); });
-    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { NewPred(); }); });
+    OnClick(sbEdit, [this] { EditPred(); });
+    OnClick(sbDelPred, [this] { DelPred(); });
+    OnClick(sbClear, [this] { ClearPreds(); });
+    OnClick(sbNew, [this] { NewPred(); });
     connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -212,7 +210,7 @@ void TfSetUp::BuildEditArea() {
     {
         auto* g = new QHBoxLayout(gbZagl);
         auto pair = [&](const QString& caption, QWidget* field) {
-            auto* l = new QLabel(caption, gbZagl);
+            auto* l = CaptionLabel(caption, gbZagl);
             g->addWidget(l);
             g->addWidget(field);
             g->addSpacing(12);
@@ -255,10 +253,10 @@ void TfSetUp::BuildEditArea() {
         for (QPushButton* b : {sbNewOsn, sbEditOsn, sbTime, sbDelOsn, sbErOsn})
             h->addWidget(b);
         h->addStretch();
-        h->addWidget(new QLabel("Сумма основных занятий за период :", gbOsn));
+        h->addWidget(CaptionLabel("Сумма основных занятий за период :", gbOsn));
         h->addWidget(lOsnZanPer);
         h->addSpacing(12);
-        h->addWidget(new QLabel("Основных часов:", gbOsn));
+        h->addWidget(CaptionLabel("Основных часов:", gbOsn));
         h->addWidget(lOsnHourPer);
         v->addLayout(h);
     }
@@ -285,9 +283,9 @@ void TfSetUp::BuildEditArea() {
             h->addWidget(b);
         v->addLayout(h);
         auto* f = new QHBoxLayout;
-        f->addWidget(new QLabel("Количество дополнительных занятий :", gbDop));
+        f->addWidget(CaptionLabel("Количество дополнительных занятий :", gbDop));
         f->addWidget(lDopZan);
-        f->addWidget(new QLabel("Часов:", gbDop));
+        f->addWidget(CaptionLabel("Часов:", gbDop));
         f->addWidget(lDopH);
         f->addStretch();
         v->addLayout(f);
@@ -301,8 +299,8 @@ void TfSetUp::BuildEditArea() {
     h->addWidget(gbDop);
     v->addLayout(h, 1);
 
-    connect(sbPost, &QPushButton::clicked, this, [this] { Act([this] { Post(); }); });
-    connect(sbCancel, &QPushButton::clicked, this, [this] { Act([this] { CancelEdit(); }); });
+    OnClick(sbPost, [this] { Post(); });
+    OnClick(sbCancel, [this] { CancelEdit(); });
     connect(seNedCount, &QSpinBox::valueChanged, this, [this] {
         if (EditMode)
             setEdit();
@@ -310,22 +308,21 @@ void TfSetUp::BuildEditArea() {
     for (TListTable* t : {sgOsn, sgDop})
         connect(t->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this] { SetEditButtons(); });
-    connect(sbNewOsn, &QPushButton::clicked, this, [this] { Act([this] { NewOsn(); }); });
-    connect(sbDelOsn, &QPushButton::clicked, this, [this] { Act([this] { DelOsn(); }); });
-    connect(sbErOsn, &QPushButton::clicked, this, [this] { Act([this] { OsnCount = 0; }); });
-    connect(sbEditOsn, &QPushButton::clicked, this, [this] { Act([this] { EditOsn(); }); });
-    connect(sbTime, &QPushButton::clicked, this, [this] { Act([this] { TimeOsn(); }); });
+    OnClick(sbNewOsn, [this] { NewOsn(); });
+    OnClick(sbDelOsn, [this] { DelOsn(); });
+    OnClick(sbErOsn, [this] { OsnCount = 0; });
+    OnClick(sbEditOsn, [this] { EditOsn(); });
+    OnClick(sbTime, [this] { TimeOsn(); });
     // A double click on a lesson row opens its time editor, in every column.
     connect(sgOsn, &QTableView::doubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
-    connect(sbNewDop, &QPushButton::clicked, this, [this] { Act([this] { NewDop(); }); });
-    connect(sbDelDop, &QPushButton::clicked, this, [this] { Act([this] { DelDop(); }); });
-    connect(sbErDop, &QPushButton::clicked, this, [this] { Act([this] { DopCount = 0; }); });
-    connect(sbEditDop, &QPushButton::clicked, this, [this] { Act([this] { EditDop(); }); });
+    OnClick(sbNewDop, [this] { NewDop(); });
+    OnClick(sbDelDop, [this] { DelDop(); });
+    OnClick(sbErDop, [this] { DopCount = 0; });
+    OnClick(sbEditDop, [this] { EditDop(); });
 }
 
-// An action under the error handler, then the refresh of what it touched.
-template <class F> void TfSetUp::Act(F&& action) {
-    Guarded(Dlg, action);
+// After every action: the edit panel and the whole form again.
+void TfSetUp::Refresh() {
     if (EditMode)
         setEdit();
     setAllsu();

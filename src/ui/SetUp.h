@@ -109,7 +109,8 @@ private:
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
     void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
-    template <class F> void Act(F&& action);
+    // The refresh after every action: the edit panel, then setAllsu.
+    void Refresh() override;
 
     std::string Gr; // the group (code page 1251)
     bool EditMode = false;
