@@ -9,6 +9,7 @@
 #include "ui/InputNewGr.h"
 #include "ui/Ras1Db.h"
 #include "ui/SetUp.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/DesignWidth.h"
@@ -71,9 +72,9 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbDel = Button("sbDel", "Удалить", this);
     sbClear = Button("sbClear", "Очистить", this);
     sbImport = Button("sbImport", "Импорт..", this);
-    sbOk = Button("sbOk", "OK", this);
-    sbHelp = Button("sbHelp", "Справка", this);
-    ConnectHelp(sbHelp);
+    auto* closing = new TButtonRow(this, Qt::Vertical, Qt::AlignBottom);
+    sbOk = closing->AddClose();
+    sbHelp = closing->AddHelp();
 
     auto* left = new QVBoxLayout;
     left->addWidget(lAllGr);
@@ -82,9 +83,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* right = new QVBoxLayout;
     for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear, sbImport})
         right->addWidget(b);
-    right->addStretch();
-    right->addWidget(sbOk);
-    right->addWidget(sbHelp);
+    right->addWidget(closing, 1);
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left, 1);
     lay->addLayout(right);
@@ -97,7 +96,6 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     connect(sgGrRas, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
     OnClick(sbDel, [this] { Del(); });
     OnClick(sbClear, [this] { Clear(); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(sbImport, &QPushButton::clicked, this, [this] {
         Act([this] {
             if (Dm && Ras.GrCount < MaxGr)

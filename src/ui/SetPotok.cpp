@@ -5,6 +5,7 @@
 #include "ui/EditPotok.h"
 #include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/MakeWidgets.h"
@@ -43,16 +44,14 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbEdit = Button("sbEdit", "Свойства", this);
     sbDel = Button("sbDel", "Удалить", this);
     sbClear = Button("sbClear", "Очистить", this);
-    sbOk = Button("sbOk", "OK", this);
-    sbHelp = Button("sbHelp", "Справка", this);
-    ConnectHelp(sbHelp);
+    auto* closing = new TButtonRow(this, Qt::Horizontal, Qt::AlignRight);
+    sbOk = closing->AddClose();
+    sbHelp = closing->AddHelp();
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear})
         buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbHelp);
+    buttons->addWidget(closing, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(LZagl);
     lay->addWidget(sgPot, 1);
@@ -63,7 +62,6 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     connect(sgPot, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
     OnClick(sbDel, [this] { Del(); });
     OnClick(sbClear, [this] { Ras.ClearPotok(); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(sgPot->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SetButtons(); });
 

@@ -8,6 +8,7 @@
 #include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewPred.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/MakeWidgets.h"
@@ -127,8 +128,7 @@ TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     predButtons->addWidget(sbImport, 2, 0);
     predButtons->addWidget(sbHelp, 2, 1);
     side->addLayout(predButtons);
-    side->addStretch();
-    side->addWidget(sbOk);
+    side->addWidget(OkRow, 1);
     upper->addLayout(side);
     lay->addLayout(upper, 2);
     lay->addWidget(pCover);
@@ -166,7 +166,8 @@ void TfSetUp::BuildUpper() {
     sbImport->setEnabled(false);
     sbHelp = Button("sbHelp", "Справка", this);
     ConnectHelp(sbHelp);
-    sbOk = Button("sbOk", "OK", this);
+    OkRow = new TButtonRow(this, Qt::Vertical, Qt::AlignBottom);
+    sbOk = OkRow->AddClose();
     LGr = Named("LGr", this);
     MaroonLabel(LGr, true);
     LSuz = Named("LSuz", this);
@@ -182,7 +183,6 @@ void TfSetUp::BuildUpper() {
     OnClick(sbDelPred, [this] { DelPred(); });
     OnClick(sbClear, [this] { ClearPreds(); });
     OnClick(sbNew, [this] { NewPred(); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfSetUp::BuildEditArea() {

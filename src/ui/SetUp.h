@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TButtonRow;
 class QSpinBox;
 class TListTable;
 
@@ -47,6 +48,8 @@ public:
     QLabel* LDopHour = nullptr;
     QLabel* lAllHour = nullptr;
     QPushButton* sbOk = nullptr;
+    // The row of sbOk, at the foot of the side column.
+    TButtonRow* OkRow = nullptr;
     // Editing area.
     QLabel* pCover = nullptr;
     QWidget* pEdit = nullptr;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 TButtonRow::TButtonRow(QDialog* dialog, Qt::Orientation orientation, Qt::Alignment alignment)
-    : QWidget(dialog), Dialog(dialog), Centred(!alignment.testFlag(Qt::AlignRight)) {
+    : QWidget(dialog), Dialog(dialog), Centred(!(alignment & (Qt::AlignRight | Qt::AlignBottom))) {
     setObjectName("ButtonRow");
     Lay = new QBoxLayout(
         orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);

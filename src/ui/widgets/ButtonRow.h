@@ -8,7 +8,7 @@
 //
 // AddClose gives an "OK" that only closes the dialog (accepted); Add any other
 // button with its own name and caption. The row is centred, or set to the
-// right with Qt::AlignRight. No button is the default one (so that
+// end (Qt::AlignRight, or Qt::AlignBottom for a column). No button is the default one (so that
 // Enter in a field does not close the dialog) unless the dialog makes it so.
 
 #include <QWidget>
