@@ -110,7 +110,7 @@ QWidget* TfSetPrep::BuildImportPanel() {
         "DBGPrep", MakeDsPrep(dm, this).release(), {70, 55, 65, 100},
         [&dm] { return dm.tbPrep.RecNo(); },
         [this, &dm](int r) { Run([&] { dm.tbPrep.MoveTo(r); }); }, pTavrilo);
-    connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Run([this] { AddOne(); }); });
+    connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Act([this] { AddOne(); }); });
 
     auto* buttons = new QHBoxLayout;
     sbAddOne = new QPushButton("Добавить", pTavrilo);
@@ -142,12 +142,10 @@ void TfSetPrep::OpenImport() {
     if (!Dm || Ras.PrepCount >= MaxPrep)
         return;
     Dm->tbPrep.Open();
-    setAll();
 }
 
 void TfSetPrep::AddOne() {
     ImportCurrentPrep(Ras, *Dm);
-    setAll();
 }
 
 void TfSetPrep::AddAll() {
@@ -164,25 +162,22 @@ void TfSetPrep::AddAll() {
             QApplication::restoreOverrideCursor();
         }
     } busy(DBGPrep);
-    try {
-        ImportAllPrep(Ras, Dm->tbPrep.AllRows());
-    } catch (...) {
-        setAll();
-        throw;
-    }
-    setAll();
+    ImportAllPrep(Ras, Dm->tbPrep.AllRows());
     CloseImport();
 }
 
 void TfSetPrep::CloseImport() {
     Dm->tbPrep.Close();
-    setAll();
 }
 
 bool TfSetPrep::eventFilter(QObject* watched, QEvent* event) {
     if (watched == sgPrep->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        Run([this] { EditSelected(); });
+        Act([this] { EditSelected(); });
     return TRasDialog::eventFilter(watched, event);
+}
+
+void TfSetPrep::Refresh() {
+    setAll();
 }
 
 void TfSetPrep::setAll() {
@@ -218,7 +213,6 @@ void TfSetPrep::OpenTeacher(const std::string& kod) {
     TKeepValue<TPrepRec> current(Ras.CurPrep);
     Ras.SetCurPrep(kod);
     RunEditorSession<TfEditPrep>(Ras, Dlg, this, "изменение данных преподавателя");
-    setAll();
 }
 
 void TfSetPrep::NewPrep() {
@@ -235,7 +229,6 @@ void TfSetPrep::DeleteSelected() {
         if (!kod.empty())
             Ras.DelPrep(kod);
     }
-    setAll();
 }
 
 void TfSetPrep::ClearAll() {
@@ -247,5 +240,4 @@ void TfSetPrep::ClearAll() {
         for (const std::string& kod : listed)
             Ras.DelPrep(kod);
     }
-    setAll();
 }
