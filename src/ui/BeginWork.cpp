@@ -2,9 +2,9 @@
 
 #include "model/ERasError.h"
 #include "ui/FenmarUnit.h"
-#include "ui/Help.h"
 #include "ui/RadioGroup.h"
 #include "ui/Ras1.h"
+#include "ui/widgets/ButtonRow.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,11 +12,9 @@
 #include <QVBoxLayout>
 
 TfBeginWork::TfBeginWork(TfRas& owner, bool atStart)
-    : QDialog(&owner), fRas(owner), AtStart(atStart) {
+    : TRasDialog(owner.R1(), owner.Dialogs(), &owner), fRas(owner), AtStart(atStart) {
     setObjectName("fBeginWork");
     setWindowTitle("Расписание - начать новую работу");
-    setModal(true);
-    InstallHelpKey(*this, owner.Dialogs(), [this] { return objectName(); });
 
     rgWork = new TRadioGroup("rgWork", "Что будем делать?",
                              {"Создать новое расписание", "Открыть файл последнего расписания",
@@ -25,27 +23,21 @@ TfBeginWork::TfBeginWork(TfRas& owner, bool atStart)
     rgWork->SetItemIndex(0);
     rgTypeRas = new TRadioGroup("rgTypeRas", "Тип расписания", {"Сквозное ", "Типовое"}, 1, this);
     rgTypeRas->SetItemIndex(1);
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setObjectName("BitBtn1");
+    auto* buttons = new TButtonRow(this);
+    BitBtn1 = buttons->Add("BitBtn1", "OK");
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Отмена", this);
-    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2 = buttons->Add("BitBtn2", "Отмена");
 
     auto* top = new QHBoxLayout;
     top->addWidget(rgWork, 3);
     top->addWidget(rgTypeRas, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
-    lay->addLayout(buttons);
+    lay->addWidget(buttons);
 
     connect(rgWork, &TRadioGroup::Clicked, this, [this] { WorkClicked(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Cancel(); });
+    OnClick(BitBtn1, [this] { Ok(); });
+    OnClick(BitBtn2, [this] { Cancel(); });
     WorkClicked();
 
     // A fixed dialog border: only the position is kept.
@@ -61,33 +53,31 @@ void TfBeginWork::WorkClicked() {
 
 void TfBeginWork::Ok() {
     // An error (an unreadable or missing last file, say) leaves the dialog
-    // open as it was.
-    Guarded(fRas.Dialogs(), [&] {
-        switch (rgWork->ItemIndex()) {
-        case 0:
-            // A schedule with lessons is offered for saving first, as
-            // loading does; Cancel keeps it.
-            if (fRas.OfferSave())
-                fRas.NewSchedule(rgTypeRas->ItemIndex() == 1);
-            break;
-        case 1:
-            if (LastFile.isEmpty())
-                throw ERasError("Файл последнего расписания не известен: расписание ещё не "
-                                "сохранялось");
-            if (!QFileInfo(LastFile).isFile())
-                throw ERasError("Не найден файл последнего расписания - " + LastFile.toStdString());
-            fRas.LoadScheduleFile(LastFile);
-            break;
-        case 2:
-            fRas.OpenCommand();
-            break;
-        default:
-            break;
-        }
-        // Each choice that changes the schedule reports it, and the window
-        // refreshes from that report.
-        accept();
-    });
+    // open as it was: the error handler of the button's action shows it.
+    switch (rgWork->ItemIndex()) {
+    case 0:
+        // A schedule with lessons is offered for saving first, as
+        // loading does; Cancel keeps it.
+        if (fRas.OfferSave())
+            fRas.NewSchedule(rgTypeRas->ItemIndex() == 1);
+        break;
+    case 1:
+        if (LastFile.isEmpty())
+            throw ERasError("Файл последнего расписания не известен: расписание ещё не "
+                            "сохранялось");
+        if (!QFileInfo(LastFile).isFile())
+            throw ERasError("Не найден файл последнего расписания - " + LastFile.toStdString());
+        fRas.LoadScheduleFile(LastFile);
+        break;
+    case 2:
+        fRas.OpenCommand();
+        break;
+    default:
+        break;
+    }
+    // Each choice that changes the schedule reports it, and the window
+    // refreshes from that report.
+    accept();
 }
 
 void TfBeginWork::Cancel() {

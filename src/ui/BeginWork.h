@@ -2,14 +2,15 @@
 // TfBeginWork (form fBeginWork): the start dialog. A new schedule of a chosen
 // type, the last schedule file, or a file chosen by the user.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
+
 #include <QString>
 
 class TfRas;
 class TRadioGroup;
 class QPushButton;
 
-class TfBeginWork : public QDialog {
+class TfBeginWork : public TRasDialog {
     Q_OBJECT
 public:
     // At start-up nothing is open yet, and "Отмена" ends the program; later

@@ -9,6 +9,7 @@
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/FixedColumnsView.h"
 #include "ui/widgets/FnTableModel.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -249,8 +250,7 @@ void TfEditNagr::BuildPanel() {
 
     auto* gbAll = new QGroupBox("Учебная нагрузка", pnlTopBut);
     gbAll->setObjectName("gbAllHour");
-    lAllHour = new QLabel(gbAll);
-    lAllHour->setObjectName("lAllHour");
+    lAllHour = NewLabel("lAllHour", QString(), gbAll);
     lAllHour->setToolTip("Суммарная нагрузка по всему учебному заведению");
     lAllHour->setAlignment(Qt::AlignCenter);
     QFont bold = lAllHour->font();

@@ -6,6 +6,7 @@
 #include "ui/RoomChooser.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QComboBox>
@@ -36,8 +37,7 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     if (ras.CurPotok >= 1 && ras.CurPotok <= ras.PotokCount)
         Stream = ras.CurPotok;
 
-    lbName = new QLabel(this);
-    lbName->setObjectName("lbName");
+    lbName = NewLabel("lbName", QString(), this);
     MaroonLabel(lbName, true);
     meAlias = new QLineEdit(this);
     meAlias->setObjectName("meAlias");
@@ -45,8 +45,7 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 
     auto* gbGr = new QGroupBox("Группы потока", this);
     gbGr->setObjectName("gbGrPot");
-    stGrPot = new QLabel(gbGr);
-    stGrPot->setObjectName("stGrPot");
+    stGrPot = NewLabel("stGrPot", QString(), gbGr);
     stGrPot->setWordWrap(true);
     (new QVBoxLayout(gbGr))->addWidget(stGrPot);
 
@@ -54,10 +53,8 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     gbPrep->setObjectName("gbPrepPot");
     cbFamily = new QComboBox(gbPrep);
     cbFamily->setObjectName("cbFamily");
-    lbKat = new QLabel("?", gbPrep);
-    lbKat->setObjectName("lbKat");
-    lbIO = new QLabel(NoPrep, gbPrep);
-    lbIO->setObjectName("lbIO");
+    lbKat = NewLabel("lbKat", "?", gbPrep);
+    lbIO = NewLabel("lbIO", NoPrep, gbPrep);
     {
         auto* v = new QVBoxLayout(gbPrep);
         v->addWidget(cbFamily);
@@ -65,8 +62,7 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         v->addWidget(lbKat);
     }
 
-    Label2 = new QLabel("Список возможных мест проведения занятий потока", this);
-    Label2->setObjectName("Label2");
+    Label2 = NewLabel("Label2", "Список возможных мест проведения занятий потока", this);
     Rooms = NewRoomChooser("Занятия потока можно проводить только в этих аудиториях",
                            "Список аудиторий расписания", this);
     Rooms->Guard = [this](const std::function<void()>& f) { Run(f); };
@@ -77,9 +73,9 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbHelp = buttons->AddHelp();
 
     auto* head = new QGridLayout;
-    head->addWidget(new QLabel("Название:", this), 0, 0);
+    head->addWidget(CaptionLabel("Название:", this), 0, 0);
     head->addWidget(lbName, 0, 1);
-    head->addWidget(new QLabel("Кратко:", this), 0, 2);
+    head->addWidget(CaptionLabel("Кратко:", this), 0, 2);
     head->addWidget(meAlias, 0, 3);
     head->setColumnStretch(1, 1);
     auto* boxes = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "model/TextUtil.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,8 +31,7 @@ TfEditPrep::TfEditPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setWindowTitle("Редактирование данных преподавателя");
     NewPrep = Ras.CurPrep.Kod.Empty();
 
-    LZagl = new QLabel("Ввод НОВОГО  преподавателя", this);
-    LZagl->setObjectName("LZagl");
+    LZagl = NewLabel("LZagl", "Ввод НОВОГО  преподавателя", this);
     LZagl->setAlignment(Qt::AlignCenter);
     QFont bold = LZagl->font();
     bold.setBold(true);

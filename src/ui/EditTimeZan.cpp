@@ -74,7 +74,7 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     Ras.CurZan = Zan;
 
     auto label = [this](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, this);
+        auto* l = CaptionLabel(text, this);
         l->setObjectName(name);
         return l;
     };
@@ -90,13 +90,13 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     lPot->setEnabled(!Up.Potok.Empty());
 
     auto* head = new QGridLayout;
-    head->addWidget(new QLabel("Группа:", this), 0, 0);
+    head->addWidget(CaptionLabel("Группа:", this), 0, 0);
     head->addWidget(lGr, 0, 1);
-    head->addWidget(new QLabel("Предмет:", this), 0, 2);
+    head->addWidget(CaptionLabel("Предмет:", this), 0, 2);
     head->addWidget(lPred, 0, 3);
-    head->addWidget(new QLabel("Занятие:", this), 1, 0);
+    head->addWidget(CaptionLabel("Занятие:", this), 1, 0);
     head->addWidget(lZan, 1, 1);
-    head->addWidget(new QLabel("Часы:", this), 1, 2);
+    head->addWidget(CaptionLabel("Часы:", this), 1, 2);
     head->addWidget(lHour, 1, 3);
     head->addWidget(lPot, 2, 0);
     head->addWidget(lPotName, 2, 1);
@@ -132,13 +132,13 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
         seHour[k] = Spin("seHour" + n, AnyHour, t.Hour, gb[k]);
         auto* g = new QGridLayout(gb[k]);
         g->addWidget(cb[k], 0, 0);
-        g->addWidget(new QLabel("Аудитория:", gb[k]), 0, 1);
+        g->addWidget(CaptionLabel("Аудитория:", gb[k]), 0, 1);
         g->addWidget(cbAud[k], 0, 2, 1, 3);
-        g->addWidget(new QLabel("Неделя", gb[k]), 1, 0);
+        g->addWidget(CaptionLabel("Неделя", gb[k]), 1, 0);
         g->addWidget(seNed[k], 1, 1);
-        g->addWidget(new QLabel("День", gb[k]), 1, 2);
+        g->addWidget(CaptionLabel("День", gb[k]), 1, 2);
         g->addWidget(seDay[k], 1, 3);
-        g->addWidget(new QLabel("Час", gb[k]), 1, 4);
+        g->addWidget(CaptionLabel("Час", gb[k]), 1, 4);
         g->addWidget(seHour[k], 1, 5);
         gb[k]->setVisible(k <= shown);
         lay->addWidget(gb[k]);
@@ -157,7 +157,7 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     lay->addStretch();
     lay->addLayout(closing.Row);
 
-    connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
+    OnClick(sbOk, [this] { Ok(); });
     // The height follows the boxes shown.
     adjustSize();
 }

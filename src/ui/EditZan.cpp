@@ -6,6 +6,7 @@
 #include "ui/RoomChooser.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QApplication>
@@ -64,15 +65,12 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     Zan.Hours = 0;
     Ras.CurZan = Zan;
 
-    lbGr = new QLabel(FromCp(Zan.Gr), this);
-    lbGr->setObjectName("lbGr");
-    lbPredmet = new QLabel(FromCp(Ras.PredName(Zan.Gr, Zan.Pred)), this);
-    lbPredmet->setObjectName("lbPredmet");
+    lbGr = NewLabel("lbGr", FromCp(Zan.Gr), this);
+    lbPredmet = NewLabel("lbPredmet", FromCp(Ras.PredName(Zan.Gr, Zan.Pred)), this);
     QString num = QString::number(Zan.Num);
     if (Ras.Typical)
         num += Marker == 0 ? "(Осн)" : "(Доп)";
-    lbNumZan = new QLabel(num, this);
-    lbNumZan->setObjectName("lbNumZan");
+    lbNumZan = NewLabel("lbNumZan", num, this);
     for (QLabel* l : {lbGr, lbPredmet, lbNumZan})
         MaroonLabel(l, true);
 
@@ -92,14 +90,14 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     }
     {
         auto* g = new QHBoxLayout(gbNum);
-        g->addWidget(new QLabel("№", gbNum));
+        g->addWidget(CaptionLabel("№", gbNum));
         g->addWidget(lbNumZan);
         lbNumZan->setParent(gbNum);
         g->addSpacing(8);
-        g->addWidget(new QLabel("часы", gbNum));
+        g->addWidget(CaptionLabel("часы", gbNum));
         g->addWidget(seHour);
         g->addSpacing(8);
-        g->addWidget(new QLabel("Тип", gbNum));
+        g->addWidget(CaptionLabel("Тип", gbNum));
         g->addWidget(cbTypeZAn, 1);
     }
 
@@ -149,13 +147,12 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
                 cbPrep[k]->setCurrentIndex(own - 1);
             else
                 cbPrep[k]->setEditText(FromCp(Ras.PrepFIO(Up.Prep[k])));
-            g->addWidget(new QLabel(captions[k], gbPrep), k - 1, 0);
+            g->addWidget(CaptionLabel(captions[k], gbPrep), k - 1, 0);
             g->addWidget(cbPrep[k], k - 1, 1);
         }
     }
 
-    Label2 = new QLabel("Список возможных мест проведения данного занятия", this);
-    Label2->setObjectName("Label2");
+    Label2 = NewLabel("Label2", "Список возможных мест проведения данного занятия", this);
     Rooms = NewRoomChooser("Данное занятие  можно проводить только в этих аудиториях",
                            "Общий список аудиторий расписания", this);
     Rooms->sbUp->setToolTip("Поднять аудиторию ВВЕРХ - увеличить актуальность");
@@ -185,10 +182,10 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     }
 
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel("Группа:", this));
+    head->addWidget(CaptionLabel("Группа:", this));
     head->addWidget(lbGr);
     head->addSpacing(16);
-    head->addWidget(new QLabel("Предмет:", this));
+    head->addWidget(CaptionLabel("Предмет:", this));
     head->addWidget(lbPredmet, 1);
     auto* middle = new QHBoxLayout;
     auto* leftCol = new QVBoxLayout;

@@ -60,7 +60,6 @@ void TGridSearch::GoTo(const TFoundColumn& f) {
 // ---- the window's side ---------------------------------------------------------------
 
 void TfRas::BuildSearch() {
-    QMenu* edit = Menu("mEdit");
     auto* field = new QLineEdit(tbTools);
     field->setObjectName("edSearch");
     field->setPlaceholderText("Поиск группы, преподавателя, аудитории");
@@ -68,7 +67,6 @@ void TfRas::BuildSearch() {
     tbTools->addSeparator();
     tbTools->addWidget(field);
     auto* search = new TGridSearch(*this, field);
-    connect(NewAction(edit, "mSearch"), &QAction::triggered, search, [search] { search->Focus(); });
-    connect(NewAction(edit, "mSearchNext"), &QAction::triggered, search,
-            [search] { search->Next(); });
+    connect(Action("mSearch"), &QAction::triggered, search, [search] { search->Focus(); });
+    connect(Action("mSearchNext"), &QAction::triggered, search, [search] { search->Next(); });
 }

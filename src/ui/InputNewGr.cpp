@@ -32,15 +32,12 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setWindowTitle("ТАВРИЛО - Расписание - Создание новой группы");
     setModal(true);
 
-    Label1 = new QLabel("Введите название новой группы:", this);
-    Label1->setObjectName("Label1");
+    Label1 = NewLabel("Label1", "Введите название новой группы:", this);
     eGr = new QLineEdit(this);
     eGr->setObjectName("eGr");
     eGr->setMaxLength(7);
-    Label4 = new QLabel("( до 7 символов)", this);
-    Label4->setObjectName("Label4");
-    Label2 = new QLabel("Специальность новой группы:", this);
-    Label2->setObjectName("Label2");
+    Label4 = NewLabel("Label4", "( до 7 символов)", this);
+    Label2 = NewLabel("Label2", "Специальность новой группы:", this);
     cbSuz = new QComboBox(this);
     cbSuz->setObjectName("cbSuz");
     cbSuz->setEditable(true);
@@ -48,8 +45,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     cbSuz->lineEdit()->setMaxLength(30);
     cbYes = new QCheckBox("Наследовать учебный план     ", this);
     cbYes->setObjectName("cbYes");
-    lUp = new QLabel("Учебный план наследовать от:", this);
-    lUp->setObjectName("lUp");
+    lUp = NewLabel("lUp", "Учебный план наследовать от:", this);
     cbUp = new QComboBox(this);
     cbUp->setObjectName("cbUp");
     cbUp->setEditable(true);
@@ -104,7 +100,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     eGr->selectAll();
 
     connect(cbYes, &QCheckBox::toggled, this, [this] { SetInherit(); });
-    connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
+    OnClick(sbOk, [this] { Ok(); });
 }
 
 void TfInputNewGr::SetInherit() {

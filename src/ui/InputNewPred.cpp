@@ -38,7 +38,7 @@ QSpinBox* Spin(const QString& name, int min, int max, int value, QWidget* parent
 }
 
 QLabel* Named(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = CaptionLabel(text, parent);
     l->setObjectName(name);
     return l;
 }
@@ -162,32 +162,32 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     sbHelp = closing.Help;
 
     auto* head = new QGridLayout;
-    head->addWidget(new QLabel("Группа:", this), 0, 0);
+    head->addWidget(CaptionLabel("Группа:", this), 0, 0);
     head->addWidget(LGr, 0, 1);
-    head->addWidget(new QLabel("Специальность:", this), 0, 2);
+    head->addWidget(CaptionLabel("Специальность:", this), 0, 2);
     head->addWidget(LSuz, 0, 3);
     head->setColumnStretch(3, 1);
 
     auto* form = new QGridLayout;
     int r = 0;
-    form->addWidget(new QLabel("Название: ", this), r, 0);
+    form->addWidget(CaptionLabel("Название: ", this), r, 0);
     form->addWidget(eName, r++, 1, 1, 3);
-    form->addWidget(new QLabel("Сокращенное название для расписания: ", this), r, 0);
+    form->addWidget(CaptionLabel("Сокращенное название для расписания: ", this), r, 0);
     form->addWidget(eAlias, r++, 1);
-    form->addWidget(new QLabel("Всего часов:", this), r, 0);
+    form->addWidget(CaptionLabel("Всего часов:", this), r, 0);
     form->addWidget(seHour, r, 1);
     form->addWidget(sbOrder, r++, 2);
-    form->addWidget(new QLabel("Всего циклов периодичности:", this), r, 0);
+    form->addWidget(CaptionLabel("Всего циклов периодичности:", this), r, 0);
     form->addWidget(seNed, r++, 1);
-    form->addWidget(new QLabel("Общее количество занятий:", this), r, 0);
+    form->addWidget(CaptionLabel("Общее количество занятий:", this), r, 0);
     form->addWidget(lblAllZan, r++, 1);
-    form->addWidget(new QLabel("Кол-во занятий за 1 цикл периодичности:", this), r, 0);
+    form->addWidget(CaptionLabel("Кол-во занятий за 1 цикл периодичности:", this), r, 0);
     form->addWidget(lblZanPer, r++, 1);
-    form->addWidget(new QLabel("Кол-во часов  за 1 цикл периодичность:", this), r, 0);
+    form->addWidget(CaptionLabel("Кол-во часов  за 1 цикл периодичность:", this), r, 0);
     form->addWidget(lblHourPer, r++, 1);
-    form->addWidget(new QLabel("Типовая продолжительность занятия, час:", this), r, 0);
+    form->addWidget(CaptionLabel("Типовая продолжительность занятия, час:", this), r, 0);
     form->addWidget(seTypeHour, r++, 1);
-    form->addWidget(new QLabel("Основной вид занятий:", this), r, 0);
+    form->addWidget(CaptionLabel("Основной вид занятий:", this), r, 0);
     form->addWidget(cbTypeZan, r++, 1, 1, 3);
     form->addWidget(LPrep, r, 0);
     form->addWidget(cbPrep, r++, 1, 1, 3);
@@ -205,7 +205,7 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     for (QRadioButton* b : {rbGr, rbPt, rbPg})
         connect(b, &QRadioButton::toggled, this, [this] { Mode(); });
     connect(sbOrder, &QToolButton::clicked, this, [this] { Order(); });
-    connect(sbOk, &QPushButton::clicked, this, [this] { Guarded(Dlg, [this] { Ok(); }); });
+    OnClick(sbOk, [this] { Ok(); });
 
     eName->setFocus();
     eName->selectAll();

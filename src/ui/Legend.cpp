@@ -5,6 +5,8 @@
 #include "ui/Help.h"
 #include "ui/LegendSamples.h"
 #include "ui/Ras1.h"
+#include "ui/widgets/ButtonRow.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "view/GridFonts.h"
 #include "view/RaspGrid.h"
 
@@ -26,16 +28,14 @@
 namespace {
 
 QLabel* Picture(const char* name, const QImage& image, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
+    auto* l = NewLabel(name, QString(), parent);
     l->setPixmap(QPixmap::fromImage(image));
     l->setFixedSize(image.size());
     return l;
 }
 
 QLabel* Caption(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel* l = NewLabel(name, text, parent);
     l->setWordWrap(true);
     return l;
 }
@@ -49,7 +49,8 @@ void FrameCell(QPainter& p, const QSize& size) {
 
 } // namespace
 
-TfLegend::TfLegend(TDialogs& dialogs, QWidget* parent) : QDialog(parent) {
+TfLegend::TfLegend(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
+    : TRasDialog(ras, dialogs, parent) {
     setObjectName("fLegend");
     setWindowTitle("Условные обозначения");
     setModal(false);
@@ -63,18 +64,14 @@ TfLegend::TfLegend(TDialogs& dialogs, QWidget* parent) : QDialog(parent) {
     columns->setColumnStretch(0, 1);
     columns->setColumnStretch(1, 1);
 
-    auto* close = new QPushButton("Закрыть", this);
-    close->setObjectName("btClose");
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
+    // The legend stays open beside the window: its button closes it.
+    auto* buttons = new TButtonRow(this, Qt::Horizontal, Qt::AlignRight);
+    connect(buttons->Add("btClose", "Закрыть"), &QPushButton::clicked, this, &QDialog::close);
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(columns, 1);
-    lay->addLayout(buttons);
+    lay->addWidget(buttons);
     LoadFormPos(this);
-    InstallHelpKey(*this, dialogs, [this] { return objectName(); });
 }
 
 QImage TfLegend::CellPicture(const TLegendCell& cell) const {
@@ -179,14 +176,14 @@ QWidget* TfLegend::BuildAbout() {
 
 void TfLegend::hideEvent(QHideEvent* event) {
     SaveFormPos(this);
-    QDialog::hideEvent(event);
+    TRasDialog::hideEvent(event);
 }
 
 void InstallLegend(TfRas& win, QAction* item) {
     auto show = [&win] {
         auto* legend = win.findChild<TfLegend*>("fLegend", Qt::FindDirectChildrenOnly);
         if (!legend)
-            legend = new TfLegend(win.Dialogs(), &win);
+            legend = new TfLegend(win.R1(), win.Dialogs(), &win);
         legend->show();
         legend->raise();
         legend->activateWindow();

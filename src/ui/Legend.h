@@ -7,20 +7,20 @@
 // libraries. Opened from the help menu's "Условные обозначения" and from the
 // small button btLegend in the status bar.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 class QAction;
 class QImage;
-class TDialogs;
 class TfRas;
 struct TLegendCell;
 struct TLegendHint;
 
-class TfLegend : public QDialog {
+class TfLegend : public TRasDialog {
     Q_OBJECT
 public:
-    // F1 opens the guide's section of the legend through dialogs.
-    explicit TfLegend(TDialogs& dialogs, QWidget* parent = nullptr);
+    // F1 opens the guide's section of the legend through dialogs. The
+    // legend shows no document of its own; it is not modal.
+    TfLegend(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
 
     // The pictures as the legend draws them.
     QImage CellPicture(const TLegendCell& cell) const;

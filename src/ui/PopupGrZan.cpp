@@ -64,43 +64,26 @@ bool TeachesSubject(const TCellGr& c, const TPrepRec& p) {
 
 } // namespace
 
-void TfRas::BuildPopupGrZan() {
-    QMenu* m = NewPopup("pmGrZan");
-    QAction* direct = NewAction(m, "pmGrZan_Direct", "Фиксировать занятие во времени");
-    direct->setCheckable(true);
-    // The check mark has already turned over when the command runs, so it is
-    // the opposite of the mark the menu showed.
-    OnCommand(direct,
-              [this, direct] { Command::SetFixed(R1(), R1().CurZan, direct->isChecked()); });
-    OnCommand(NewAction(m, "pmGrZan_Del", "Удалить занятие из расписания"),
-              [this] { Command::Unplace(R1(), R1().CurZan); });
+// The check marks have already turned over when these commands run, so each
+// is the opposite of the mark the menu showed.
+void TfRas::FixLessonCommand() {
+    Command::SetFixed(R1(), R1().CurZan, Action("pmGrZan_Direct")->isChecked());
+}
 
-    QMenu* aud = NewMenu(m, "pmGrZan_DetAud", "Место проведения занятия");
-    OnCommand(NewAction(aud, "pmGrZan_DetAud_Clear", "Очистить"),
-              [this] { Command::ClearRoom(R1(), R1().CurZan); });
-    // The single-lesson rule, also for a lesson of a stream.
-    OnCommand(NewAction(aud, "pmGrZan_DetAud_Auto", "Автоматически"),
-              [this] { Command::AssignRoom(R1(), R1().CurZan); });
-    NewMenu(aud, "pmGrZan_DetAud_Pos", "Возможные");
-    NewMenu(aud, "pmGrZan_DetAud_All", "Все");
+void TfRas::ConductedLessonCommand() {
+    Command::SetConducted(R1(), R1().CurZan, Action("pmGrZan_History")->isChecked());
+}
 
-    QMenu* prep = NewMenu(m, "pmGrZan_DetPrep", "Преподаватель");
-    NewMenu(prep, "pmGrZan_DetPrep_All", "Все преподаватели");
-    NewMenu(prep, "pmGrZan_DetPrep_Pos", "Преподающие данный предмет");
+void TfRas::UnplaceLessonCommand() {
+    Command::Unplace(R1(), R1().CurZan);
+}
 
-    QAction* history = NewAction(m, "pmGrZan_History", "Отметка о проведении");
-    history->setCheckable(true);
-    OnCommand(history,
-              [this, history] { Command::SetConducted(R1(), R1().CurZan, history->isChecked()); });
+void TfRas::ClearLessonRoomCommand() {
+    Command::ClearRoom(R1(), R1().CurZan);
+}
 
-    // The buffer is worked by dragging; these items do nothing and say so by
-    // being disabled.
-    QMenu* buf = NewMenu(m, "pmBuf", "Буфер обмена");
-    NewAction(buf, "pmCopyZanToBuf", "Копировать занятие в буфер")->setEnabled(false);
-    NewAction(buf, "pmCutZanToBuf", "Удалить занятие в буфер")->setEnabled(false);
-    NewAction(buf, "pmChangBuf", "Обменять занятие с буфером")->setEnabled(false);
-
-    connect(m, &QMenu::aboutToShow, this, [this] { FillPopupGrZan(); });
+void TfRas::AssignLessonRoomCommand() {
+    Command::AssignRoom(R1(), R1().CurZan);
 }
 
 void TfRas::FillPopupGrZan() {
@@ -150,11 +133,8 @@ void TfRas::FillPopupGrZan() {
         }
     }
     Action("pmGrZan_Direct")->setChecked(c.Fix[1]);
-    for (const char* n :
-         {"pmGrZan_Direct", "pmGrZan_Del", "pmGrZan_DetPrep", "pmGrZan_DetAud", "pmGrZan_History"})
-        Action(n)->setEnabled(lesson);
-    Action("pmGrZan_DetAud_Clear")->setEnabled(!c.Aud[1].Empty());
     Action("pmGrZan_History")->setChecked(c.History[1]);
+    EnableCommands(TWhenSubject::Lesson);
 }
 
 void TfRas::SetAudZan(const TStr<10>& room) {

@@ -76,15 +76,13 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     BuildToolBar();
     BuildPopups();
     BuildStatusBar();
+    HookMenus();
     BuildProblemsPanel();
-    for (const QString& name : Unwired) {
-        if (QAction* a = Action(name))
-            a->setEnabled(false);
-    }
 
     // The mouse work on the grid (popup menus, drag and drop) hooks in here too.
     GridOnDoubleClick(GridWidget, this, [this] { Guarded(Dialogs(), [this] { RefreshInfo(); }); });
     BuildMouseWork();
+    ConnectTableCommands();
     WireSourceEditors();
     WireCurriculumEditors(*this);
     (new TPrintCommands(*this))->SetPassportSource(std::make_unique<TDbPassportSource>(*this));
@@ -322,19 +320,6 @@ void TfRas::SetHistoryCommand() {
     TfrmQuSetHistory dlg(*Ras, Dialogs(), this);
     Dialogs().Exec(dlg);
     RequestRefresh();
-}
-
-void TfRas::WireCommand(const QStringList& actionNames, const std::function<void()>& handler) {
-    for (const QString& name : actionNames) {
-        ActionDef(name); // a name outside the table raises
-        QAction* a = Action(name);
-        if (!a)
-            throw std::invalid_argument("the action " + name.toStdString() + " is not built");
-        Wired.insert(name);
-        Unwired.remove(name);
-        a->setEnabled(true);
-        OnCommand(a, handler);
-    }
 }
 
 // ---- host ----------------------------------------------------------------------------

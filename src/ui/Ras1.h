@@ -11,6 +11,7 @@
 #include "engine/Placement.h"
 #include "model/RaspHost.h"
 #include "model/Raspisaniy.h"
+#include "ui/ActionTable.h"
 #include "ui/Dialogs.h"
 
 #include <QHash>
@@ -117,16 +118,18 @@ public:
     void Terminate();
     bool Terminating() const { return TerminateAsked; }
 
-    // Commands whose dialogs are built elsewhere are present but disabled until
-    // they are wired here; the handler then runs under the error handler and
-    // is followed by setAll. One handler may serve several actions (a menu item
-    // and its tool button).
+    // Commands whose dialogs are built elsewhere (TSource::Module in the action
+    // table) are present but disabled until they are wired here; the handler
+    // then runs under the error handler and is followed by setAll. Any object
+    // name of a command names it (its menu item, tool button or popup item);
+    // the handler is connected once to each QAction of every command named.
     // A name outside the action table raises std::invalid_argument.
     void WireCommand(const QStringList& actionNames, const std::function<void()>& handler);
     // Connects the command of one action of the table (a command followed by
     // setAll); a name outside the table raises std::invalid_argument.
     void Bind(const QString& name, std::function<void()> command);
-    bool IsWired(const QString& actionName) const { return Wired.contains(actionName); }
+    // Whether the command of a name has been wired by WireCommand.
+    bool IsWired(const QString& actionName) const;
     // The curriculum editor opened by the items of the mSetUP submenu; they are
     // disabled while it is not set. CurZan names the group when it runs.
     std::function<void()> SetUpEditor;
@@ -211,37 +214,61 @@ private:
     // now (a load the user cancelled leaves the list alone).
     void NoteRecentFile(const QString& path);
     void BuildInfoPanel();
+
+    // ---- the commands of the action table (ActionTable.h, Ras1Menus.cpp) -----------
+    // The table's handlers are written in it, as lambdas of this friend.
+    friend const std::vector<TActionDef>& ActionTable();
+    // The menu bar, the tool bar and the popups, each from its layout.
     void BuildMenus();
-    void BuildFileMenu();
-    void BuildEditMenu();
-    void BuildViewMenu();
-    void BuildBeginDataMenu();
-    void BuildSettingsMenu();
     void BuildToolBar();
     void BuildPopups();
+    // The builders of the menus' own items: zoom, colours, the legend, the
+    // recent files, the group submenus filled when their menu opens.
+    void HookMenus();
+    // Fills menu from its layout, submenus included.
+    void FillMenu(QMenu* menu, const QString& layoutName);
+    // The entry of a layout in menu: a command, a popup item or a submenu.
+    void AddMenuEntry(QMenu* menu, const QString& name);
+    QMenu* NewMenu(QMenu* parent, const TActionDef& def);
+    QMenu* NewPopup(const QString& name);
+    // The command's one QAction, made at its first place.
+    QAction* CommandAction(const TActionDef& def);
+    // The QActions that run a command: its own and those of its popup items
+    // shown under their own captions.
+    QList<QAction*> CommandActions(const TActionDef& def) const;
+    // Connects the table's handlers, and disables what waits for a module.
+    void ConnectTableCommands();
+    // The one loop of enabling: every command whose condition needs the
+    // subject's facts gets its state.
+    void EnableCommands(TWhenSubject subject);
+    bool Holds(TWhen when) const;
+    void SetCommandEnabled(const TActionDef& def, bool state);
+    bool IsWired(const TActionDef& def) const;
     void BuildStatusBar();
     // The search field and its items (GridSearch.cpp).
     void BuildSearch();
-    // The popups pmGr0, pmPrep0, pmAud0, pmGrZan and the mouse and drag hooks.
+    // The mouse and drag hooks of the grid.
     void BuildMouseWork();
-    QMenu* NewPopup(const QString& name);
-    QAction* NewPending(QMenu* menu, const QString& name, const QString& caption);
-    void BuildPopupGr0();
-    void BuildPopupPrep0();
-    void BuildPopupGrZan();
     // The commands of the hour grid, teachers, categories, rooms and lesson types editors.
     void WireSourceEditors();
+    // The lesson popup's room and teacher lists, its check marks and its
+    // enabled items, when it opens (PopupGrZan.cpp).
     void FillPopupGrZan();
+    // The commands of the column headers' popups on their group (CurZan) or
+    // teacher (CurPrep) (PopupHeaders.cpp).
+    void DeleteGroupCommand();
+    void GroupCurriculumCommand();
+    void OptimizeColumnGroupCommand();
+    void AssignColumnGroupRoomsCommand();
+    void ClearColumnGroupCommand();
+    void DeleteColumnTeacherCommand();
+    // The commands of the lesson popup on the clicked lesson CurZan (PopupGrZan.cpp).
+    void FixLessonCommand();
+    void UnplaceLessonCommand();
+    void ClearLessonRoomCommand();
+    void AssignLessonRoomCommand();
+    void ConductedLessonCommand();
 
-    // Menus, items and tool buttons are made from the action table
-    // (ActionTable.h) by name; a name outside the table raises. The forms
-    // with a caption or hint check it against the table.
-    QAction* NewAction(QMenu* menu, const QString& name);
-    QAction* NewAction(QMenu* menu, const QString& name, const QString& caption);
-    QMenu* NewMenu(QMenu* parent, const QString& name);
-    QMenu* NewMenu(QMenu* parent, const QString& name, const QString& caption);
-    QAction* NewButton(const QString& name);
-    QAction* NewButton(const QString& name, const QString& hint, const QString& glyph);
     // Connects an action to a command that runs under the error handler; the
     // window refreshes once afterwards when the command changed something.
     void OnTriggered(QAction* action, std::function<void()> command);
@@ -252,10 +279,9 @@ private:
     void RunCommand(const std::function<void()>& command, bool refresh);
     // setAll now, or at the end of the running command.
     void RequestRefresh();
-    // The undo and redo items and buttons: captions with the step's name,
-    // enabled when there is a step (Ras1Undo.cpp).
+    // The captions of the undo and redo items and buttons name the step they
+    // take back or make again (Ras1Undo.cpp).
     void RefreshUndo();
-    void Enable(const QString& name, bool state);
 
     void ShowBeginWork(bool atStart);
     void SetViewCommand(int mode);
@@ -315,10 +341,11 @@ private:
     TDragRouter* BufDragRouter = nullptr;
     TProblemsPanel* ProblemsDock = nullptr;
 
+    // Every object name of the table's places, to its QAction.
     QHash<QString, QAction*> Actions;
     QHash<QString, QMenu*> Menus;
+    // The commands a module has wired, by their names.
     QSet<QString> Wired;
-    QSet<QString> Unwired;
     std::vector<QProgressBar*> ProgressBars;
     std::unique_ptr<TLongRun> Run;
     std::unique_ptr<TScheduleLock> Lock;

@@ -1,11 +1,10 @@
 // The main window's menu bar, tool bar, popup menus, status bar and
 // information panel, and the connection of each command to its handler.
 
+#include "engine/Occupancy.h"
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
 #include "ui/CellColours.h"
-#include "ui/Commands.h"
-#include "ui/Help.h"
 #include "ui/Icons.h"
 #include "ui/Legend.h"
 #include "ui/Ras1.h"
@@ -110,29 +109,36 @@ QMenu* TfRas::Menu(const QString& name) const {
     return Menus.value(name, nullptr);
 }
 
-QAction* TfRas::NewAction(QMenu* menu, const QString& name) {
-    const TActionDef& d = ActionDef(name);
-    auto* a = new QAction(QString::fromUtf8(d.Caption), this);
+// ---- building from the table ------------------------------------------------------
+
+QAction* TfRas::CommandAction(const TActionDef& def) {
+    const QString name = QString::fromUtf8(def.Name);
+    if (QAction* a = Action(name))
+        return a;
+    auto* a = new QAction(QString::fromUtf8(def.Caption), this);
     a->setObjectName(name);
-    a->setCheckable(d.Checkable);
-    if (*d.Shortcut)
-        a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(d.Shortcut)));
-    menu->addAction(a);
+    a->setCheckable(def.Checkable);
+    if (*def.Shortcut)
+        a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(def.Shortcut)));
     Actions.insert(name, a);
+    if (*def.Button) {
+        const QString glyph = QString::fromUtf8(def.Glyph);
+        static const QColor colours[] = {QColor(60, 110, 180), QColor(70, 140, 90),
+                                         QColor(170, 110, 40), QColor(140, 70, 140)};
+        a->setIcon(GlyphIcon(glyph, colours[qHash(glyph) % 4]));
+        // The icon is the tool button's; the menu item shows its caption alone.
+        a->setIconVisibleInMenu(false);
+        // The hint is shown over the button only: as a status tip it would
+        // hide the status bar's panels while the mouse rests on the button.
+        a->setToolTip(QString::fromUtf8(def.Hint));
+        Actions.insert(QString::fromUtf8(def.Button), a);
+    }
     return a;
 }
 
-QAction* TfRas::NewAction(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* a = NewAction(menu, name);
-    if (a->text() != caption)
-        throw std::invalid_argument("the caption of " + name.toStdString() +
-                                    " differs from the action table");
-    return a;
-}
-
-QMenu* TfRas::NewMenu(QMenu* parent, const QString& name) {
-    const TActionDef& d = ActionDef(name);
-    auto* m = new QMenu(QString::fromUtf8(d.Caption), this);
+QMenu* TfRas::NewMenu(QMenu* parent, const TActionDef& def) {
+    const QString name = QString::fromUtf8(def.Name);
+    auto* m = new QMenu(QString::fromUtf8(def.Caption), this);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     if (parent)
@@ -141,40 +147,85 @@ QMenu* TfRas::NewMenu(QMenu* parent, const QString& name) {
         menuBar()->addMenu(m);
     Menus.insert(name, m);
     Actions.insert(name, m->menuAction());
+    if (MenuLayout(name))
+        FillMenu(m, name);
     return m;
 }
 
-QMenu* TfRas::NewMenu(QMenu* parent, const QString& name, const QString& caption) {
-    QMenu* m = NewMenu(parent, name);
-    if (m->title() != caption)
-        throw std::invalid_argument("the caption of " + name.toStdString() +
-                                    " differs from the action table");
+QMenu* TfRas::NewPopup(const QString& name) {
+    auto* m = new QMenu(this);
+    m->setObjectName(name);
+    Menus.insert(name, m);
+    FillMenu(m, name);
     return m;
 }
 
-QAction* TfRas::NewButton(const QString& name) {
-    const TActionDef& d = ActionDef(name);
-    const QString glyph = QString::fromUtf8(d.Glyph);
-    static const QColor colours[] = {QColor(60, 110, 180), QColor(70, 140, 90),
-                                     QColor(170, 110, 40), QColor(140, 70, 140)};
-    const QColor c = colours[qHash(glyph) % 4];
-    QAction* a = tbTools->addAction(GlyphIcon(glyph, c), QString());
-    a->setObjectName(name);
-    // The hint is shown over the button only: as a status tip it would hide
-    // the status bar's panels while the mouse rests on the button.
-    a->setToolTip(QString::fromUtf8(d.Hint));
-    if (QWidget* w = tbTools->widgetForAction(a))
-        w->setObjectName(name);
-    Actions.insert(name, a);
-    return a;
+void TfRas::FillMenu(QMenu* menu, const QString& layoutName) {
+    const TMenuLayout* layout = MenuLayout(layoutName);
+    if (!layout)
+        throw std::invalid_argument("no layout named " + layoutName.toStdString());
+    for (const char* entry : layout->Entries)
+        AddMenuEntry(menu, QString::fromUtf8(entry));
 }
 
-QAction* TfRas::NewButton(const QString& name, const QString& hint, const QString& glyph) {
-    QAction* a = NewButton(name);
-    if (a->toolTip() != hint || QString::fromUtf8(ActionDef(name).Glyph) != glyph)
-        throw std::invalid_argument("the hint of " + name.toStdString() +
-                                    " differs from the action table");
-    return a;
+void TfRas::AddMenuEntry(QMenu* menu, const QString& name) {
+    if (name == "-") {
+        menu->addSeparator();
+        return;
+    }
+    const TActionDef& def = ActionDef(name);
+    if (def.Menu) {
+        NewMenu(menu, def);
+        return;
+    }
+    // A popup item with its own caption is a QAction of its own, run and
+    // enabled with its command.
+    for (const TPopupItem& item : def.PopupItems) {
+        if (name != QLatin1String(item.Name))
+            continue;
+        auto* a = new QAction(QString::fromUtf8(item.Caption), this);
+        a->setObjectName(name);
+        menu->addAction(a);
+        Actions.insert(name, a);
+        return;
+    }
+    menu->addAction(CommandAction(def));
+}
+
+QList<QAction*> TfRas::CommandActions(const TActionDef& def) const {
+    QList<QAction*> out;
+    if (QAction* a = Action(QString::fromUtf8(def.Name)))
+        out << a;
+    for (const TPopupItem& item : def.PopupItems)
+        if (QAction* a = Action(QString::fromUtf8(item.Name)))
+            out << a;
+    return out;
+}
+
+void TfRas::ConnectTableCommands() {
+    for (const TActionDef& def : ActionTable()) {
+        if (def.Source == TSource::Table) {
+            const auto handler = def.Handler;
+            for (QAction* a : CommandActions(def)) {
+                std::function<void()> run = [this, handler] { handler(*this); };
+                if (def.AlwaysRefresh)
+                    OnCommand(a, std::move(run));
+                else
+                    OnTriggered(a, std::move(run));
+            }
+        }
+        if (def.When == TWhen::Never || def.Source == TSource::Module)
+            SetCommandEnabled(def, false);
+    }
+}
+
+bool TfRas::IsWired(const QString& actionName) const {
+    return HasActionDef(actionName) &&
+           Wired.contains(QString::fromUtf8(ActionDef(actionName).Name));
+}
+
+bool TfRas::IsWired(const TActionDef& def) const {
+    return def.Source != TSource::Module || Wired.contains(QString::fromUtf8(def.Name));
 }
 
 void TfRas::Bind(const QString& name, std::function<void()> command) {
@@ -185,6 +236,24 @@ void TfRas::Bind(const QString& name, std::function<void()> command) {
     OnCommand(a, std::move(command));
 }
 
+void TfRas::WireCommand(const QStringList& actionNames, const std::function<void()>& handler) {
+    QSet<QString> done;
+    for (const QString& name : actionNames) {
+        const TActionDef& def = ActionDef(name); // a name outside the table raises
+        const QString command = QString::fromUtf8(def.Name);
+        if (!Action(name))
+            throw std::invalid_argument("the action " + name.toStdString() + " is not built");
+        if (done.contains(command))
+            continue;
+        done.insert(command);
+        Wired.insert(command);
+        for (QAction* a : CommandActions(def)) {
+            a->setEnabled(true);
+            OnCommand(a, handler);
+        }
+    }
+}
+
 void TfRas::OnTriggered(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this,
             [this, command = std::move(command)] { RunCommand(command, false); });
@@ -193,6 +262,69 @@ void TfRas::OnTriggered(QAction* action, std::function<void()> command) {
 void TfRas::OnCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this,
             [this, command = std::move(command)] { RunCommand(command, true); });
+}
+
+// ---- enabling -----------------------------------------------------------------------
+
+void TfRas::EnableCommands(TWhenSubject subject) {
+    for (const TActionDef& def : ActionTable())
+        if (SubjectOf(def.When) == subject)
+            SetCommandEnabled(def, IsWired(def) && Holds(def.When));
+}
+
+void TfRas::SetCommandEnabled(const TActionDef& def, bool state) {
+    for (QAction* a : CommandActions(def))
+        a->setEnabled(state);
+    if (!def.Menu)
+        return;
+    if (QMenu* m = Menu(QString::fromUtf8(def.Name)))
+        m->setEnabled(state);
+    if (*def.Button)
+        if (auto* b = findChild<QWidget*>(QString::fromUtf8(def.Button)))
+            b->setEnabled(state);
+}
+
+bool TfRas::Holds(TWhen when) const {
+    const TRaspisaniy& ras = *Ras;
+    const bool work = ras.ZanCount() > 0 && ras.PrepCount > 0;
+    switch (when) {
+    case TWhen::Always:
+        return true;
+    case TWhen::Never:
+        return false;
+    case TWhen::Work:
+        return work;
+    case TWhen::WorkWithRooms:
+        return work && ras.AudCount > 0;
+    case TWhen::Print: {
+        // Printing needs lessons, and at least one report to print.
+        bool anyReport = false;
+        for (QAction* a : Menu("mPrn")->actions())
+            anyReport = anyReport || IsWired(a->objectName());
+        return ras.ZanCount() > 0 && anyReport;
+    }
+    case TWhen::Groups:
+        return ras.GrCount > 0;
+    case TWhen::GroupsToShow:
+        return ras.ViewMode != 0 && ras.GrCount > 0;
+    case TWhen::TeachersToShow:
+        return ras.ViewMode != 1 && ras.PrepCount > 0;
+    case TWhen::RoomsToShow:
+        return ras.ViewMode != 2 && ras.AudCount > 0;
+    case TWhen::CanUndo:
+        return ras.CanUndo();
+    case TWhen::CanRedo:
+        return ras.CanRedo();
+    case TWhen::CurriculumEditor:
+        return static_cast<bool>(SetUpEditor);
+    case TWhen::GroupRoomLeft:
+        return ras.GrCount < MaxGr;
+    case TWhen::Lesson:
+        return !GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time).Pred.Empty();
+    case TWhen::LessonRoom:
+        return !GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time).Aud[1].Empty();
+    }
+    return false;
 }
 
 // ---- information panel -----------------------------------------------------------
@@ -264,145 +396,34 @@ void TfRas::BuildInfoPanel() {
 
 void TfRas::BuildMenus() {
     menuBar()->setObjectName("mmGlobal");
-    BuildFileMenu();
-    BuildEditMenu();
-    BuildViewMenu();
-    BuildBeginDataMenu();
-    BuildSettingsMenu();
-    QMenu* help = NewMenu(nullptr, "N16");
-    NewAction(help, "N17")->setEnabled(false);
-    NewAction(help, "N18")->setEnabled(false);
-    NewAction(help, "N19")->setEnabled(false);
-    OnTriggered(NewAction(help, "mGuide"), [this] { ShowHelp(Dialogs(), HelpSection()); });
-    InstallLegend(*this, NewAction(help, "mLegend"));
+    for (const char* name : MenuLayout("mmGlobal")->Entries)
+        NewMenu(nullptr, ActionDef(QString::fromUtf8(name)));
 }
 
-void TfRas::BuildFileMenu() {
-    QMenu* file = NewMenu(nullptr, "mFile");
-    QAction* a = NewAction(file, "mNew");
-    OnTriggered(a, [this] { NewCommand(); });
-    a = NewAction(file, "mOpen");
-    OnTriggered(a, [this] { OpenCommand(); });
-    a = NewAction(file, "mSaveOldFile");
-    OnTriggered(a, [this] { SaveCommand(); });
-    a = NewAction(file, "mSaveNewFile");
-    OnTriggered(a, [this] { SaveAsCommand(); });
-
-    QMenu* prn = NewMenu(file, "mPrn");
-    NewAction(prn, "mPrnRasPrepAll");
-    NewAction(prn, "mPrnRasPrep");
-    NewAction(prn, "mPrnRasGrAll");
-    NewAction(prn, "mPrnGr");
-    NewAction(prn, "mPrnRasAud");
-    NewAction(prn, "mPrnRasAudAll");
-    NewAction(prn, "mNagrPrep");
-    NewAction(prn, "mNagPrep");
-    NewAction(prn, "mNagrGr");
-
-    // The same reports as spreadsheets.
-    QMenu* xlsx = NewMenu(file, "mExportXlsx");
-    for (const char* name : {"mExportXlsxRasPrepAll", "mExportXlsxRasPrep", "mExportXlsxRasGrAll",
-                             "mExportXlsxGr", "mExportXlsxRasAud", "mExportXlsxRasAudAll",
-                             "mExportXlsxNagrPrep", "mExportXlsxNagPrep", "mExportXlsxNagrGr"})
-        NewAction(xlsx, name);
-
-    // The recent files stand just above "Выход", as in most programs.
-    NewMenu(file, "mRecentFiles");
+void TfRas::HookMenus() {
+    auto* grid = qobject_cast<TRaspGrid*>(GridWidget);
+    InstallGridZoom(*grid, Action("mZoomIn"), Action("mZoomOut"), Action("mZoomReset"));
+    InstallCellColouring(*grid, Action("mColorNone"), Action("mColorPred"), Action("mColorPrep"));
+    InstallLegend(*this, Action("mLegend"));
     RefreshRecentMenu();
 
-    a = NewAction(file, "mExit");
-    OnTriggered(a, [this] { close(); });
-}
-
-void TfRas::BuildEditMenu() {
-    QMenu* edit = NewMenu(nullptr, "mEdit");
-    // Undo and redo come first; their captions name the step (RefreshUndo).
-    OnCommand(NewAction(edit, "mUndo"), [this] { Command::Undo(R1()); });
-    OnCommand(NewAction(edit, "mRedo"), [this] { Command::Redo(R1()); });
-    edit->addSeparator();
-    QMenu* optGr = NewMenu(edit, "mOptimRasGr");
-    QMenu* audGr = NewMenu(edit, "mOptimAudGr");
-    OnTriggered(NewAction(edit, "mOptimRasAll"), [this] { OptimizeAllCommand(); });
-    OnTriggered(NewAction(edit, "mOptimRasGlobal"), [this] { OptimizeGlobalCommand(); });
-    OnTriggered(NewAction(edit, "mImproveRas"), [this] { ImproveCommand(); });
-    NewAction(edit, "mEditNagr");
-    OnTriggered(NewAction(edit, "mClearBuf"), [this] { ClearBufCommand(); });
-    OnTriggered(NewAction(edit, "mSetHistory"), [this] { SetHistoryCommand(); });
-
-    connect(edit, &QMenu::aboutToShow, this, [this, optGr, audGr] {
+    QMenu* optGr = Menu("mOptimRasGr");
+    QMenu* audGr = Menu("mOptimAudGr");
+    connect(Menu("mEdit"), &QMenu::aboutToShow, this, [this, optGr, audGr] {
         const bool any = R1().GrCount > 0;
         RebuildGroupMenu(
             optGr, [this](const QString& g) { OptimizeGroupCommand(g); }, any);
         RebuildGroupMenu(
             audGr, [this](const QString& g) { AssignRoomsGroupCommand(g); }, any);
     });
-}
-
-void TfRas::BuildViewMenu() {
-    QMenu* view = NewMenu(nullptr, "N3");
-    const char* const modes[] = {"mViewGroup", "mViewPrep", "mViewAud"};
-    for (int m = 0; m < 3; ++m) {
-        QAction* a = NewAction(view, modes[m]);
-        OnTriggered(a, [this, m] { SetViewCommand(m); });
-    }
-    view->addSeparator();
-    QAction* a = NewAction(view, "mViewSbRas");
-    OnTriggered(a, [this] { ToggleVisible(sbRas); });
-    a = NewAction(view, "mViewTools");
-    OnTriggered(a, [this] { ToggleVisible(tbTools); });
-    a = NewAction(view, "mViewGbEdit");
-    OnTriggered(a, [this] { ToggleVisible(GBEdit); });
-    a = NewAction(view, "mViewDetail");
-    OnTriggered(a, [this] {
-        R1().ShowDetails = !R1().ShowDetails;
-        setAll();
-    });
-    NewAction(view, "mViewProblems"); // wired by BuildProblemsPanel
-    // Read by the drag hints when a drag enters a column; off by default.
-    NewAction(view, "mDropHintColumn");
-
-    view->addSeparator();
-    InstallGridZoom(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(view, "mZoomIn"),
-                    NewAction(view, "mZoomOut"), NewAction(view, "mZoomReset"));
-    QMenu* colours = NewMenu(view, "mColorZan");
-    InstallCellColouring(*qobject_cast<TRaspGrid*>(GridWidget), NewAction(colours, "mColorNone"),
-                         NewAction(colours, "mColorPred"), NewAction(colours, "mColorPrep"));
-}
-
-void TfRas::BuildBeginDataMenu() {
-    QMenu* data = NewMenu(nullptr, "mBeginData");
-    NewAction(data, "mSetPreps");
-    NewAction(data, "mSetAud");
-    NewAction(data, "mSetGroups");
-    QMenu* up = NewMenu(data, "mSetUP");
-    NewAction(data, "mSetPotoks");
-    NewAction(data, "mSetSetka");
-    NewAction(data, "mSetTZ");
-    NewAction(data, "mSetKat");
-    connect(data, &QMenu::aboutToShow, this, [this, up] {
+    QMenu* up = Menu("mSetUP");
+    connect(Menu("mBeginData"), &QMenu::aboutToShow, this, [this, up] {
         RebuildGroupMenu(
             up, [this](const QString& g) { SetUpGroupCommand(g); }, R1().GrCount > 0);
         // The items open the curriculum editor; without it they stay disabled.
         for (QAction* a : up->actions())
             a->setEnabled(static_cast<bool>(SetUpEditor));
     });
-}
-
-void TfRas::BuildSettingsMenu() {
-    QMenu* nastr = NewMenu(nullptr, "mNastr");
-    QMenu* hand = NewMenu(nastr, "mHandEdit");
-    QAction* a = NewAction(hand, "mPlusPg");
-    OnCommand(a, [] {});
-    QMenu* levels = NewMenu(hand, "mLevelErrore");
-    const char* const items[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
-                                 "mNoAHDay", "mNoAHNed", "mErNoControl"};
-    for (int i = 0; i < 6; ++i) {
-        a = NewAction(levels, items[i]);
-        OnTriggered(a, [this, i] { ErrorLevelClicked(i); });
-    }
-    QMenu* autoEdit = NewMenu(nastr, "mAutoEdit");
-    a = NewAction(autoEdit, "mPlusPgAuto");
-    OnCommand(a, [] {});
 }
 
 void TfRas::RebuildGroupMenu(QMenu* menu, const std::function<void(const QString&)>& command,
@@ -432,72 +453,42 @@ void TfRas::BuildToolBar() {
     tbTools->setIconSize(QSize(20, 20));
     tbTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    for (int m = 0; m < 3; ++m) {
-        static const char* const b[] = {"btRezGroup", "btRezPrep", "btRezAud"};
-        OnTriggered(NewButton(b[m]), [this, m] { SetViewCommand(m); });
+    // Each button shows its command's QAction, the one of its menu item; the
+    // tool bar's entry carries the button's name.
+    for (const char* entry : MenuLayout("tbTools")->Entries) {
+        const QString name = QString::fromUtf8(entry);
+        if (name == "-") {
+            tbTools->addSeparator();
+            continue;
+        }
+        const TActionDef& def = ActionDef(name);
+        auto* b = new QToolButton(tbTools);
+        b->setObjectName(name);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(tbTools->iconSize());
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        if (def.Menu) {
+            // A menu's button drops the menu down and follows its enabled
+            // state; it is the button alone that carries the name.
+            b->setToolTip(QString::fromUtf8(def.Hint));
+            b->setIcon(GlyphIcon(QString::fromUtf8(def.Glyph), QColor(90, 90, 90)));
+            b->setMenu(Menu(QString::fromUtf8(def.Name)));
+            b->setPopupMode(QToolButton::InstantPopup);
+            tbTools->addWidget(b);
+        } else {
+            b->setDefaultAction(CommandAction(def));
+            tbTools->addWidget(b)->setObjectName(name);
+        }
     }
-    tbTools->addSeparator();
-    OnTriggered(NewButton("btExit"), [this] { close(); });
-    OnTriggered(NewButton("btNewRas"), [this] { NewCommand(); });
-    OnTriggered(NewButton("btSaveRas"), [this] { SaveCommand(); });
-    OnTriggered(NewButton("btOpenRas"), [this] { OpenCommand(); });
-    tbTools->addSeparator();
-    OnCommand(NewButton("btUndo"), [this] { Command::Undo(R1()); });
-    OnCommand(NewButton("btRedo"), [this] { Command::Redo(R1()); });
-    tbTools->addSeparator();
-    NewButton("btSetPreps");
-    NewButton("btSetAud");
-    NewButton("btSetGroups");
-    NewButton("btSetPotoks");
-    NewButton("btSetSetka");
-    NewButton("btSetTZ");
-    NewButton("btSetKat");
-    tbTools->addSeparator();
-    OnTriggered(NewButton("btOptimGlobal"), [this] { OptimizeGlobalCommand(); });
-    OnTriggered(NewButton("btOptimRasAll"), [this] { OptimizeAllCommand(); });
-    OnTriggered(NewButton("btImproveRas"), [this] { ImproveCommand(); });
-    NewButton("btEditNagr");
-    NewButton("btRaspNagr");
-    tbTools->addSeparator();
-    OnTriggered(NewButton("ToolButton5"), [this] { ClearBufCommand(); });
-    tbTools->addSeparator();
-
-    // "Печать" drops down the print submenu and follows its enabled state.
-    QMenu* prn = Menu("mPrn");
-    auto* print = new QToolButton(tbTools);
-    print->setObjectName("ToolButton2");
-    print->setToolTip("Печать");
-    print->setIcon(GlyphIcon("Пч", QColor(90, 90, 90)));
-    print->setMenu(prn);
-    print->setPopupMode(QToolButton::InstantPopup);
-    tbTools->addWidget(print);
 }
 
 // ---- popup menus -----------------------------------------------------------------
 
 void TfRas::BuildPopups() {
-    auto popup = [this](const QString& name) {
-        auto* m = new QMenu(this);
-        m->setObjectName(name);
-        Menus.insert(name, m);
-        return m;
-    };
-    QMenu* pm00 = popup("pm00");
-    const char* const views[] = {"pm00_ViewGr", "pm00_ViewPrep", "pm00_ViewAud"};
-    for (int m = 0; m < 3; ++m)
-        OnTriggered(NewAction(pm00, views[m]), [this, m] { SetViewCommand(m); });
-
-    QMenu* data = popup("pmBeginData");
-    NewAction(data, "pmBeginData_Gr");
-    NewAction(data, "pmBeginData_Prep");
-    NewAction(data, "pmBeginData_Aud");
-    NewAction(data, "pmBeginData_Setka");
-    NewAction(data, "pmBeginData_Potok");
-    NewAction(data, "pmBeginData_Kat");
-    NewAction(data, "pmBeginData_TZ");
-
-    QMenu* setka = popup("pmSetka");
-    NewAction(setka, "pmSetka_Edit");
+    for (const char* name :
+         {"pm00", "pmBeginData", "pmSetka", "pmGr0", "pmPrep0", "pmAud0", "pmGrZan"})
+        NewPopup(QString::fromUtf8(name));
 }
 
 // ---- status bar --------------------------------------------------------------------

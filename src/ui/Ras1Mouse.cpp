@@ -40,10 +40,10 @@ void ShowHitDiagnostics(QWidget& win, const TGridHitDiag& d) {
 } // namespace
 
 void TfRas::BuildMouseWork() {
-    BuildPopupGr0();
-    BuildPopupPrep0();
-    NewPopup("pmAud0");
-    BuildPopupGrZan();
+    // The popups' items are enabled for the group or lesson they open on.
+    connect(Menu("pmGr0"), &QMenu::aboutToShow, this,
+            [this] { EnableCommands(TWhenSubject::GroupColumn); });
+    connect(Menu("pmGrZan"), &QMenu::aboutToShow, this, [this] { FillPopupGrZan(); });
 
     TRaspGrid& g = GridOf(GridWidget);
     connect(&g, &TRaspGrid::MouseDown, this,
@@ -55,20 +55,6 @@ void TfRas::BuildMouseWork() {
     BuildSearch();
     GridDragRouter = new TDragRouter(*this, g.viewport(), TDragFrom::Grid);
     BufDragRouter = new TDragRouter(*this, mBuf->viewport(), TDragFrom::Buf);
-}
-
-QMenu* TfRas::NewPopup(const QString& name) {
-    auto* m = new QMenu(this);
-    m->setObjectName(name);
-    Menus.insert(name, m);
-    return m;
-}
-
-QAction* TfRas::NewPending(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* a = NewAction(menu, name, caption);
-    Unwired.insert(name);
-    a->setEnabled(false);
-    return a;
 }
 
 void TfRas::ShowPopup(QMenu* menu, const QPoint& globalPos) {

@@ -57,11 +57,6 @@ QColor MenuColour() {
 
 } // namespace
 
-void TfRas::Enable(const QString& name, bool state) {
-    if (QAction* a = Action(name))
-        a->setEnabled(state && !Unwired.contains(name));
-}
-
 void TfRas::setAll() {
     // Reading the document for the panels can change it (the curriculum tree
     // brings the stream teachers up to date), and the change asks for a
@@ -99,27 +94,8 @@ void TfRas::FillWindow() {
     Action("mViewDetail")->setChecked(ras.ShowDetails);
     Action("mViewProblems")->setChecked(!ProblemsDock->isHidden());
 
-    // 2. enabled states
-    const bool work = ras.ZanCount() > 0 && ras.PrepCount > 0;
-    for (const char* n :
-         {"mEditNagr", "btEditNagr", "btRaspNagr", "mOptimRasGr", "mOptimRasAll", "btOptimRasAll",
-          "mOptimRasGlobal", "btOptimGlobal", "mImproveRas", "btImproveRas"})
-        Enable(n, work);
-    Enable("mOptimAudGr", work && ras.AudCount > 0);
-    Menu("mOptimRasGr")->setEnabled(Action("mOptimRasGr")->isEnabled());
-    Menu("mOptimAudGr")->setEnabled(Action("mOptimAudGr")->isEnabled());
-    // Printing needs lessons, and at least one report to print.
-    bool anyReport = false;
-    for (QAction* a : Menu("mPrn")->actions())
-        anyReport = anyReport || IsWired(a->objectName());
-    const bool prn = ras.ZanCount() > 0 && anyReport;
-    Action("mPrn")->setEnabled(prn);
-    Menu("mPrn")->setEnabled(prn);
-    if (auto* b = findChild<QWidget*>("ToolButton2"))
-        b->setEnabled(prn);
-    // The export offers the same reports as printing.
-    Action("mExportXlsx")->setEnabled(prn);
-    Menu("mExportXlsx")->setEnabled(prn);
+    // 2. enabled states, the view buttons' included
+    EnableCommands(TWhenSubject::Window);
 
     // 3. subgroup gluing
     ras.PlusPg = Action("mPlusPg")->isChecked();
@@ -137,11 +113,6 @@ void TfRas::FillWindow() {
         ErLevel = PcPrepBusy;
     if (Action("mNoAud")->isChecked())
         ErLevel = PcNoFreeAud;
-
-    // 5. view buttons
-    Enable("btRezGroup", ras.ViewMode != 0 && ras.GrCount > 0);
-    Enable("btRezPrep", ras.ViewMode != 1 && ras.PrepCount > 0);
-    Enable("btRezAud", ras.ViewMode != 2 && ras.AudCount > 0);
 
     // 6. caption
     setWindowTitle(Q("ТАВРИЛО - Расписание занятий - " + ras.FileName +

@@ -9,6 +9,7 @@
 #include "ui/InputNewGr.h"
 #include "ui/Ras1Db.h"
 #include "ui/SetUp.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/DesignWidth.h"
@@ -56,10 +57,8 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование списка групп");
     setModal(true);
 
-    lAllGr = new QLabel(this);
-    lAllGr->setObjectName("lAllGr");
-    LGroups = new QLabel("Список групп в расписании", this);
-    LGroups->setObjectName("LGroups");
+    lAllGr = NewLabel("lAllGr", QString(), this);
+    LGroups = NewLabel("LGroups", "Список групп в расписании", this);
     auto* model = new TRasListModel(
         {"Группа", "Пред.", "уч.час", "доп.час", "Специальность"},
         [this] { return std::min<int>(Ras.GrCount, static_cast<int>(Sums.size()) - 1); },
@@ -73,9 +72,9 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbDel = Button("sbDel", "Удалить", this);
     sbClear = Button("sbClear", "Очистить", this);
     sbImport = Button("sbImport", "Импорт..", this);
-    sbOk = Button("sbOk", "OK", this);
-    sbHelp = Button("sbHelp", "Справка", this);
-    ConnectHelp(sbHelp);
+    auto* closing = new TButtonRow(this, Qt::Vertical, Qt::AlignBottom);
+    sbOk = closing->AddClose();
+    sbHelp = closing->AddHelp();
 
     auto* left = new QVBoxLayout;
     left->addWidget(lAllGr);
@@ -84,9 +83,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* right = new QVBoxLayout;
     for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear, sbImport})
         right->addWidget(b);
-    right->addStretch();
-    right->addWidget(sbOk);
-    right->addWidget(sbHelp);
+    right->addWidget(closing, 1);
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left, 1);
     lay->addLayout(right);
@@ -94,12 +91,11 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     if (Dm)
         lay->addWidget(BuildImportPanel());
 
-    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
-    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
+    OnClick(sbNew, [this] { New(); });
+    OnClick(sbEdit, [this] { Edit(); });
     connect(sgGrRas, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
-    connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
-    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Clear(); }); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
+    OnClick(sbDel, [this] { Del(); });
+    OnClick(sbClear, [this] { Clear(); });
     connect(sbImport, &QPushButton::clicked, this, [this] {
         Act([this] {
             if (Dm && Ras.GrCount < MaxGr)
@@ -124,8 +120,7 @@ QWidget* TfSetGroups::BuildImportPanel() {
 
     gbSuz = new QGroupBox("Специальности учебного заведения (БД \"ТАВРИЛО\")", pImport);
     gbSuz->setObjectName("gbSuz");
-    NameSuz = new QLabel(gbSuz);
-    NameSuz->setObjectName("NameSuz");
+    NameSuz = NewLabel("NameSuz", QString(), gbSuz);
     NameSuz->setWordWrap(true);
     NameSuz->setStyleSheet(QString("color: %1; font-weight: bold;").arg(MaroonColour));
     nbFirst = NavButton("nbFirst", "|◀", "Первая специальность", gbSuz);
@@ -199,7 +194,7 @@ QWidget* TfSetGroups::BuildImportPanel() {
 void TfSetGroups::Navigate(void (*move)(Tdm_Ras&)) {
     // The periods and groups follow the speciality at once (their grids
     // select their first rows as they are read again).
-    Guarded(Dlg, [&] { move(*Dm); });
+    Run([&] { move(*Dm); });
     ShowSuz();
 }
 
@@ -231,8 +226,7 @@ bool TfSetGroups::event(QEvent* e) {
     return TRasDialog::event(e);
 }
 
-template <class F> void TfSetGroups::Act(F&& action) {
-    Guarded(Dlg, action);
+void TfSetGroups::Refresh() {
     setAll();
 }
 

@@ -78,8 +78,8 @@ private:
     // 0 without groups.
     int SelectedGroup();
     QString CellText(int g, int column) const;
-    // Runs an action under the error handler, then refreshes.
-    template <class F> void Act(F&& action);
+    // The refresh after every action: setAll.
+    void Refresh() override;
 
     // The curriculum summary of each group, taken at the last refresh.
     std::vector<TGrUpSum> Sums;

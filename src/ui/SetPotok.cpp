@@ -5,6 +5,7 @@
 #include "ui/EditPotok.h"
 #include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/MakeWidgets.h"
@@ -30,8 +31,7 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setWindowTitle("Редактирование учебных потоков");
     setModal(true);
 
-    LZagl = new QLabel(this);
-    LZagl->setObjectName("LZagl");
+    LZagl = NewLabel("LZagl", QString(), this);
     auto* model = new TRasListModel(
         {"Название", "Кратко", "Преподаватель", "Возможные аудитории"},
         [this] { return std::min<int>(Ras.PotokCount, static_cast<int>(Rooms.size()) - 1); },
@@ -44,35 +44,31 @@ TfSetPotoks::TfSetPotoks(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbEdit = Button("sbEdit", "Свойства", this);
     sbDel = Button("sbDel", "Удалить", this);
     sbClear = Button("sbClear", "Очистить", this);
-    sbOk = Button("sbOk", "OK", this);
-    sbHelp = Button("sbHelp", "Справка", this);
-    ConnectHelp(sbHelp);
+    auto* closing = new TButtonRow(this, Qt::Horizontal, Qt::AlignRight);
+    sbOk = closing->AddClose();
+    sbHelp = closing->AddHelp();
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear})
         buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbHelp);
+    buttons->addWidget(closing, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(LZagl);
     lay->addWidget(sgPot, 1);
     lay->addLayout(buttons);
 
-    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { New(); }); });
-    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { Edit(); }); });
+    OnClick(sbNew, [this] { New(); });
+    OnClick(sbEdit, [this] { Edit(); });
     connect(sgPot, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
-    connect(sbDel, &QPushButton::clicked, this, [this] { Act([this] { Del(); }); });
-    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { Ras.ClearPotok(); }); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
+    OnClick(sbDel, [this] { Del(); });
+    OnClick(sbClear, [this] { Ras.ClearPotok(); });
     connect(sgPot->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SetButtons(); });
 
     SetAllSP();
 }
 
-template <class F> void TfSetPotoks::Act(F&& action) {
-    Guarded(Dlg, action);
+void TfSetPotoks::Refresh() {
     SetAllSP();
 }
 

@@ -35,7 +35,8 @@ private:
     void Del();
     // The stream of the selected row (1-based), 0 when no stream row is selected.
     int SelectedStream() const;
-    template <class F> void Act(F&& action);
+    // The refresh after every action: SetAllSP.
+    void Refresh() override;
     QString CellText(int p, int column) const;
 
     // The possible rooms of each stream, taken at the last refresh.

@@ -11,6 +11,7 @@
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/DesignWidth.h"
 #include "ui/widgets/EditorSession.h"
+#include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QApplication>
@@ -39,8 +40,7 @@ TfSetPrep::TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     setObjectName("fSetPrep");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование списка преподавателей");
 
-    LPrep = new QLabel(this);
-    LPrep->setObjectName("LPrep");
+    LPrep = NewLabel("LPrep", QString(), this);
     Preps = new TRasListModel(
         {"Ф И О", "Псевдоним", "Категория", "Код", ""}, [this] { return Ras.PrepCount; },
         [this](int k, int column) -> QString {
@@ -104,14 +104,13 @@ TfSetPrep::~TfSetPrep() {
 QWidget* TfSetPrep::BuildImportPanel() {
     pTavrilo = new QWidget(this);
     pTavrilo->setObjectName("pTavrilo");
-    lTavrilo = new QLabel("Список преподавателей базы данных  \"ТАВРИЛО\"", pTavrilo);
-    lTavrilo->setObjectName("lTavrilo");
+    lTavrilo = NewLabel("lTavrilo", "Список преподавателей базы данных  \"ТАВРИЛО\"", pTavrilo);
     Tdm_Ras& dm = *Dm;
     DBGPrep = new TDbGrid(
         "DBGPrep", MakeDsPrep(dm, this).release(), {70, 55, 65, 100},
         [&dm] { return dm.tbPrep.RecNo(); },
         [this, &dm](int r) { Run([&] { dm.tbPrep.MoveTo(r); }); }, pTavrilo);
-    connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Run([this] { AddOne(); }); });
+    connect(DBGPrep, &QTableView::doubleClicked, this, [this] { Act([this] { AddOne(); }); });
 
     auto* buttons = new QHBoxLayout;
     sbAddOne = new QPushButton("Добавить", pTavrilo);
@@ -143,12 +142,10 @@ void TfSetPrep::OpenImport() {
     if (!Dm || Ras.PrepCount >= MaxPrep)
         return;
     Dm->tbPrep.Open();
-    setAll();
 }
 
 void TfSetPrep::AddOne() {
     ImportCurrentPrep(Ras, *Dm);
-    setAll();
 }
 
 void TfSetPrep::AddAll() {
@@ -165,25 +162,22 @@ void TfSetPrep::AddAll() {
             QApplication::restoreOverrideCursor();
         }
     } busy(DBGPrep);
-    try {
-        ImportAllPrep(Ras, Dm->tbPrep.AllRows());
-    } catch (...) {
-        setAll();
-        throw;
-    }
-    setAll();
+    ImportAllPrep(Ras, Dm->tbPrep.AllRows());
     CloseImport();
 }
 
 void TfSetPrep::CloseImport() {
     Dm->tbPrep.Close();
-    setAll();
 }
 
 bool TfSetPrep::eventFilter(QObject* watched, QEvent* event) {
     if (watched == sgPrep->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        Run([this] { EditSelected(); });
+        Act([this] { EditSelected(); });
     return TRasDialog::eventFilter(watched, event);
+}
+
+void TfSetPrep::Refresh() {
+    setAll();
 }
 
 void TfSetPrep::setAll() {
@@ -219,7 +213,6 @@ void TfSetPrep::OpenTeacher(const std::string& kod) {
     TKeepValue<TPrepRec> current(Ras.CurPrep);
     Ras.SetCurPrep(kod);
     RunEditorSession<TfEditPrep>(Ras, Dlg, this, "изменение данных преподавателя");
-    setAll();
 }
 
 void TfSetPrep::NewPrep() {
@@ -236,7 +229,6 @@ void TfSetPrep::DeleteSelected() {
         if (!kod.empty())
             Ras.DelPrep(kod);
     }
-    setAll();
 }
 
 void TfSetPrep::ClearAll() {
@@ -248,5 +240,4 @@ void TfSetPrep::ClearAll() {
         for (const std::string& kod : listed)
             Ras.DelPrep(kod);
     }
-    setAll();
 }

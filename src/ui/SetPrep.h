@@ -25,7 +25,8 @@ public:
     TfSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
     ~TfSetPrep() override;
 
-    // The refresh: the rows, the count, the enabling of the buttons.
+    // The refresh: the rows, the count, the enabling of the buttons, the
+    // import panel shown while its table is open. Run after every action.
     void setAll();
 
     QLabel* LPrep = nullptr;
@@ -48,6 +49,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Refresh() override;
     void NewPrep();
     void EditSelected();
     void DeleteSelected();

@@ -4,10 +4,9 @@
 #include "reports/CellTexts.h"
 #include "ui/FenmarUnit.h"
 #include "ui/GridSeam.h"
-#include "ui/Help.h"
 #include "ui/Ras1.h"
+#include "ui/widgets/ButtonRow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,23 +23,12 @@ QString Q8(std::string_view cp1251) {
     return QString::fromStdString(U8(cp1251));
 }
 
-// Disabled input fields show the menu colour, enabled ones the window colour.
-void SetInputColour(QWidget* w, bool enabled) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base,
-               QApplication::palette().color(enabled ? QPalette::Base : QPalette::Window));
-    w->setPalette(p);
-    w->setEnabled(enabled);
-}
-
 } // namespace
 
 TfSetRezPrn::TfSetRezPrn(TfRas& fRas, QWidget* parent)
-    : QDialog(parent ? parent : &fRas), Ras1(fRas) {
+    : TRasDialog(fRas.R1(), fRas.Dialogs(), parent ? parent : &fRas), Ras1(fRas) {
     setObjectName("fSetRezPrn");
     setWindowTitle("Выбор режима печати");
-    setModal(true);
-    InstallHelpKey(*this, fRas.Dialogs(), [this] { return objectName(); });
 
     gbObjPrn = new QGroupBox(this);
     gbObjPrn->setObjectName("gbObjPrn");
@@ -65,25 +53,21 @@ TfSetRezPrn::TfSetRezPrn(TfRas& fRas, QWidget* parent)
     one->addStretch();
     period->addLayout(one);
 
-    sbOk = new QPushButton("OK", this);
-    sbOk->setObjectName("sbOk");
+    // "Отмена" has an action of its own: it marks the request cancelled.
+    auto* buttons = new TButtonRow(this, Qt::Horizontal, Qt::AlignRight);
+    sbOk = buttons->AddOk();
     sbOk->setDefault(true);
-    sbCancel = new QPushButton("Отмена", this);
-    sbCancel->setObjectName("sbCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(sbOk);
-    buttons->addWidget(sbCancel);
+    sbCancel = buttons->Add("sbCancel", "Отмена");
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(gbObjPrn);
     lay->addWidget(rgPeriod);
-    lay->addLayout(buttons);
+    lay->addWidget(buttons);
 
     connect(rbAllNed, &QRadioButton::clicked, this, [this] { SetNedEnabled(); });
     connect(rbNedNum, &QRadioButton::clicked, this, [this] { SetNedEnabled(); });
-    connect(sbOk, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(sbCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+    OnClick(sbOk, [this] { Ok(); });
+    OnClick(sbCancel, [this] { Cancel(); });
 
     setAll();
     LoadFormPos(this);
@@ -118,7 +102,7 @@ void TfSetRezPrn::setAll() {
     if (Ras1.PrnAll) {
         cbObjPrn->addItem("ВСЕ");
         cbObjPrn->setCurrentIndex(0);
-        SetInputColour(cbObjPrn, false);
+        SetFieldEnabled(cbObjPrn, false);
     } else {
         cbObjPrn->addItems(entries);
         // The object under the grid cursor; the first one when the cursor is
@@ -126,13 +110,13 @@ void TfSetRezPrn::setAll() {
         const int preset = Ras1.PrnObj - 1;
         cbObjPrn->setCurrentIndex(preset >= 0 && preset < EntryCount ? preset
                                                                      : (EntryCount > 0 ? 0 : -1));
-        SetInputColour(cbObjPrn, true);
+        SetFieldEnabled(cbObjPrn, true);
     }
     SetNedEnabled();
 }
 
 void TfSetRezPrn::SetNedEnabled() {
-    SetInputColour(seNed, rbNedNum->isChecked() && Ras1.R1().NedCount > 1);
+    SetFieldEnabled(seNed, rbNedNum->isChecked() && Ras1.R1().NedCount > 1);
 }
 
 void TfSetRezPrn::HidePeriod() {

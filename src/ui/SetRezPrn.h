@@ -4,7 +4,7 @@
 // for a request of all of them) and asks for all weeks or one; "OK" writes
 // PrnObj and PrnNed, "Отмена" sets both to -1.
 
-#include <QDialog>
+#include "ui/widgets/RasDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -13,7 +13,7 @@ class QRadioButton;
 class QSpinBox;
 class TfRas;
 
-class TfSetRezPrn : public QDialog {
+class TfSetRezPrn : public TRasDialog {
     Q_OBJECT
 public:
     explicit TfSetRezPrn(TfRas& fRas, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EnterGrid.h"
+#include "ui/widgets/MakeWidgets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     CB->setMaxVisibleItems(20);
     CB->setMinimumWidth(80);
     auto* main = new QHBoxLayout;
-    main->addWidget(new QLabel("Основной тип занятия:", this));
+    main->addWidget(CaptionLabel("Основной тип занятия:", this));
     main->addWidget(CB);
     main->addStretch();
 

@@ -8,6 +8,7 @@
 #include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewPred.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EditorSession.h"
 #include "ui/widgets/MakeWidgets.h"
@@ -35,9 +36,7 @@ constexpr int MainMarker = 0;
 constexpr int DopMarker = -100;
 
 QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
+    return NewLabel(name, text, parent);
 }
 
 // The design widths, each at least as wide as its title; a width of 0
@@ -130,8 +129,7 @@ TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     predButtons->addWidget(sbImport, 2, 0);
     predButtons->addWidget(sbHelp, 2, 1);
     side->addLayout(predButtons);
-    side->addStretch();
-    side->addWidget(sbOk);
+    side->addWidget(OkRow, 1);
     upper->addLayout(side);
     lay->addLayout(upper, 2);
     lay->addWidget(pCover);
@@ -170,7 +168,8 @@ void TfSetUp::BuildUpper() {
     sbImport->setEnabled(false);
     sbHelp = Button("sbHelp", "Справка", this);
     ConnectHelp(sbHelp);
-    sbOk = Button("sbOk", "OK", this);
+    OkRow = new TButtonRow(this, Qt::Vertical, Qt::AlignBottom);
+    sbOk = OkRow->AddClose();
     LGr = Named("LGr", this);
     MaroonLabel(LGr, true);
     LSuz = Named("LSuz", this);
@@ -182,11 +181,10 @@ void TfSetUp::BuildUpper() {
     connect(sgPred->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SetPredButtons(); });
     connect(sgPred, &QTableView::doubleClicked, this, [this] { Act([this] { EditPred(); }); });
-    connect(sbEdit, &QPushButton::clicked, this, [this] { Act([this] { EditPred(); }); });
-    connect(sbDelPred, &QPushButton::clicked, this, [this] { Act([this] { DelPred(); }); });
-    connect(sbClear, &QPushButton::clicked, this, [this] { Act([this] { ClearPreds(); }); });
-    connect(sbNew, &QPushButton::clicked, this, [this] { Act([this] { NewPred(); }); });
-    connect(sbOk, &QPushButton::clicked, this, &QDialog::accept);
+    OnClick(sbEdit, [this] { EditPred(); });
+    OnClick(sbDelPred, [this] { DelPred(); });
+    OnClick(sbClear, [this] { ClearPreds(); });
+    OnClick(sbNew, [this] { NewPred(); });
 }
 
 void TfSetUp::BuildEditArea() {
@@ -214,7 +212,7 @@ void TfSetUp::BuildEditArea() {
     {
         auto* g = new QHBoxLayout(gbZagl);
         auto pair = [&](const QString& caption, QWidget* field) {
-            auto* l = new QLabel(caption, gbZagl);
+            auto* l = CaptionLabel(caption, gbZagl);
             g->addWidget(l);
             g->addWidget(field);
             g->addSpacing(12);
@@ -257,10 +255,10 @@ void TfSetUp::BuildEditArea() {
         for (QPushButton* b : {sbNewOsn, sbEditOsn, sbTime, sbDelOsn, sbErOsn})
             h->addWidget(b);
         h->addStretch();
-        h->addWidget(new QLabel("Сумма основных занятий за период :", gbOsn));
+        h->addWidget(CaptionLabel("Сумма основных занятий за период :", gbOsn));
         h->addWidget(lOsnZanPer);
         h->addSpacing(12);
-        h->addWidget(new QLabel("Основных часов:", gbOsn));
+        h->addWidget(CaptionLabel("Основных часов:", gbOsn));
         h->addWidget(lOsnHourPer);
         v->addLayout(h);
     }
@@ -287,9 +285,9 @@ void TfSetUp::BuildEditArea() {
             h->addWidget(b);
         v->addLayout(h);
         auto* f = new QHBoxLayout;
-        f->addWidget(new QLabel("Количество дополнительных занятий :", gbDop));
+        f->addWidget(CaptionLabel("Количество дополнительных занятий :", gbDop));
         f->addWidget(lDopZan);
-        f->addWidget(new QLabel("Часов:", gbDop));
+        f->addWidget(CaptionLabel("Часов:", gbDop));
         f->addWidget(lDopH);
         f->addStretch();
         v->addLayout(f);
@@ -303,8 +301,8 @@ void TfSetUp::BuildEditArea() {
     h->addWidget(gbDop);
     v->addLayout(h, 1);
 
-    connect(sbPost, &QPushButton::clicked, this, [this] { Act([this] { Post(); }); });
-    connect(sbCancel, &QPushButton::clicked, this, [this] { Act([this] { CancelEdit(); }); });
+    OnClick(sbPost, [this] { Post(); });
+    OnClick(sbCancel, [this] { CancelEdit(); });
     connect(seNedCount, &QSpinBox::valueChanged, this, [this] {
         if (EditMode)
             setEdit();
@@ -312,29 +310,28 @@ void TfSetUp::BuildEditArea() {
     for (TListTable* t : {sgOsn, sgDop})
         connect(t->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this] { SetEditButtons(); });
-    connect(sbNewOsn, &QPushButton::clicked, this, [this] { Act([this] { NewOsn(); }); });
-    connect(sbDelOsn, &QPushButton::clicked, this, [this] { Act([this] { DelOsn(); }); });
-    connect(sbErOsn, &QPushButton::clicked, this, [this] { Act([this] { OsnCount = 0; }); });
-    connect(sbEditOsn, &QPushButton::clicked, this, [this] { Act([this] { EditOsn(); }); });
-    connect(sbTime, &QPushButton::clicked, this, [this] { Act([this] { TimeOsn(); }); });
+    OnClick(sbNewOsn, [this] { NewOsn(); });
+    OnClick(sbDelOsn, [this] { DelOsn(); });
+    OnClick(sbErOsn, [this] { OsnCount = 0; });
+    OnClick(sbEditOsn, [this] { EditOsn(); });
+    OnClick(sbTime, [this] { TimeOsn(); });
     // A double click on a lesson row opens its time editor, in every column.
     connect(sgOsn, &QTableView::doubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
-    connect(sbNewDop, &QPushButton::clicked, this, [this] { Act([this] { NewDop(); }); });
-    connect(sbDelDop, &QPushButton::clicked, this, [this] { Act([this] { DelDop(); }); });
-    connect(sbErDop, &QPushButton::clicked, this, [this] { Act([this] { DopCount = 0; }); });
-    connect(sbEditDop, &QPushButton::clicked, this, [this] { Act([this] { EditDop(); }); });
+    OnClick(sbNewDop, [this] { NewDop(); });
+    OnClick(sbDelDop, [this] { DelDop(); });
+    OnClick(sbErDop, [this] { DopCount = 0; });
+    OnClick(sbEditDop, [this] { EditDop(); });
 }
 
-// An action under the error handler, then the refresh of what it touched.
-template <class F> void TfSetUp::Act(F&& action) {
-    const bool wasEditing = EditMode;
-    Guarded(Dlg, action);
+// After every action: the edit panel and the whole form again.
+void TfSetUp::Refresh() {
     if (EditMode)
         setEdit();
     setAllsu();
     // A subject's edit session starts with the fields and rows as shown now.
-    if (EditMode && !wasEditing)
+    if (EditMode && !GuardSawEditing)
         Guard->MarkClean();
+    GuardSawEditing = EditMode;
 }
 
 // ---- refresh -------------------------------------------------------------------------

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TButtonRow;
 class QSpinBox;
 class TListTable;
 class TUnsavedGuard;
@@ -48,6 +49,8 @@ public:
     QLabel* LDopHour = nullptr;
     QLabel* lAllHour = nullptr;
     QPushButton* sbOk = nullptr;
+    // The row of sbOk, at the foot of the side column.
+    TButtonRow* OkRow = nullptr;
     // Editing area.
     QLabel* pCover = nullptr;
     QWidget* pEdit = nullptr;
@@ -110,12 +113,15 @@ private:
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
     void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
-    template <class F> void Act(F&& action);
+    // The refresh after every action: the edit panel, then setAllsu.
+    void Refresh() override;
 
     std::string Gr; // the group (code page 1251)
     bool EditMode = false;
     // Escape with a subject edited but not written asks first.
     TUnsavedGuard* Guard = nullptr;
+    // Whether the last refresh found a subject being edited: a new edit starts clean.
+    bool GuardSawEditing = false;
     bool ListsStale = true; // the schedule changed since the subject list was read
     TPredRec Key;           // the subject being edited
     int OsnCount = 0;       // rows of UpZan the dialog holds

@@ -1,12 +1,16 @@
 // A few pages of every report drawn into PNG files in the build tree
-// (screenshots/), for a look by eye. Run by the "screenshots" test; each page
-// must carry ink: text and lines, not a blank sheet.
+// (screenshots/), the pictures of the user guide. Run by the "screenshots"
+// test; each page must show what its picture is of (its title, its object,
+// its strip, through the page's drawn texts) and carry ink, not a blank sheet.
 
 #include "Generator.h"
 #include "ReportsFixture.h"
 
 #include "engine/Optimizer.h"
+#include "reports/CellTexts.h"
+#include "reports/LoadRows.h"
 #include "reports/ReportRender.h"
+#include "reports/ReportTexts.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,24 +65,60 @@ protected:
     }
 };
 
+// Whether the page shows text somewhere among its drawn items.
+bool Shows(const TReportDocument& doc, size_t index, const std::string& text) {
+    return index < doc.Pages.size() && FindText(doc.Pages[index], text) != nullptr;
+}
+
 TEST_F(Screenshots, DISABLED_TimetableReports) {
     const TReportContext ctx{*Ras, TPassport{"г. Тавров", "ТТК"}, Now};
-    Save(RunRasOne(ctx, {0, false, 2, 1}), 0, "report_prep.png");
-    Save(RunRasOne(ctx, {1, false, 1, 1}), 0, "report_group.png");
-    Save(RunRasOne(ctx, {2, false, 1, 1}), 0, "report_aud.png");
+    const char* const one[3] = {"Расписание занятий преподавателя", "Расписание занятий группы",
+                                "Расписание занятости аудитории"};
+    const struct {
+        int Kind, Obj;
+        const char* File;
+    } singles[] = {{0, 2, "report_prep.png"}, {1, 1, "report_group.png"}, {2, 1, "report_aud.png"}};
+    for (const auto& c : singles) {
+        SCOPED_TRACE(c.File);
+        const TReportDocument doc = RunRasOne(ctx, {c.Kind, false, c.Obj, 1});
+        // The title, the object and the week the picture is of.
+        EXPECT_TRUE(Shows(doc, 0, one[c.Kind]));
+        EXPECT_TRUE(Shows(doc, 0, OneObjectName(*Ras, c.Kind, c.Obj)));
+        EXPECT_TRUE(Shows(doc, 0, WeekLine(*Ras, 1)));
+        Save(doc, 0, c.File);
+    }
     const TReportDocument groups = RunRasAll(ctx, {1, true, Ras->GrCount, 1});
+    EXPECT_TRUE(Shows(groups, 0, "Расписание занятий групп"));
+    EXPECT_TRUE(Shows(groups, 0, StripObjectName(*Ras, 1, 1)));
     Save(groups, 0, "report_groups.png");
-    // The last page: the second strip, "Полоса 2" in its footer.
+    // The last page: the second strip, "Полоса 2" in its footer, with the
+    // groups after the first seven.
+    ASSERT_GT(Ras->GrCount, 7);
+    EXPECT_TRUE(Shows(groups, groups.Pages.size() - 1, "Полоса 2"));
+    EXPECT_TRUE(Shows(groups, groups.Pages.size() - 1, StripObjectName(*Ras, 1, 8)));
     Save(groups, groups.Pages.size() - 1, "report_groups_strip2.png");
-    Save(RunRasAll(ctx, {0, true, Ras->PrepCount, 1}), 0, "report_preps.png");
-    Save(RunRasAll(ctx, {2, true, Ras->AudCount, 1}), 0, "report_auds.png");
+    const TReportDocument preps = RunRasAll(ctx, {0, true, Ras->PrepCount, 1});
+    EXPECT_TRUE(Shows(preps, 0, "Расписание занятий преподавателей"));
+    Save(preps, 0, "report_preps.png");
+    const TReportDocument auds = RunRasAll(ctx, {2, true, Ras->AudCount, 1});
+    EXPECT_TRUE(Shows(auds, 0, "Расписание занятости аудиторий"));
+    Save(auds, 0, "report_auds.png");
 }
 
 TEST_F(Screenshots, DISABLED_LoadReports) {
     const TReportContext ctx{*Ras, TPassport{}, Now};
-    Save(RunNagrObj(ctx, {0, false, 1, 0}, std::floor(Now)), 0, "report_nagr_prep.png");
-    Save(RunNagrObj(ctx, {1, false, 1, 0}, std::floor(Now)), 0, "report_nagr_group.png");
-    Save(RunNagrAllPrep(ctx), 0, "report_nagr_all.png");
+    const std::string asked = "Дата запроса: " + ReportDate(std::floor(Now));
+    const TReportDocument prep = RunNagrObj(ctx, {0, false, 1, 0}, std::floor(Now));
+    EXPECT_TRUE(Shows(prep, 0, NagrObjTitles[0]));
+    EXPECT_TRUE(Shows(prep, 0, asked));
+    Save(prep, 0, "report_nagr_prep.png");
+    const TReportDocument group = RunNagrObj(ctx, {1, false, 1, 0}, std::floor(Now));
+    EXPECT_TRUE(Shows(group, 0, NagrObjTitles[1]));
+    EXPECT_TRUE(Shows(group, 0, asked));
+    Save(group, 0, "report_nagr_group.png");
+    const TReportDocument all = RunNagrAllPrep(ctx);
+    EXPECT_TRUE(Shows(all, 0, NagrAllPrepTitle));
+    Save(all, 0, "report_nagr_all.png");
 }
 
 } // namespace

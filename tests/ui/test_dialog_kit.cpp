@@ -5,13 +5,16 @@
 #include "model/ERasError.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/EnterGrid.h"
+#include "ui/widgets/RasDialog.h"
 #include "ui/widgets/RasListModel.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -176,4 +179,69 @@ TEST_F(DialogKit, ButtonRowNamesItsButtonsAndCloses) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     cancel->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+namespace {
+
+// A dialog whose one button adds a lesson type or refuses to, and which
+// counts its refreshes.
+class TCountingDialog : public TRasDialog {
+public:
+    TCountingDialog(TRaspisaniy& ras, TDialogs& dialogs) : TRasDialog(ras, dialogs, nullptr) {
+        auto* row = new TButtonRow(this);
+        Go = row->Add("sbGo", "Go");
+        OnClick(Go, [this] {
+            if (Refuse)
+                throw ERasError("Нельзя");
+            ++Done;
+        });
+    }
+    QPushButton* Go = nullptr;
+    bool Refuse = false;
+    int Done = 0;
+    int Refreshes = 0;
+
+protected:
+    void Refresh() override { ++Refreshes; }
+};
+
+} // namespace
+
+TEST_F(DialogKit, AnActionRunsUnderTheErrorHandlerAndTheDialogRefreshesAfterIt) {
+    TRaspisaniy ras;
+    TScriptedDialogs dialogs;
+    TCountingDialog d(ras, dialogs);
+    d.Go->click();
+    EXPECT_EQ(d.Done, 1);
+    EXPECT_EQ(d.Refreshes, 1);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+    // A refusal shows its message, skips the rest of the action and the
+    // dialog still shows the document as it is.
+    d.Refuse = true;
+    d.Go->click();
+    EXPECT_EQ(d.Done, 1);
+    EXPECT_EQ(d.Refreshes, 2);
+    EXPECT_EQ(dialogs.Errors, QStringList({"Нельзя"}));
+}
+
+TEST_F(DialogKit, ARowSetToTheRightEndsWithItsButtons) {
+    for (const bool right : {false, true}) {
+        QDialog d;
+        auto* row = right ? new TButtonRow(&d, Qt::Horizontal, Qt::AlignRight) : new TButtonRow(&d);
+        QPushButton* ok = row->AddOk();
+        QPushButton* cancel = row->AddCancel();
+        auto* lay = new QVBoxLayout(&d);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(row);
+        d.resize(600, 60);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LT(ok->geometry().right(), cancel->geometry().left()) << right;
+        if (right) {
+            EXPECT_EQ(cancel->geometry().right(), row->width() - 1);
+        } else {
+            // Centred: as much room on either side.
+            EXPECT_NEAR(ok->geometry().left(), row->width() - 1 - cancel->geometry().right(), 1);
+        }
+    }
 }

@@ -145,7 +145,8 @@ const std::vector<TDialogCase>& DialogCases() {
              return std::make_unique<TfSetPrepZan>(w.R1(), w.Dialogs(), plan);
          }},
         {"fBeginWork", false, [](TfRas& w) { return std::make_unique<TfBeginWork>(w); }},
-        {"fLegend", false, [](TfRas& w) { return std::make_unique<TfLegend>(w.Dialogs(), &w); }},
+        {"fLegend", false,
+         [](TfRas& w) { return std::make_unique<TfLegend>(w.R1(), w.Dialogs(), &w); }},
         {"fSetRezPrn", false, [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w); }},
         {"fReportPreview", false,
          [](TfRas& w) {
@@ -163,6 +164,18 @@ protected:
 };
 
 } // namespace
+
+// Every dialog is built with the dialog kit, the print preview alone being
+// the toolkit's own.
+TEST_F(HelpTest, EveryDialogIsAKitDialog) {
+    NewWindow();
+    PrepareSchedule(Win->R1());
+    for (const TDialogCase& c : DialogCases()) {
+        std::unique_ptr<QDialog> d = c.Make(*Win);
+        const bool own = QString(c.Name) == "fReportPreview";
+        EXPECT_EQ(dynamic_cast<TRasDialog*>(d.get()) != nullptr, !own) << c.Name;
+    }
+}
 
 TEST_F(HelpTest, EveryDialogOpensItsOwnSectionByButtonAndByF1) {
     ASSERT_FALSE(GuidePath().isEmpty()) << "the guide is found from the build tree";

@@ -107,8 +107,14 @@ TEST_F(Screenshots, DISABLED_InputNewGr) {
     d.eGr->setText("ИС-31");
     d.cbYes->setChecked(true);
     d.cbUp->setCurrentIndex(0);
+    // The new group's name, and the curriculum taken over from the first group.
+    EXPECT_EQ(d.eGr->text(), "ИС-31");
+    EXPECT_TRUE(d.cbYes->isChecked());
     EXPECT_EQ(d.cbUp->count(), Ras->GrCount);
+    EXPECT_TRUE(
+        d.cbUp->currentText().startsWith(QString::fromStdString(U8(Ras->Gr[1].Name.Str()))));
     EXPECT_TRUE(d.cbUp->isEnabled());
+    EXPECT_GT(d.cbSuz->count(), 0);
     SaveShotNormal(d, "TfInputNewGr.png");
 }
 
@@ -144,6 +150,9 @@ TEST_F(Screenshots, DISABLED_InputNewPred) {
     d.cbPrep->setCurrentIndex(0);
     EXPECT_FALSE(d.sbOrder->isHidden()) << "30 hours do not divide into lessons of 4";
     EXPECT_FALSE(d.LGr->text().isEmpty());
+    EXPECT_EQ(d.eName->text(), "Теория вероятностей");
+    EXPECT_EQ(d.cbPrep->currentIndex(), 0);
+    EXPECT_GT(d.cbTypeZan->count(), 0);
     SaveShotNormal(d, "TfInputNewPred.png");
 }
 

@@ -6,21 +6,24 @@
 #include <QDialog>
 #include <QPushButton>
 
-TButtonRow::TButtonRow(QDialog* dialog, Qt::Orientation orientation)
-    : QWidget(dialog), Dialog(dialog) {
+TButtonRow::TButtonRow(QDialog* dialog, Qt::Orientation orientation, Qt::Alignment alignment)
+    : QWidget(dialog), Dialog(dialog), Centred(!(alignment & (Qt::AlignRight | Qt::AlignBottom))) {
     setObjectName("ButtonRow");
     Lay = new QBoxLayout(
         orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
     Lay->setContentsMargins(0, 0, 0, 0);
+    // The buttons go after the first stretch, and before the second one in a
+    // centred row.
     Lay->addStretch();
-    Lay->addStretch();
+    if (Centred)
+        Lay->addStretch();
 }
 
 QPushButton* TButtonRow::Add(const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    Lay->insertWidget(Lay->count() - 1, b);
+    Lay->insertWidget(Centred ? Lay->count() - 1 : Lay->count(), b);
     return b;
 }
 

@@ -7,7 +7,8 @@
 //     row->AddHelp();                   // sbHelp "Справка": the user guide
 //
 // AddClose gives an "OK" that only closes the dialog (accepted); Add any other
-// button with its own name and caption. No button is the default one (so that
+// button with its own name and caption. The row is centred, or set to the
+// end (Qt::AlignRight, or Qt::AlignBottom for a column). No button is the default one (so that
 // Enter in a field does not close the dialog) unless the dialog makes it so.
 
 #include <QWidget>
@@ -19,7 +20,8 @@ class QPushButton;
 class TButtonRow : public QWidget {
     Q_OBJECT
 public:
-    explicit TButtonRow(QDialog* dialog, Qt::Orientation orientation = Qt::Horizontal);
+    explicit TButtonRow(QDialog* dialog, Qt::Orientation orientation = Qt::Horizontal,
+                        Qt::Alignment alignment = Qt::AlignCenter);
 
     // A button named name, added after the others.
     QPushButton* Add(const QString& name, const QString& caption);
@@ -35,5 +37,7 @@ public:
 
 private:
     QDialog* Dialog;
+    // A centred row ends with a stretch, after its buttons.
+    bool Centred;
     QBoxLayout* Lay;
 };

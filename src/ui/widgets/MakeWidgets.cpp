@@ -1,5 +1,6 @@
 #include "ui/widgets/MakeWidgets.h"
 
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/RasDialog.h"
 
 #include <QDialog>
@@ -22,6 +23,10 @@ QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
     return l;
 }
 
+QLabel* CaptionLabel(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
 QLabel* BoldLabel(const QString& name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -39,18 +44,13 @@ QGroupBox* Box(const QString& caption, QWidget* content, QWidget* parent) {
 
 TOkCancelHelp OkCancelHelp(QDialog* dialog) {
     TOkCancelHelp b{};
-    b.Ok = new QPushButton("OK", dialog);
-    b.Ok->setObjectName("sbOk");
+    auto* row = new TButtonRow(dialog, Qt::Horizontal, Qt::AlignRight);
+    b.Ok = row->AddOk();
     b.Ok->setDefault(true);
-    b.Cancel = Button("sbCancel", "Отмена", dialog);
-    b.Help = Button("sbHelp", "Справка", dialog);
-    if (auto* d = qobject_cast<TRasDialog*>(dialog))
-        d->ConnectHelp(b.Help);
-    QObject::connect(b.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    b.Cancel = row->AddCancel();
+    b.Help = row->AddHelp();
     b.Row = new QHBoxLayout;
-    b.Row->addStretch();
-    b.Row->addWidget(b.Ok);
-    b.Row->addWidget(b.Cancel);
-    b.Row->addWidget(b.Help);
+    b.Row->setContentsMargins(0, 0, 0, 0);
+    b.Row->addWidget(row);
     return b;
 }

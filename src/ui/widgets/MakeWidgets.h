@@ -18,6 +18,9 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 // A label named name showing text.
 QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent);
 
+// The unnamed label of a field's caption beside it ("Неделя", "Часов:").
+QLabel* CaptionLabel(const QString& text, QWidget* parent);
+
 // An empty label named name in a bold font, for a figure filled in later.
 QLabel* BoldLabel(const QString& name, QWidget* parent);
 

@@ -22,9 +22,15 @@ bool TRasDialog::Run(const std::function<void()>& action) {
     return Guarded(Dlg, action);
 }
 
+bool TRasDialog::Act(const std::function<void()>& action) {
+    const bool done = Run(action);
+    Refresh();
+    return done;
+}
+
 void TRasDialog::OnClick(QAbstractButton* button, std::function<void()> action) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, action = std::move(action)] { Run(action); });
+            [this, action = std::move(action)] { Act(action); });
 }
 
 void SetFieldEnabled(QWidget* field, bool enabled) {

@@ -11,9 +11,15 @@
 // F1 and the "Справка" button open the user guide at the dialog's section,
 // named like the dialog (its objectName).
 //
-// Every button action runs under the error handler (OnClick): a refused
-// operation shows its message in the error box, the rest of the action is
-// skipped and the dialog keeps its state.
+// Every action runs the same way (OnClick, Act): under the error handler, so
+// that a refused operation shows its message in the error box and the rest of
+// the action is skipped, and then the dialog's Refresh, which brings its
+// controls into line with the document (nothing, unless the dialog has a
+// refresh of its own). Run is the error handler alone, for an action whose
+// dialog must keep what the planner typed when it is refused.
+//
+// The closing buttons are made by TButtonRow (or OkCancelHelp, which uses
+// it); the labels by NewLabel and BoldLabel (widgets/MakeWidgets.h).
 
 #include "ui/Dialogs.h"
 
@@ -35,9 +41,14 @@ public:
     void ConnectHelp(QAbstractButton* button);
 
 protected:
+    // The dialog's refresh after an action; nothing by default.
+    virtual void Refresh() {}
     // Runs an action under the error handler; answers whether it completed.
     bool Run(const std::function<void()>& action);
-    // A button whose click runs the action under the error handler.
+    // Runs an action under the error handler, then Refresh (after a refused
+    // action too); answers whether the action completed.
+    bool Act(const std::function<void()>& action);
+    // A button whose click runs Act(action).
     void OnClick(QAbstractButton* button, std::function<void()> action);
 
     TRaspisaniy& Ras;
