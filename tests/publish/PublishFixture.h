@@ -11,7 +11,8 @@
 
 // A through schedule of two weeks from Monday 31 August 2026 whose names hold
 // everything HTML and iCalendar must escape: the group "<И&\">", the teacher
-// "O'Brien <script>", a subject name with a line break, a room "<b>&"; and a
+// "O'Brien <script>", a subject name with a line break (a blank once saved),
+// a room "<b>&"; and a
 // plain group "ИС-11". Lessons of "<И&\">": (1,1,1) two hours, (1,3,4),
 // (2,2,8); of "ИС-11": (1,1,1) in a stream with the first one.
 void BuildHostileSchedule(TRaspisaniy& ras);
