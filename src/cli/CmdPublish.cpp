@@ -6,8 +6,8 @@
 #include "Cli.h"
 #include "EngineArgs.h"
 
-#include "dbase/BellsConfig.h"
 #include "Version.h"
+#include "dbase/BellsConfig.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "publish/Publish.h"
@@ -48,10 +48,8 @@ struct TPublish : TCliCommand {
             ->required();
         cmd.add_option("--title", Title, "заголовок сайта (по умолчанию «Расписание занятий»)")
             ->type_name("ТЕКСТ");
-        cmd.add_option("--from", From, "первый день публикуемого периода")
-            ->type_name("ГГГГ-ММ-ДД");
-        cmd.add_option("--to", To, "последний день публикуемого периода")
-            ->type_name("ГГГГ-ММ-ДД");
+        cmd.add_option("--from", From, "первый день публикуемого периода")->type_name("ГГГГ-ММ-ДД");
+        cmd.add_option("--to", To, "последний день публикуемого периода")->type_name("ГГГГ-ММ-ДД");
     }
 
     int Run(TCliContext& ctx) override {

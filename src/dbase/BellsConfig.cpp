@@ -5,7 +5,9 @@
 
 namespace {
 
-QString HourKey(int hour) { return QStringLiteral("Hour%1").arg(hour); }
+QString HourKey(int hour) {
+    return QStringLiteral("Hour%1").arg(hour);
+}
 
 } // namespace
 
@@ -17,8 +19,7 @@ TBells ReadBellsConfig(QSettings& settings) {
     for (int hour = 1; settings.contains(HourKey(hour)); ++hour)
         bells.Hours.push_back(
             ParseBell(settings.value(HourKey(hour)).toString().trimmed().toStdString(), hour));
-    bells.TimeZone =
-        settings.value(QStringLiteral("TimeZone")).toString().trimmed().toStdString();
+    bells.TimeZone = settings.value(QStringLiteral("TimeZone")).toString().trimmed().toStdString();
     settings.endGroup();
     return bells;
 }

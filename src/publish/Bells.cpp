@@ -24,7 +24,9 @@ std::string ClockText(int minutes) {
     return buf;
 }
 
-std::string BellText(const TBell& bell) { return ClockText(bell.Start) + "-" + ClockText(bell.End); }
+std::string BellText(const TBell& bell) {
+    return ClockText(bell.Start) + "-" + ClockText(bell.End);
+}
 
 namespace {
 
@@ -42,7 +44,9 @@ int ParseClock(const std::string& text, size_t pos) {
     return h * 60 + m;
 }
 
-std::string HourName(int hour) { return std::to_string(hour) + "-й час"; }
+std::string HourName(int hour) {
+    return std::to_string(hour) + "-й час";
+}
 
 } // namespace
 
@@ -59,18 +63,17 @@ void CheckBells(const TBells& bells) {
     if (bells.Hours.empty())
         throw ERasError("Расписание звонков пусто");
     if (bells.Hours.size() > static_cast<size_t>(MaxDayWH))
-        throw ERasError("Расписание звонков: больше " + std::to_string(MaxDayWH) +
-                        " часов в день");
+        throw ERasError("Расписание звонков: больше " + std::to_string(MaxDayWH) + " часов в день");
     for (size_t i = 0; i < bells.Hours.size(); ++i) {
         const TBell& b = bells.Hours[i];
         const int hour = static_cast<int>(i) + 1;
         if (b.End <= b.Start)
             throw ERasError("Расписание звонков: " + HourName(hour) + " кончается (" +
-                            ClockText(b.End) + ") не позже, чем начинается (" +
-                            ClockText(b.Start) + ")");
+                            ClockText(b.End) + ") не позже, чем начинается (" + ClockText(b.Start) +
+                            ")");
         if (i > 0 && b.Start < bells.Hours[i - 1].End)
             throw ERasError("Расписание звонков: " + HourName(hour) + " начинается (" +
-                            ClockText(b.Start) + ") раньше, чем кончается " +
-                            HourName(hour - 1) + " (" + ClockText(bells.Hours[i - 1].End) + ")");
+                            ClockText(b.Start) + ") раньше, чем кончается " + HourName(hour - 1) +
+                            " (" + ClockText(bells.Hours[i - 1].End) + ")");
     }
 }

@@ -70,11 +70,9 @@ TPeriod RequestedPeriod(const TRaspisaniy& ras, const TSiteRequest& request) {
         throw ERasError("Дата начала " + DateText(p.From) + " вне периода расписания (" + span +
                         ")");
     if (p.To < whole.From || p.To > whole.To)
-        throw ERasError("Дата конца " + DateText(p.To) + " вне периода расписания (" + span +
-                        ")");
+        throw ERasError("Дата конца " + DateText(p.To) + " вне периода расписания (" + span + ")");
     if (p.To < p.From)
-        throw ERasError("Дата конца " + DateText(p.To) + " раньше даты начала " +
-                        DateText(p.From));
+        throw ERasError("Дата конца " + DateText(p.To) + " раньше даты начала " + DateText(p.From));
     return p;
 }
 
@@ -162,7 +160,7 @@ struct TBuilder {
     TPeriod Period;
     TNames Names{Ras};
     std::set<std::tuple<std::string, std::string, int>> SplitLessons; // (gr, pred, num) with Pg > 1
-    std::map<std::string, size_t> GroupPage, TeacherPage, RoomPage;    // cp1251 key -> page
+    std::map<std::string, size_t> GroupPage, TeacherPage, RoomPage;   // cp1251 key -> page
     // Stream lessons already on a teacher's or a room's page: (page, stream, time).
     std::map<std::tuple<size_t, std::string, int, int, int>, size_t> StreamSeen;
     TSite Site;
@@ -206,8 +204,8 @@ struct TBuilder {
         const int last = z.Time.Hour + std::max(1, z.Hours) - 1;
         if (last > static_cast<int>(Request.Bells.Hours.size()))
             throw ERasError("Расписание звонков: нет времени для " + std::to_string(last) +
-                            "-го часа, а в нём занятие группы " + U8(z.Gr.Str()) +
-                            " (предмет " + U8(z.Pred.Str()) + "); добавьте звонки");
+                            "-го часа, а в нём занятие группы " + U8(z.Gr.Str()) + " (предмет " +
+                            U8(z.Pred.Str()) + "); добавьте звонки");
     }
 
     TSiteLesson LessonOf(const TZanRec& z, const TOccurrences& when) {
@@ -240,8 +238,8 @@ struct TBuilder {
     void AddTo(size_t page, const TZanRec& z, const TSiteLesson& lesson) {
         TSitePage& p = Site.Pages[page];
         if (p.Kind != TOwnerKind::Group && !z.Potok.Empty()) {
-            const auto key = std::make_tuple(page, z.Potok.Str(), z.Time.Ned, z.Time.Day,
-                                             z.Time.Hour);
+            const auto key =
+                std::make_tuple(page, z.Potok.Str(), z.Time.Ned, z.Time.Day, z.Time.Hour);
             auto seen = StreamSeen.find(key);
             if (seen != StreamSeen.end()) {
                 p.Lessons[seen->second].Groups += ", " + U8(z.Gr.Str());
@@ -264,9 +262,8 @@ struct TBuilder {
                 continue;
             CheckBellsCover(z);
             const int cycles = Ras.Typical ? LessonCycles(Ras, Names.SubjectWeeks(z)) : 1;
-            const TOccurrences when =
-                InPeriod(GridDayDate(Ras, z.Time.Ned, z.Time.Day), cycles,
-                         Ras.Typical ? Ras.NedCount : 1, Period);
+            const TOccurrences when = InPeriod(GridDayDate(Ras, z.Time.Ned, z.Time.Day), cycles,
+                                               Ras.Typical ? Ras.NedCount : 1, Period);
             if (when.Count == 0)
                 continue;
             const TSiteLesson lesson = LessonOf(z, when);
@@ -279,11 +276,10 @@ struct TBuilder {
                 AddTo(it->second, z, lesson);
         }
         for (TSitePage& p : Site.Pages)
-            std::stable_sort(p.Lessons.begin(), p.Lessons.end(),
-                             [](const TSiteLesson& a, const TSiteLesson& b) {
-                                 return std::tie(a.FirstDate, a.Hour) <
-                                        std::tie(b.FirstDate, b.Hour);
-                             });
+            std::stable_sort(
+                p.Lessons.begin(), p.Lessons.end(), [](const TSiteLesson& a, const TSiteLesson& b) {
+                    return std::tie(a.FirstDate, a.Hour) < std::tie(b.FirstDate, b.Hour);
+                });
     }
 };
 

@@ -11,7 +11,7 @@
 class TRaspisaniy;
 
 struct TSiteRequest {
-    std::string Title; // UTF-8
+    std::string Title;              // UTF-8
     std::optional<double> From, To; // day numbers; the schedule's period when absent
     TBells Bells;
 };

@@ -28,8 +28,8 @@ namespace {
 
 // Latin spelling of the Russian letters а..я of code page 1251 (0xE0..0xFF).
 constexpr std::array<const char*, 32> Latin = {
-    "a", "b", "v", "g",  "d",  "e",   "zh", "z", "i", "y",  "k", "l", "m",  "n",  "o",  "p",
-    "r", "s", "t", "u",  "f",  "kh",  "ts", "ch", "sh", "shch", "",  "y", "",   "e",  "yu", "ya"};
+    "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
+    "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
 
 // The letter c of code page 1251 in lowercase Latin; "" for what is neither
 // a letter nor a digit.

@@ -33,7 +33,9 @@ std::string IcsEscape(std::string_view utf8) {
 
 namespace {
 
-bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool Continues(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 
 } // namespace
 

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string PathText(const fs::path& p) { return p.string(); }
+std::string PathText(const fs::path& p) {
+    return p.string();
+}
 
 // The folder as a directory that exists and can take files; refused before
 // anything is written when it is something else.
@@ -43,8 +45,8 @@ void PrepareFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        throw ERasError("Папку «" + PathText(folder) + "» не создать: " +
-                        SystemErrorText(ec.value()));
+        throw ERasError("Папку «" + PathText(folder) +
+                        "» не создать: " + SystemErrorText(ec.value()));
     fs::path probe;
     for (int i = 0;; ++i) {
         probe = folder / (".tavrilo-write-check-" + std::to_string(i));

@@ -20,8 +20,8 @@ class TRaspisaniy;
 struct TPublishRequest {
     std::string Folder; // UTF-8 path; created when missing
     TSiteRequest Site;
-    long long StampUtc = 0;  // the publication's time, seconds since 1970
-    std::string Version;     // the program's version, for the footer and PRODID
+    long long StampUtc = 0; // the publication's time, seconds since 1970
+    std::string Version;    // the program's version, for the footer and PRODID
 };
 
 struct TPublishResult {

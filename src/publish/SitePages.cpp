@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const DayNames[8] = {"",        "Понедельник", "Вторник",     "Среда",
-                                 "Четверг", "Пятница",     "Суббота",     "Воскресенье"};
+const char* const DayNames[8] = {"",        "Понедельник", "Вторник", "Среда",
+                                 "Четверг", "Пятница",     "Суббота", "Воскресенье"};
 
 std::string PeriodText(const TSite& site) {
     return DateText(site.From) + " – " + DateText(site.To);
@@ -94,8 +94,9 @@ std::map<long, std::vector<const TSiteLesson*>> ByDate(const TSitePage& page) {
             days[std::lround(l.FirstDate) + static_cast<long>(k) * l.IntervalWeeks * 7].push_back(
                 &l);
     for (auto& [date, lessons] : days)
-        std::stable_sort(lessons.begin(), lessons.end(),
-                         [](const TSiteLesson* a, const TSiteLesson* b) { return a->Hour < b->Hour; });
+        std::stable_sort(
+            lessons.begin(), lessons.end(),
+            [](const TSiteLesson* a, const TSiteLesson* b) { return a->Hour < b->Hour; });
     return days;
 }
 
@@ -142,8 +143,8 @@ void BellsTable(std::string& out, const TSite& site) {
 std::string IndexPage(const TSite& site, const std::string& version) {
     std::string out;
     Head(out, site.Title);
-    out += "<body>\n<header><h1>" + HtmlEscape(site.Title) + "</h1><p class=\"period\">Период: " +
-           PeriodText(site) + "</p></header>\n";
+    out += "<body>\n<header><h1>" + HtmlEscape(site.Title) +
+           "</h1><p class=\"period\">Период: " + PeriodText(site) + "</p></header>\n";
     out += "<input id=\"search\" type=\"search\" placeholder=\"Найти группу, преподавателя или "
            "аудиторию\" aria-label=\"Поиск\" autocomplete=\"off\">\n";
     Links(out, site, TOwnerKind::Group, "Группы");
@@ -158,8 +159,8 @@ std::string OwnerPage(const TSite& site, const TSitePage& page, const std::strin
     std::string out;
     const std::string kind = OwnerKindName(page.Kind);
     Head(out, kind + " " + page.Name + " — " + site.Title);
-    out += "<body data-from=\"" + IsoDateText(site.From) + "\" data-to=\"" +
-           IsoDateText(site.To) + "\">\n<header><nav class=\"nav\"><a href=\"index.html\">← " +
+    out += "<body data-from=\"" + IsoDateText(site.From) + "\" data-to=\"" + IsoDateText(site.To) +
+           "\">\n<header><nav class=\"nav\"><a href=\"index.html\">← " +
            "Все расписания</a><a href=\"" + page.Stem +
            ".ics\">Календарь (iCalendar)</a></nav><h1>" + kind + " " + HtmlEscape(page.Name) +
            "</h1>";

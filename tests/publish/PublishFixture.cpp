@@ -43,13 +43,35 @@ void BuildHostileSchedule(TRaspisaniy& ras) {
         .Subject({.Gr = HostileGroup, .Kod = "МАТ", .Name = "Математика", .Ned = 2})
         .Subject({.Gr = "ИС-11", .Kod = "ФИЗ", .Name = "Физика", .Ned = 2});
     b.Stream({.Name = "П,1;\\", .Alias = "П1", .Prep = "P1"});
-    b.Place({.Gr = HostileGroup, .Pred = "ФИЗ", .Num = 1, .Prep = "P1", .Aud = HostileRoom,
-             .Time = {1, 1, 1}, .Hours = 2, .Potok = "П,1;\\", .TZ = "Л&"});
-    b.Place({.Gr = "ИС-11", .Pred = "ФИЗ", .Num = 1, .Prep = "P1", .Aud = HostileRoom,
-             .Time = {1, 1, 1}, .Hours = 2, .Potok = "П,1;\\", .TZ = "Л&"});
-    b.Place({.Gr = HostileGroup, .Pred = "МАТ", .Num = 1, .Prep = "P2", .Aud = "101",
+    b.Place({.Gr = HostileGroup,
+             .Pred = "ФИЗ",
+             .Num = 1,
+             .Prep = "P1",
+             .Aud = HostileRoom,
+             .Time = {1, 1, 1},
+             .Hours = 2,
+             .Potok = "П,1;\\",
+             .TZ = "Л&"});
+    b.Place({.Gr = "ИС-11",
+             .Pred = "ФИЗ",
+             .Num = 1,
+             .Prep = "P1",
+             .Aud = HostileRoom,
+             .Time = {1, 1, 1},
+             .Hours = 2,
+             .Potok = "П,1;\\",
+             .TZ = "Л&"});
+    b.Place({.Gr = HostileGroup,
+             .Pred = "МАТ",
+             .Num = 1,
+             .Prep = "P2",
+             .Aud = "101",
              .Time = {1, 3, 4}});
-    b.Place({.Gr = HostileGroup, .Pred = "МАТ", .Num = 2, .Prep = "P2", .Aud = "101",
+    b.Place({.Gr = HostileGroup,
+             .Pred = "МАТ",
+             .Num = 2,
+             .Prep = "P2",
+             .Aud = "101",
              .Time = {2, 2, 8}});
 }
 
@@ -59,10 +81,8 @@ void BuildTypicalSchedule(TRaspisaniy& ras) {
     b.Group("ТП-1").Teacher({.Kod = "P1", .Fam = "Сидоров", .Imya = "Олег"}).Room({.Kod = "201"});
     b.Subject({.Gr = "ТП-1", .Kod = "МАТ", .Name = "Математика", .Ned = 8})
         .Subject({.Gr = "ТП-1", .Kod = "ФИЗ", .Name = "Физика", .Ned = 34});
-    b.Place({.Gr = "ТП-1", .Pred = "МАТ", .Num = 1, .Prep = "P1", .Aud = "201",
-             .Time = {1, 2, 3}});
-    b.Place({.Gr = "ТП-1", .Pred = "ФИЗ", .Num = 1, .Prep = "P1", .Aud = "201",
-             .Time = {2, 5, 1}});
+    b.Place({.Gr = "ТП-1", .Pred = "МАТ", .Num = 1, .Prep = "P1", .Aud = "201", .Time = {1, 2, 3}});
+    b.Place({.Gr = "ТП-1", .Pred = "ФИЗ", .Num = 1, .Prep = "P1", .Aud = "201", .Time = {2, 5, 1}});
 }
 
 TTempFolder::TTempFolder() {
@@ -152,8 +172,8 @@ std::string ChromiumCommand(const fs::path& profileDir, int width, int height) {
     std::string cmd = "chromium --headless --disable-gpu --no-first-run "
                       "--disable-background-networking --disable-component-update --disable-sync "
                       "--hide-scrollbars --allow-file-access-from-files --user-data-dir=" +
-                      ShellQuote(profileDir.string()) + " --window-size=" +
-                      std::to_string(width) + "," + std::to_string(height);
+                      ShellQuote(profileDir.string()) + " --window-size=" + std::to_string(width) +
+                      "," + std::to_string(height);
     if (geteuid() == 0)
         cmd += " --no-sandbox";
     return cmd;

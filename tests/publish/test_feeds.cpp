@@ -34,11 +34,10 @@ std::vector<std::string> Split(const std::string& line) {
 
 TFeed ReadFeed(const fs::path& ics) {
     int status = -1;
-    const std::string out = RunProgram("/usr/bin/python3 " +
-                                           ShellQuote(TAVRILO_SOURCE_DIR
-                                                      "/tests/publish/ics_events.py") +
-                                           " " + ShellQuote(ics.string()),
-                                       &status);
+    const std::string out = RunProgram(
+        "/usr/bin/python3 " + ShellQuote(TAVRILO_SOURCE_DIR "/tests/publish/ics_events.py") + " " +
+            ShellQuote(ics.string()),
+        &status);
     EXPECT_EQ(status, 0) << "python3-icalendar did not read " << ics;
     TFeed feed;
     std::istringstream lines(out);
@@ -83,11 +82,9 @@ TEST(Feeds, AGroupHasOneEventPerLessonAtItsBellTimesWithItsTextsWhole) {
     // The schedule file keeps a name on one line: the line break is a blank.
     EXPECT_EQ(physics.Summary, "Физика <i>&amp; \"химия\" вторая строка (Лекция <лек>)");
     EXPECT_EQ(physics.Location, "<b>& (Зал \"А\"; 1,2)");
-    EXPECT_NE(physics.Description.find("Преподаватель: O'Brien <script> А. Ю."),
-              std::string::npos)
+    EXPECT_NE(physics.Description.find("Преподаватель: O'Brien <script> А. Ю."), std::string::npos)
         << physics.Description;
-    EXPECT_NE(physics.Description.find("Поток: П,1;\\"), std::string::npos)
-        << physics.Description;
+    EXPECT_NE(physics.Description.find("Поток: П,1;\\"), std::string::npos) << physics.Description;
     EXPECT_EQ(feed.Events[1].Start, "2026-09-02T11:05"); // (1,3,4)
     EXPECT_EQ(feed.Events[1].End, "2026-09-02T11:50");
     EXPECT_EQ(feed.Events[2].Start, "2026-09-08T14:55"); // (2,2,8)

@@ -142,8 +142,8 @@ TEST(PublishCli, SchedulesTextsNeverReachTheMarkupUnescaped) {
         if (name.find(".html") == std::string::npos)
             continue;
         const std::string html = ReadText(out / name);
-        for (const std::string& raw : {HostileTeacher, std::string("<b>&"),
-                                       std::string("<i>"), HostileGroup, std::string("<лек>")})
+        for (const std::string& raw : {HostileTeacher, std::string("<b>&"), std::string("<i>"),
+                                       HostileGroup, std::string("<лек>")})
             EXPECT_EQ(html.find(raw), std::string::npos) << name << " holds " << raw;
         // The page's own script is the only one.
         EXPECT_EQ(html.find("<script>"), html.rfind("<script>")) << name;
@@ -170,7 +170,11 @@ TEST(PublishCli, ASecondPublicationKeepsTheUidsOfLessonsThatMoved) {
     TZanRec moved = b.Stored(HostileGroup, "МАТ", 1, 1);
     moved.Time = {2, 4, 2};
     ras.SetZan(moved);
-    b.Place({.Gr = HostileGroup, .Pred = "МАТ", .Num = 3, .Prep = "P2", .Aud = "101",
+    b.Place({.Gr = HostileGroup,
+             .Pred = "МАТ",
+             .Num = 3,
+             .Prep = "P2",
+             .Aud = "101",
              .Time = {1, 5, 1}});
     ASSERT_EQ(RunTool({"publish", SaveTo(ras, tmp, "s.rsp"), "-o", out.string()}).Code, 0);
     const std::set<std::string> after = UidsOf(ReadText(feed));
