@@ -47,6 +47,7 @@ std::vector<TActionDef> MakeTable() {
         Item("mExportXlsxNagrPrep", "Учебная нагрузка преподавателей"),
         Item("mExportXlsxNagPrep", "Выполнение нагрузки преподавателя"),
         Item("mExportXlsxNagrGr", "Учебная работа группы"),
+        Item("mPublish", "Опубликовать..."),
         Item("mExit", "Выход", "Ctrl+Q"),
         Sub("mRecentFiles", "Последние файлы"),
         // ---- Редактирование
@@ -104,6 +105,7 @@ std::vector<TActionDef> MakeTable() {
         Check("mErNoControl", "Непреодолимые"),
         Sub("mAutoEdit", "При автоматической оптимизации"),
         Check("mPlusPgAuto", ""),
+        Item("mBells", "Расписание звонков"),
         // ---- Помощь
         Sub("N16", "&Помощь"),
         Item("N17", "О программе"),

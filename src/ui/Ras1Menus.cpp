@@ -3,11 +3,13 @@
 
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
+#include "ui/Bells.h"
 #include "ui/CellColours.h"
 #include "ui/Commands.h"
 #include "ui/Help.h"
 #include "ui/Icons.h"
 #include "ui/Legend.h"
+#include "ui/Publish.h"
 #include "ui/Ras1.h"
 #include "ui/Zoom.h"
 #include "view/RaspGrid.h"
@@ -305,6 +307,7 @@ void TfRas::BuildFileMenu() {
                              "mExportXlsxGr", "mExportXlsxRasAud", "mExportXlsxRasAudAll",
                              "mExportXlsxNagrPrep", "mExportXlsxNagPrep", "mExportXlsxNagrGr"})
         NewAction(xlsx, name);
+    OnTriggered(NewAction(file, "mPublish"), [this] { RunPublishDialog(R1(), Dialogs(), this); });
 
     // The recent files stand just above "Выход", as in most programs.
     NewMenu(file, "mRecentFiles");
@@ -403,6 +406,7 @@ void TfRas::BuildSettingsMenu() {
     QMenu* autoEdit = NewMenu(nastr, "mAutoEdit");
     a = NewAction(autoEdit, "mPlusPgAuto");
     OnCommand(a, [] {});
+    OnTriggered(NewAction(nastr, "mBells"), [this] { RunBellsDialog(R1(), Dialogs(), this); });
 }
 
 void TfRas::RebuildGroupMenu(QMenu* menu, const std::function<void(const QString&)>& command,
