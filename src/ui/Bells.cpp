@@ -65,7 +65,10 @@ TfBells::TfBells(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     auto* ok = Button("btnOk", "OK", this);
     auto* cancel = Button("btnCancel", "Отмена", this);
+    auto* help = Button("btnHelp", "Справка", this);
     ok->setDefault(true);
+    ConnectHelp(help);
+    buttons->addWidget(help);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

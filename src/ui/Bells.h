@@ -11,6 +11,7 @@
 //   btnOk         checks the bells (in order, none overlapping) and the zone,
 //                 writes them and closes; a refusal keeps the dialog open
 //   btnCancel     closes without writing
+//   btnHelp       the guide's section on the bells
 
 #include "publish/Bells.h"
 #include "ui/widgets/RasDialog.h"

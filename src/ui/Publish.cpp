@@ -93,9 +93,13 @@ TfPublish::TfPublish(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     btnOpenBrowser->setEnabled(false);
     auto* close = new QPushButton("Закрыть", this);
     close->setObjectName("btnClose");
+    auto* help = new QPushButton("Справка", this);
+    help->setObjectName("btnHelp");
+    ConnectHelp(help);
     buttons->addWidget(publish);
     buttons->addWidget(btnOpenBrowser);
     buttons->addStretch(1);
+    buttons->addWidget(help);
     buttons->addWidget(close);
     layout->addLayout(buttons);
 

@@ -11,6 +11,7 @@
 //   btnPublish      publishes; a refusal shows its message and writes nothing
 //   btnOpenBrowser  "Открыть в браузере": the site's index, once published
 //   btnClose        closes
+//   btnHelp         the guide's section on publication
 
 #include "ui/widgets/RasDialog.h"
 
