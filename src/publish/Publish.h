@@ -2,9 +2,9 @@
 // Publication of a schedule as a static web site with calendar feeds:
 //
 //   FOLDER/index.html              title, period, links to every page, search
-//   FOLDER/group-…​.html, .ics      one page and one feed per group,
-//   FOLDER/teacher-…​.html, .ics    per teacher
-//   FOLDER/room-…​.html, .ics       and per room
+//   FOLDER/group-….html, .ics      one page and one feed per group,
+//   FOLDER/teacher-….html, .ics    per teacher
+//   FOLDER/room-….html, .ics       and per room
 //
 // Every file is replaced atomically (SaveFileSafely). Nothing else in the
 // folder is touched: pages of groups that are gone stay until removed by hand.
