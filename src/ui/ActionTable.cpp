@@ -1,7 +1,9 @@
 #include "ui/ActionTable.h"
+#include "ui/Bells.h"
 
 #include "ui/Commands.h"
 #include "ui/Help.h"
+#include "ui/Publish.h"
 #include "ui/Ras1.h"
 
 #include <QGroupBox>
@@ -129,6 +131,9 @@ const std::vector<TActionDef>& ActionTable() {
         Item("mExportXlsxNagrPrep", "Учебная нагрузка преподавателей").FromModule(),
         Item("mExportXlsxNagPrep", "Выполнение нагрузки преподавателя").FromModule(),
         Item("mExportXlsxNagrGr", "Учебная работа группы").FromModule(),
+        Item("mPublish", "Опубликовать...").Does([](TfRas& w) {
+            RunPublishDialog(w.R1(), w.Dialogs(), &w);
+        }),
         Item("mExit", "Выход", "Ctrl+Q")
             .Tool("btExit", "Выход из программы", "X")
             .Does([](TfRas& w) { w.close(); }),
@@ -264,6 +269,9 @@ const std::vector<TActionDef>& ActionTable() {
         Check("mErNoControl", "Непреодолимые").Does([](TfRas& w) { w.ErrorLevelClicked(5); }),
         Sub("mAutoEdit", "При автоматической оптимизации"),
         Check("mPlusPgAuto", "").DoesAndRefreshes([](TfRas&) {}),
+        Item("mBells", "Расписание звонков").Does([](TfRas& w) {
+            RunBellsDialog(w.R1(), w.Dialogs(), &w);
+        }),
         // ---- Помощь
         Sub("N16", "&Помощь"),
         Item("N17", "О программе").Enabled(TWhen::Never),
@@ -334,8 +342,8 @@ const std::vector<TMenuLayout>& MenuLayouts() {
         {"mmGlobal", {"mFile", "mEdit", "N3", "mBeginData", "mNastr", "N16"}},
         // The recent files stand just above "Выход", as in most programs.
         {"mFile",
-         {"mNew", "mOpen", "mSaveOldFile", "mSaveNewFile", "mPrn", "mExportXlsx", "mRecentFiles",
-          "mExit"}},
+         {"mNew", "mOpen", "mSaveOldFile", "mSaveNewFile", "mPrn", "mExportXlsx", "mPublish",
+          "mRecentFiles", "mExit"}},
         {"mPrn",
          {"mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll", "mPrnGr", "mPrnRasAud", "mPrnRasAudAll",
           "mNagrPrep", "mNagPrep", "mNagrGr"}},
@@ -354,7 +362,7 @@ const std::vector<TMenuLayout>& MenuLayouts() {
         {"mBeginData",
          {"mSetPreps", "mSetAud", "mSetGroups", "mSetUP", "mSetPotoks", "mSetSetka", "mSetTZ",
           "mSetKat"}},
-        {"mNastr", {"mHandEdit", "mAutoEdit"}},
+        {"mNastr", {"mHandEdit", "mAutoEdit", "mBells"}},
         {"mHandEdit", {"mPlusPg", "mLevelErrore"}},
         {"mLevelErrore", {"mNoAud", "mNoPrep", "mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl"}},
         {"mAutoEdit", {"mPlusPgAuto"}},
