@@ -7,10 +7,10 @@
 #include "model/ERasError.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

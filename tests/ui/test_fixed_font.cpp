@@ -16,9 +16,9 @@ TEST(FixedFontTest, EveryCharacterHasTheSameWidth) {
     EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
     const QFontMetrics m(f);
     const int width = m.horizontalAdvance(QStringLiteral("iiiiiiiiii"));
-    for (const QString& s : {QStringLiteral("WWWWWWWWWW"), QStringLiteral("1111111111"),
-                             QStringLiteral("          "), QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ"),
-                             QStringLiteral("шшшшшшшшшш")})
+    for (const QString& s :
+         {QStringLiteral("WWWWWWWWWW"), QStringLiteral("1111111111"), QStringLiteral("          "),
+          QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ"), QStringLiteral("шшшшшшшшшш")})
         EXPECT_EQ(m.horizontalAdvance(s), width) << s.toStdString();
 }
 
