@@ -1,10 +1,11 @@
 // tavrilo-cli conflicts FILE [--json]: the planner's list of unplaced lessons
 // and of teachers and rooms booked twice. Exit code 0 when there is nothing to
 // report, 1 otherwise. A double booking is reported for every lesson whose
-// teacher (room) cell has two or more entries at the lesson's start, as the
-// statistics count it. A placed lesson whose placement check at its own
-// start (itself and its stream copies left out) is not 0 is reported with the
-// code and its text, so that anyone can verify a schedule.
+// teacher (room) cell has two or more entries in any hour the lesson covers
+// (as `cell` shows them hour by hour), as the statistics count it. A placed
+// lesson whose placement check at its own start (itself and its stream copies
+// left out) is not 0 is reported with the code and its text, so that anyone
+// can verify a schedule.
 
 #include "Cli.h"
 #include "EngineArgs.h"

@@ -9,7 +9,9 @@
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace {
@@ -39,6 +41,19 @@ void PrintJson(const TImproveResult& r, std::ostream& out) {
         << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << "}\n";
 }
 
+// A number that is one: "nan" and "inf" read as numbers but bound nothing.
+const CLI::Validator FiniteNumber(
+    [](std::string& text) {
+        const double v = std::strtod(text.c_str(), nullptr);
+        return std::isfinite(v) ? std::string() : "не конечное число: " + text;
+    },
+    "");
+
+// An empty text (an unset shell variable) is no seed.
+const CLI::Validator NotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("пустое значение") : std::string(); },
+    "");
+
 struct TImprove : TCliCommand {
     std::string File, Out;
     double Seconds = 10;
@@ -50,9 +65,11 @@ struct TImprove : TCliCommand {
         cmd.add_option("-o", Out, "куда записать результат")->type_name("ВЫХОД.rsp")->required();
         cmd.add_option("--time", Seconds, "предел времени в секундах (по умолчанию 10)")
             ->type_name("СЕКУНДЫ")
+            ->check(FiniteNumber)
             ->check(CLI::Range(0.0, 3600.0));
         cmd.add_option("--seed", Seed, "начальное значение случайных чисел (по умолчанию 1)")
-            ->type_name("N");
+            ->type_name("N")
+            ->check(NotEmpty);
         cmd.add_flag("--json", Json, "итоги в формате JSON");
     }
 

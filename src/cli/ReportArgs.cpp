@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +34,15 @@ double ParseQueryDate(const std::string& text) {
     if (back.Year != y || back.Month != m || back.Day != d)
         throw ERasError(fault);
     return date;
+}
+
+// The output must not be the schedule read: the same file by device and
+// inode, also through a link or under a second name.
+void RequireOtherFile(const std::string& in, const std::string& out) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(in, out, ec) && !ec)
+        throw ERasError("Файл вывода " + out + " - это сам файл расписания " + in +
+                        ": он был бы потерян. Укажите в -o другой файл");
 }
 
 } // namespace
@@ -77,6 +87,13 @@ int TReportArgs::FindObject(const TRaspisaniy& ras, int prnKind) const {
 TReportJob TReportArgs::Check(TCliContext& ctx) const {
     TReportJob job;
     job.Kind = &FindKind();
+    const bool oneObject =
+        job.Kind->Run == TReportKind::One || job.Kind->Run == TReportKind::NagrObj;
+    if (!oneObject && NameGiven->count() > 0)
+        throw ERasError("Для отчёта " + Kind +
+                        " --name не задаётся: он нужен только для prep, group, aud, nagr-prep, "
+                        "nagr-group");
+    RequireOtherFile(File, Out);
     job.QueryDate = DateGiven->count() > 0 ? ParseQueryDate(Date) : std::floor(NowDateTime());
     job.Ras = LoadSchedule(File, ctx.Host);
     const TRaspisaniy& ras = *job.Ras;
@@ -85,7 +102,7 @@ TReportJob TReportArgs::Check(TCliContext& ctx) const {
                         std::to_string(ras.NedCount) + ")");
     job.Week = Week;
     const int kind = job.Kind->PrnKind;
-    if (job.Kind->Run == TReportKind::One || job.Kind->Run == TReportKind::NagrObj)
+    if (oneObject)
         job.Obj = FindObject(ras, kind);
     else if (job.Kind->Run == TReportKind::All)
         job.Obj = kind == 0 ? ras.PrepCount : (kind == 1 ? ras.GrCount : ras.AudCount);

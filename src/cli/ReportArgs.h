@@ -37,8 +37,10 @@ struct TReportArgs {
     void Declare(CLI::App& cmd, const std::string& what);
     // Declares -o; outHelp and outType describe the file.
     void DeclareOut(CLI::App& cmd, const std::string& outHelp, const std::string& outType);
-    // Checks the kind, the date, loads the schedule and checks the week and
-    // the object; ERasError on any fault, before any file is written.
+    // Checks the kind (and that --name is given only to a kind of one
+    // object), that -o is not the schedule itself, the date, loads the
+    // schedule and checks the week and the object; ERasError on any fault,
+    // before any file is written.
     TReportJob Check(TCliContext& ctx) const;
 
 private:

@@ -59,28 +59,52 @@ const TStr<10>& AudOf(const TZanRec& z) {
     return z.Aud;
 }
 
-// Whether the teacher (room) of placed lesson k has two or more entries at the
-// lesson's start: from the store's clash flags, or counted.
+TZanRange PrepCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
+    return ZanOfPrepDay(ras, key, pos.Ned, pos.Day);
+}
+TZanRange AudCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
+    return ZanOfAudDay(ras, key, pos.Ned, pos.Day);
+}
+
+// Whether the cell of placed lesson z's teacher (room) has two or more
+// entries in any hour z covers, counted by cellHasTwo(pos). What covers an
+// hour changes only where a lesson starts: the hours counted are z's start
+// and the starts of the entity's other lessons of that day inside z.
+template <class KeyOf, class CellHasTwo>
+bool ClashInAnyHour(const TRaspisaniy& ras, const TZanRange& day, const TZanRec& z, KeyOf keyOf,
+                    CellHasTwo cellHasTwo) {
+    if (cellHasTwo(z.Time))
+        return true;
+    bool clash = false;
+    day.ForEach(ras.Zan, [&](int, const TZanRec& o) {
+        if (!(keyOf(o) == keyOf(z)) || o.Time.Hour <= z.Time.Hour)
+            return true;
+        const TTimePos at{z.Time.Ned, z.Time.Day, o.Time.Hour};
+        if (Covers(o, at) && Covers(z, at) && cellHasTwo(at))
+            clash = true;
+        return !clash;
+    });
+    return clash;
+}
+
+// Whether the teacher (room) of placed lesson k has two or more entries in
+// any hour the lesson covers: from the store's clash flags, or counted.
 bool PrepClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
     if (z.Prep.Empty())
         return false;
     if (!ras.PlainScan && TZanIndex::HasClashFlags(z.Time))
         return ras.Zan.Index().PrepClash(k);
-    return CellPrepCount(ras, z.Prep, z.Time, 2) >= 2;
+    return ClashInAnyHour(
+        ras, PrepCellRange(ras, z.Prep, z.Time), z, PrepOf,
+        [&](const TTimePos& at) { return CellPrepCount(ras, z.Prep, at, 2) >= 2; });
 }
 bool AudClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
     if (z.Aud.Empty())
         return false;
     if (!ras.PlainScan && TZanIndex::HasClashFlags(z.Time))
         return ras.Zan.Index().AudClash(k);
-    return CellAudCount(ras, z.Aud, z.Time, 2) >= 2;
-}
-
-TZanRange PrepCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
-    return ZanOfPrepDay(ras, key, pos.Ned, pos.Day);
-}
-TZanRange AudCellRange(const TRaspisaniy& ras, std::string_view key, const TTimePos& pos) {
-    return ZanOfAudDay(ras, key, pos.Ned, pos.Day);
+    return ClashInAnyHour(ras, AudCellRange(ras, z.Aud, z.Time), z, AudOf,
+                          [&](const TTimePos& at) { return CellAudCount(ras, z.Aud, at, 2) >= 2; });
 }
 
 // The entry counts of CellPrepCount and CellAudCount, with out left out.

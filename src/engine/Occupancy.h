@@ -101,9 +101,10 @@ TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud);
 int CellPrepCount(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit);
 int CellAudCount(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit);
 // Whether the teacher (room) of placed lesson k has two or more entries in
-// its cell at the lesson's start, as the statistics count a double booking:
-// from the store's clash flags where it keeps them. False for an unplaced
-// lesson and an empty teacher (room).
+// its cell in any hour the lesson covers, as the statistics count a double
+// booking: both lessons of a clash, also a long lesson whose later hour meets
+// another one. From the store's clash flags where it keeps them. False for an
+// unplaced lesson and an empty teacher (room).
 bool LessonPrepTwice(const TRaspisaniy& ras, int k);
 bool LessonAudTwice(const TRaspisaniy& ras, int k);
 

@@ -2,8 +2,8 @@
 // The planner's list of problems of a schedule: unplaced lessons, teachers and
 // rooms booked twice, placed lessons without a room, and placed lessons whose
 // placement check at their own position is not 0. A double booking is counted
-// for every lesson whose teacher (room) cell has two or more entries at the
-// lesson's start, as the statistics count it.
+// for every lesson whose teacher (room) cell has two or more entries in any
+// hour the lesson covers, as the statistics count it.
 
 #include "engine/Placement.h"
 #include "model/Raspisaniy.h"

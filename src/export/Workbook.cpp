@@ -4,13 +4,14 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 constexpr uint8_t PaperA4 = 9;
+// A workbook larger than a zip file without its 64-bit extension can be is
+// not one this library wrote.
+constexpr size_t MaxWorkbookBytes = size_t{4} << 30;
 
 lxw_format* Framed(lxw_workbook* book) {
     lxw_format* f = workbook_add_format(book);
@@ -46,8 +47,7 @@ void CheckXlsx(int err, const std::string& what) {
         throw ERasError(what + ": " + lxw_strerror(static_cast<lxw_error>(err)));
 }
 
-TWorkbook::TWorkbook(const std::string& path)
-    : Target(path), Temp(path + ".~" + std::to_string(getpid()) + ".tmp") {
+TWorkbook::TWorkbook(const std::string& path) : Target(path), Temp(Work.File("book.xlsx")) {
     // The library would report a missing folder on stderr in its own words.
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
@@ -55,6 +55,8 @@ TWorkbook::TWorkbook(const std::string& path)
         throw ERasError("Не удалось записать файл " + path + ": нет папки " + folder.string());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
+    // The library keeps the pointer and only reads it; the folder lives as long as the book.
+    options.tmpdir = const_cast<char*>(Work.Path().c_str());
     Book = workbook_new_opt(Temp.c_str(), &options);
     if (!Book)
         throw ERasError("Не удалось записать файл " + path);
@@ -105,10 +107,9 @@ TWorkbook::TWorkbook(const std::string& path)
 }
 
 TWorkbook::~TWorkbook() {
-    if (!Book)
-        return;
-    workbook_close(Book);
-    std::remove(Temp.c_str());
+    // The unfinished file goes with the private folder.
+    if (Book)
+        workbook_close(Book);
 }
 
 lxw_worksheet* TWorkbook::AddSheet(const std::string& wanted, const std::string& identity,
@@ -135,12 +136,7 @@ void TWorkbook::Close() {
     lxw_workbook* book = Book;
     Book = nullptr;
     const lxw_error err = workbook_close(book);
-    if (err != LXW_NO_ERROR) {
-        std::remove(Temp.c_str());
+    if (err != LXW_NO_ERROR)
         throw ERasError("Не удалось записать файл " + Target + ": " + lxw_strerror(err));
-    }
-    if (std::rename(Temp.c_str(), Target.c_str()) != 0) {
-        std::remove(Temp.c_str());
-        throw ERasError("Не удалось записать файл " + Target);
-    }
+    SaveFileSafely(Target, ReadRegularFile(Temp, MaxWorkbookBytes));
 }

@@ -1,9 +1,13 @@
 #pragma once
-// One .xlsx workbook being written: libxlsxwriter writes it under a temporary
-// name beside the target, and Close renames it to the target, so a failed
-// export leaves no file behind. Sheets get their names through TSheetNames.
+// One .xlsx workbook being written: libxlsxwriter writes it (and its own
+// temporary files) in a private folder of this run, where no planted link can
+// meet it, and Close puts the finished file in the target's place as the
+// schedule is saved (SaveFileSafely: a fresh temporary file, synced, renamed;
+// a target that is a link is written through). A failed export leaves no file
+// behind. Sheets get their names through TSheetNames.
 
 #include "export/SheetNames.h"
+#include "model/SafeFile.h"
 
 #include <string>
 
@@ -47,7 +51,9 @@ public:
     void Close();
 
 private:
-    std::string Target, Temp;
+    std::string Target;
+    TPrivateFolder Work;
+    std::string Temp; // the library's file in Work
     lxw_workbook* Book = nullptr;
     TBookFormats Fmt;
     TSheetNames Names;

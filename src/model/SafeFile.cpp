@@ -7,6 +7,7 @@
 #include "model/ERasError.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -177,7 +178,38 @@ std::string NotRegularText(mode_t mode) {
     return "это не обычный файл";
 }
 
+// The backup's name must hold nothing, a file or a link (which the rename
+// replaces): anything else would stay, and the old contents would go
+// without a backup.
+void RequireBackupPlace(const std::string& path, const std::string& backup) {
+    struct stat st {};
+    if (lstat(backup.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+        return;
+    throw ERasError("Не удалось записать файл - " + path + ": его резервная копия " + backup +
+                    " - " + NotRegularText(st.st_mode) + ". Файл не изменён; уберите " + backup +
+                    " или сохраните файл под другим именем");
+}
+
 } // namespace
+
+TPrivateFolder::TPrivateFolder() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::string tmpl = ((ec ? std::filesystem::path("/tmp") : base) / "tavrilo-XXXXXX").string();
+    // mkdtemp makes the folder with the permissions 0700, never an existing one.
+    if (!mkdtemp(tmpl.data()))
+        Fail("Не удалось создать временную папку", tmpl, errno);
+    Folder = tmpl;
+}
+
+TPrivateFolder::~TPrivateFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(Folder, ec);
+}
+
+std::string TPrivateFolder::File(const std::string& name) const {
+    return (std::filesystem::path(Folder) / name).string();
+}
 
 std::string SystemErrorText(int err) {
     switch (err) {
@@ -238,6 +270,8 @@ void SaveFileSafely(const std::string& path, std::string_view data, bool keepBac
         throw ERasError("Не удалось записать файл - " + path + ": " + NotRegularText(st.st_mode));
     if (!exists && errno != ENOENT)
         Fail("Не удалось записать файл", path, errno);
+    if (keepBackup && exists)
+        RequireBackupPlace(path, BackupPathOf(target));
 
     // A new file gets the usual permissions less the umask; an existing one
     // keeps its own, set before any data is in the temporary file.

@@ -610,35 +610,58 @@ bool TZanIndex::HasClashFlags(const TTimePos& t) {
     return DaySlot(t.Ned, t.Day) >= 0;
 }
 
-// For every lesson of a dirty bucket: count the entries of its cell at its own
-// start as the cell queries do (in list order, a stream's lessons once), up to two.
+namespace {
+
+// Whether the cell at pos of the lessons of one bucket has two or more
+// entries, counted as the cell queries count them: in list order, a
+// stream's lessons once.
+bool CellHasTwo(const std::vector<TZanRec>& items, const TZanIndex::TPositions& bucket,
+                const TTimePos& pos) {
+    const TZanRec* first = nullptr;
+    for (const int j : bucket) {
+        const TZanRec& o = items[static_cast<size_t>(j)];
+        if (!ZanCovers(o, pos))
+            continue;
+        if (!first) {
+            first = &o;
+            continue;
+        }
+        // A second entry, unless it is a lesson of the first entry's stream.
+        if (o.Potok.Empty() || !(o.Potok == first->Potok))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// For every lesson of a dirty bucket: whether its cell has two or more entries
+// at its start or in any later hour it covers. What covers an hour changes
+// only where a lesson starts, so the cells at the bucket's start hours are
+// counted, each once.
 void TZanIndex::RefreshClashes() const {
     const std::vector<TZanRec>& items = *Items;
+    std::vector<std::pair<int, bool>> starts; // an hour where a lesson starts, its cell's clash
     for (const TDirtySlot& ds : DirtySlots) {
         ds.Buckets->Dirty[static_cast<size_t>(ds.Slot)] = 0;
         if (ds.Buckets->Day.empty())
             continue;
         const TPositions& bucket = ds.Buckets->Day[static_cast<size_t>(ds.Slot)];
+        starts.clear();
+        for (const int k : bucket) {
+            const TTimePos& t = items[static_cast<size_t>(k)].Time;
+            if (std::none_of(starts.begin(), starts.end(),
+                             [&](const auto& s) { return s.first == t.Hour; }))
+                starts.emplace_back(t.Hour, CellHasTwo(items, bucket, t));
+        }
         std::vector<char>& flags = Clash[ds.Kind];
         for (const int k : bucket) {
-            const TTimePos& start = items[static_cast<size_t>(k)].Time;
-            const TZanRec* first = nullptr;
-            bool clash = false;
-            for (const int j : bucket) {
-                const TZanRec& o = items[static_cast<size_t>(j)];
-                if (!ZanCovers(o, start))
-                    continue;
-                if (!first) {
-                    first = &o;
-                    continue;
-                }
-                // A second entry, unless it is a lesson of the first entry's stream.
-                if (o.Potok.Empty() || !(o.Potok == first->Potok)) {
-                    clash = true;
-                    break;
-                }
-            }
-            flags[static_cast<size_t>(k)] = clash;
+            const TZanRec& z = items[static_cast<size_t>(k)];
+            flags[static_cast<size_t>(k)] =
+                std::any_of(starts.begin(), starts.end(), [&](const auto& s) {
+                    return s.second && (s.first == z.Time.Hour ||
+                                        ZanCovers(z, TTimePos{z.Time.Ned, z.Time.Day, s.first}));
+                });
         }
     }
     DirtySlots.clear();

@@ -89,8 +89,8 @@ public:
     const TPositions& OfKey(const TZanRec& key) const;
 
     // Clash flags for the statistics: whether the teacher (room) of lesson k
-    // has at least two entries in its cell at the lesson's start, counted as
-    // the teacher and room cells count them (a stream once). Valid only for a
+    // has at least two entries in its cell in any hour the lesson covers,
+    // counted as the teacher and room cells count them (a stream once). Valid only for a
     // lesson with a non-empty teacher (room) whose start has its own day bucket
     // (HasClashFlags); they are recomputed lazily for the buckets that changed.
     static bool HasClashFlags(const TTimePos& t);

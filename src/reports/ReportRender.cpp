@@ -1,13 +1,14 @@
 #include "reports/ReportRender.h"
 
 #include "model/ERasError.h"
+#include "model/SafeFile.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -69,9 +70,10 @@ void PaintReport(QPagedPaintDevice& device, const TReportDocument& doc) {
 
 void WriteReportPdf(const TReportDocument& doc, const QString& path) {
     const std::string shown = path.toStdString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ERasError("Не удалось записать файл " + shown);
+    // The whole file is made in memory, then put in its place as the schedule
+    // is saved: never through a planted link, never half-written.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setResolution(600);
@@ -79,12 +81,12 @@ void WriteReportPdf(const TReportDocument& doc, const QString& path) {
         try {
             PaintReport(writer, doc);
         } catch (...) {
-            file.cancelWriting();
             throw ERasError("Не удалось записать файл " + shown);
         }
     }
-    if (!file.commit())
-        throw ERasError("Не удалось записать файл " + shown);
+    file.close();
+    const QByteArray& data = file.data();
+    SaveFileSafely(shown, std::string_view(data.constData(), static_cast<size_t>(data.size())));
 }
 
 QImage ReportPageImage(const TReportPage& page, int dpi) {

@@ -28,8 +28,9 @@ void PaintReportPage(QPainter& p, const TReportPage& page, double scale, const T
 // leaves one blank page.
 void PaintReport(QPagedPaintDevice& device, const TReportDocument& doc);
 
-// Writes the document as one PDF file. Throws ERasError when the file cannot
-// be written; no file is left behind then (a file already there stays as it was).
+// Writes the document as one PDF file, the way the schedule is saved
+// (SaveFileSafely). Throws ERasError when the file cannot be written; no file
+// is left behind then (a file already there stays as it was).
 void WriteReportPdf(const TReportDocument& doc, const QString& path);
 
 // One page as an image of the given resolution, on white.

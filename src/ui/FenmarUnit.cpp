@@ -2,16 +2,23 @@
 
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
+#include "ui/IniText.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QWidget>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -20,7 +27,9 @@ const QString LocaleSection = QStringLiteral("Переменные опреде�
 
 // The INI text as the settings file holds it: sections in brackets, lines
 // key=value, names and values in UTF-8 as they are ("[Последний файл]"), where
-// the toolkit's own INI writer would escape every non-Latin letter of a name.
+// the toolkit's own INI writer would escape every non-Latin letter of a name;
+// only the characters that could end a line, a key or a value are escaped
+// (IniText.h), the way the toolkit's INI reader reads them.
 bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
     QString section;
     const QStringList lines = QString::fromUtf8(device.readAll()).split('\n');
@@ -29,14 +38,15 @@ bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
         if (line.startsWith('[') && line.endsWith(']')) {
-            section = line.mid(1, line.size() - 2);
+            section = IniUnescapedName(QStringView(line).mid(1, line.size() - 2));
             continue;
         }
         const qsizetype eq = line.indexOf('=');
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed();
-        map.insert(section.isEmpty() ? key : section + '/' + key, line.mid(eq + 1).trimmed());
+        const QString key = IniUnescapedName(QStringView(line).left(eq).trimmed());
+        map.insert(section.isEmpty() ? key : section + '/' + key,
+                   IniUnescapedValue(QStringView(line).mid(eq + 1)));
     }
     return true;
 }
@@ -47,15 +57,12 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
         const qsizetype slash = it.key().indexOf('/');
         const QString section = slash < 0 ? QString() : it.key().left(slash);
         const QString key = slash < 0 ? it.key() : it.key().mid(slash + 1);
-        const QVariant& v = it.value();
-        const QString text =
-            v.typeId() == QMetaType::Bool ? (v.toBool() ? "1" : "0") : v.toString();
-        sections[section] << key + '=' + text;
+        sections[section] << IniEscapedName(key) + '=' + IniEscapedValue(it.value());
     }
     QString out;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         if (!it.key().isEmpty())
-            out += '[' + it.key() + "]\n";
+            out += '[' + IniEscapedName(it.key()) + "]\n";
         out += it.value().join('\n') + "\n\n";
     }
     return device.write(out.toUtf8()) >= 0;
@@ -70,9 +77,77 @@ QSettings::Format SettingsFormat() {
 
 namespace {
 
-// Opened for each read or write and closed at once, so that nothing is cached.
-QSettings SettingsFile() {
-    return QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+std::function<void(const QString&)>& SettingsWarning() {
+    static std::function<void(const QString&)> warn;
+    return warn;
+}
+bool& SettingsWarned() {
+    static bool warned = false;
+    return warned;
+}
+
+// Why the settings file at path cannot be read or written, as far as the
+// file system tells.
+QString SettingsProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("это папка, а не файл");
+    if (file.exists() && !file.isReadable())
+        return QStringLiteral("нет прав на чтение");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("нет прав на запись");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return "нет папки " + folder.filePath();
+    if (!folder.isWritable())
+        return "в папку " + folder.filePath() + " нельзя записывать";
+    return QStringLiteral("нет доступа");
+}
+
+void ReportSettingsProblem(const QString& path) {
+    if (SettingsWarned() || !SettingsWarning())
+        return;
+    SettingsWarned() = true;
+    SettingsWarning()("Не удалось прочитать или записать файл настроек " + path + ": " +
+                      SettingsProblem(path) +
+                      ". Положение окон, отметки меню и последний файл не будут сохранены.");
+}
+
+// A stored whole number, held to the range of int (a larger one is the
+// largest); fallback when the key holds no number.
+int StoredInt(const QSettings& s, const QString& key, int fallback) {
+    bool ok = false;
+    const long long v = s.value(key).toString().trimmed().toLongLong(&ok);
+    return ok ? static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)) : fallback;
+}
+
+// The screens' area the windows can take: all screens together.
+QRect ScreenArea(const QWidget* form) {
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableVirtualGeometry() : QRect();
+}
+
+// The stored size, kept between the window's bounds and within the screens.
+QSize StoredSize(const QSettings& s, const QWidget* form, const QRect& area) {
+    QSize size(StoredInt(s, "Width", form->width()), StoredInt(s, "Height", form->height()));
+    // A window without a minimum of its own is never smaller than its contents need.
+    const QSize least =
+        form->minimumSize().isEmpty() ? form->minimumSizeHint() : form->minimumSize();
+    if (area.isValid())
+        size = size.boundedTo(area.size());
+    return size.expandedTo(least.expandedTo(QSize(1, 1))).boundedTo(form->maximumSize());
+}
+
+// The stored position, moved so that a window of that size lies on the screens.
+QPoint StoredPos(const QSettings& s, const QWidget* form, const QSize& size, const QRect& area) {
+    QPoint pos(StoredInt(s, "Left", form->x()), StoredInt(s, "Top", form->y()));
+    if (!area.isValid())
+        return pos;
+    pos.setX(
+        std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    pos.setY(
+        std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return pos;
 }
 
 bool Sizeable(const QWidget* form) {
@@ -105,8 +180,23 @@ bool SameText(const QString& a, const QString& b) {
 
 } // namespace
 
+// Opened for each read or write and closed at once, so that nothing is cached.
+TSettingsFile::TSettingsFile()
+    : QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo") {}
+
+TSettingsFile::~TSettingsFile() {
+    sync();
+    if (status() != QSettings::NoError)
+        ReportSettingsProblem(fileName());
+}
+
+void SetSettingsWarning(std::function<void(const QString&)> warn) {
+    SettingsWarning() = std::move(warn);
+    SettingsWarned() = false;
+}
+
 void SaveFormPos(QWidget* form) {
-    QSettings s = SettingsFile();
+    TSettingsFile s;
     s.beginGroup(form->objectName());
     // The position is that of the window frame, as move() takes it back; the
     // size is that of the window's inside, as resize() takes it back. So a
@@ -124,17 +214,16 @@ void SaveFormPos(QWidget* form) {
 
 void LoadFormPos(QWidget* form) {
     {
-        QSettings s = SettingsFile();
+        TSettingsFile s;
         s.beginGroup(form->objectName());
-        if (Sizeable(form)) {
-            form->resize(s.value("Width", form->width()).toInt(),
-                         s.value("Height", form->height()).toInt());
-        }
+        const QRect area = ScreenArea(form);
+        if (Sizeable(form))
+            form->resize(StoredSize(s, form, area));
         // Without a stored position the platform places the window (a dialog
         // over its parent); moving it to its current, not yet placed, position
         // would pin it to the screen's corner.
         if (s.contains("Left") || s.contains("Top"))
-            form->move(s.value("Left", form->x()).toInt(), s.value("Top", form->y()).toInt());
+            form->move(StoredPos(s, form, form->size(), area));
         for (QAction* a : MenuItems(form)) {
             if (a->isCheckable())
                 a->setChecked(s.value(a->objectName(), false).toBool());
@@ -145,11 +234,11 @@ void LoadFormPos(QWidget* form) {
 }
 
 void SaveLastFile(const QString& path) {
-    SettingsFile().setValue(LastFileKey + "/" + LastFileKey, path);
+    TSettingsFile().setValue(LastFileKey + "/" + LastFileKey, path);
 }
 
 QString LoadLastFile() {
-    return SettingsFile().value(LastFileKey + "/" + LastFileKey, QString()).toString();
+    return TSettingsFile().value(LastFileKey + "/" + LastFileKey, QString()).toString();
 }
 
 QString& sGrName() {
@@ -158,7 +247,7 @@ QString& sGrName() {
 }
 
 void LoadLocale() {
-    QSettings s = SettingsFile();
+    TSettingsFile s;
     const QString key = LocaleSection + "/sGrName";
     s.setValue(key, sGrName());
     const QString v = s.value(key, QStringLiteral("Класс")).toString();
@@ -185,20 +274,19 @@ bool ListHasText(const QString& text, const QListWidget* list) {
 }
 
 TUndoLimits LoadUndoLimits() {
-    const QSettings s = SettingsFile();
+    const TSettingsFile s;
     TUndoLimits l;
-    bool ok = false;
-    const int steps = s.value(QStringLiteral("Undo/Steps"), l.Steps).toInt(&ok);
-    if (ok && steps >= 1)
-        l.Steps = steps;
-    const int mb = s.value(QStringLiteral("Undo/MegaBytes"), l.MegaBytes).toInt(&ok);
-    if (ok && mb >= 0)
-        l.MegaBytes = mb;
+    const int steps = StoredInt(s, QStringLiteral("Undo/Steps"), l.Steps);
+    if (steps >= 1)
+        l.Steps = std::min(steps, MaxUndoSteps);
+    const int mb = StoredInt(s, QStringLiteral("Undo/MegaBytes"), l.MegaBytes);
+    if (mb >= 0)
+        l.MegaBytes = std::min(mb, MaxUndoMegaBytes);
     return l;
 }
 
 TImproveSettings LoadImproveSettings() {
-    const QSettings s = SettingsFile();
+    const TSettingsFile s;
     TImproveSettings l;
     bool ok = false;
     const double seconds = s.value(QStringLiteral("Improve/Seconds"), l.Seconds).toDouble(&ok);

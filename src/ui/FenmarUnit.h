@@ -10,17 +10,41 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
 class QWidget;
 
-// The settings file's format: INI text with names and values in UTF-8 as they are.
+// The settings file's format: INI text with names and values in UTF-8 as
+// they are, escaped only where they would end a line, a key or a value.
 QSettings::Format SettingsFormat();
+
+// The user's settings file, opened for one read or write: its changes are
+// written when it goes (by the toolkit's atomic save: a fresh temporary file,
+// synced, then put in the file's place, through a link to the file it names).
+// A file that could not be read or written then is reported through the
+// settings warning.
+class TSettingsFile : public QSettings {
+public:
+    TSettingsFile();
+    ~TSettingsFile() override;
+    TSettingsFile(const TSettingsFile&) = delete;
+    TSettingsFile& operator=(const TSettingsFile&) = delete;
+};
+
+// Where a settings file that cannot be read or written is reported (the main
+// window's warnings): once from each call on, so a user sees one message, not
+// one per window or menu. Empty: nowhere.
+void SetSettingsWarning(std::function<void(const QString&)> warn);
 
 // Placement ("Left", "Top"; "Height", "Width" for a sizeable window) and the
 // check mark of every named menu item of the window, under its section.
 void SaveFormPos(QWidget* form);
-// Reads them back (defaults: the current values, no check mark), then LoadLocale.
+// Reads them back (defaults: the current values, no check mark), then
+// LoadLocale. A size is kept between the window's minimum and maximum and
+// within the screens, a position keeps the window on them; a value that is
+// not a number gives the default.
 void LoadFormPos(QWidget* form);
 
 void SaveLastFile(const QString& path);
@@ -36,8 +60,11 @@ bool ComboHasText(const QString& text, const QComboBox* combo);
 bool ListHasText(const QString& text, const QListWidget* list);
 
 // The bounds of the undo history, section "Undo": "Steps" (default 100) and
-// "MegaBytes" (default 256). A value below 1 step or below 0 megabytes gives
-// the default.
+// "MegaBytes" (default 256). A value below 1 step or below 0 megabytes, or
+// not a number, gives the default; one above MaxUndoSteps or MaxUndoMegaBytes
+// gives that bound.
+constexpr int MaxUndoSteps = 10000;
+constexpr int MaxUndoMegaBytes = 4096;
 struct TUndoLimits {
     int Steps = 100;
     int MegaBytes = 256;

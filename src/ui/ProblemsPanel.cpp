@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMainWindow>
-#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,10 +16,6 @@ namespace {
 
 QString Q8(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-QSettings Settings() {
-    return QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
 }
 
 } // namespace
@@ -154,7 +149,7 @@ void TProblemsPanel::closeEvent(QCloseEvent* event) {
 }
 
 void TProblemsPanel::SavePlacement(QMainWindow& window) {
-    QSettings s = Settings();
+    TSettingsFile s;
     s.beginGroup(window.objectName());
     s.setValue("ProblemsArea", static_cast<int>(window.dockWidgetArea(this)));
     s.setValue("ProblemsFloating", isFloating());
@@ -162,11 +157,16 @@ void TProblemsPanel::SavePlacement(QMainWindow& window) {
 }
 
 void TProblemsPanel::LoadPlacement(QMainWindow& window) {
-    QSettings s = Settings();
+    TSettingsFile s;
     s.beginGroup(window.objectName());
     const int area = s.value("ProblemsArea", static_cast<int>(Qt::BottomDockWidgetArea)).toInt();
-    const Qt::DockWidgetArea where = static_cast<Qt::DockWidgetArea>(area);
-    window.addDockWidget(where == Qt::NoDockWidgetArea ? Qt::BottomDockWidgetArea : where, this);
+    // One of the four sides; anything else the file holds puts it at the bottom.
+    Qt::DockWidgetArea where = Qt::BottomDockWidgetArea;
+    for (const Qt::DockWidgetArea side : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+                                          Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea})
+        if (area == static_cast<int>(side))
+            where = side;
+    window.addDockWidget(where, this);
     setFloating(s.value("ProblemsFloating", false).toBool());
     const QByteArray geometry = s.value("ProblemsGeometry").toByteArray();
     if (isFloating() && !geometry.isEmpty())

@@ -90,6 +90,8 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     WireLoadDialogs(*this);
 
     Ras->SetHost(this);
+    // A settings file that cannot be read or written is said once, as a warning.
+    SetSettingsWarning([this](const QString& text) { Warn(text.toStdString()); });
     const TUndoLimits undo = LoadUndoLimits();
     Ras->UndoHistory().SetLimits(static_cast<size_t>(undo.Steps),
                                  static_cast<size_t>(undo.MegaBytes) << 20);
@@ -112,6 +114,7 @@ TfRas::TfRas(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 TfRas::~TfRas() {
     ProblemsDock->SavePlacement(*this);
     SaveFormPos(this);
+    SetSettingsWarning(nullptr);
     Ras->SetHost(nullptr);
 }
 

@@ -6,8 +6,6 @@
 #include "dbase/dmRas.h"
 #include "ui/FenmarUnit.h"
 
-#include <QSettings>
-
 bool TfRas::DbConnected() const {
     return dm_Ras && dm_Ras->IsConnected();
 }
@@ -20,7 +18,7 @@ Tdm_Ras* ConnectedDataModule(const QWidget* widget) {
 }
 
 TDbConfig UserDbConfig() {
-    QSettings settings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
+    TSettingsFile settings;
     return ReadDbConfig(settings);
 }
 

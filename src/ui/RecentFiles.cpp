@@ -6,15 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
 
 const QString Section = QStringLiteral("RecentFiles");
-
-QSettings RecentSettings() {
-    return QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
-}
 
 QString Key(int i) {
     return Section + "/File" + QString::number(i + 1);
@@ -26,7 +21,7 @@ QString Normal(const QString& path) {
 }
 
 void StoreRecentFiles(const QStringList& files) {
-    QSettings s = RecentSettings();
+    TSettingsFile s;
     for (int i = 0; i < MaxRecentFiles; ++i) {
         if (i < files.size())
             s.setValue(Key(i), files[i]);
@@ -38,7 +33,7 @@ void StoreRecentFiles(const QStringList& files) {
 } // namespace
 
 QStringList LoadRecentFiles() {
-    QSettings s = RecentSettings();
+    TSettingsFile s;
     QStringList files;
     for (int i = 0; i < MaxRecentFiles; ++i) {
         const QString f = s.value(Key(i)).toString();

@@ -6,13 +6,13 @@
 #include "ui/Ras1Db.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
+#include "ui/widgets/FixedFont.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
 #include "ui/widgets/UnsavedGuard.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,10 +41,7 @@ QLineEdit* Field(const QString& name, int maxLength, QWidget* parent) {
 
 QListWidget* Lines(QListWidget* list) {
     // Room lines are columns of characters: a fixed-pitch font.
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    list->setFont(f);
+    list->setFont(FixedPitchFont());
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(44, 'W')));
     return list;
 }

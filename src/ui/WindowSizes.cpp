@@ -3,14 +3,15 @@
 #include "ui/FenmarUnit.h"
 
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
 
 bool HasStoredSize(const QWidget& form) {
-    QSettings s(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
-    return s.contains(form.objectName() + "/Width");
+    const TSettingsFile s;
+    bool ok = false;
+    s.value(form.objectName() + "/Width").toInt(&ok);
+    return ok;
 }
 
 void ApplyFirstSize(QWidget& form) {

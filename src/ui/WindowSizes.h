@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Whether the settings file holds a size for the window (its section's "Width").
+// Whether the settings file holds a size for the window: a number under its
+// section's "Width".
 bool HasStoredSize(const QWidget& form);
 
 // Resizes the window to nine tenths of its screen's available area when it has

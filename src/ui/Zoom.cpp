@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QSettings>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -14,10 +13,6 @@
 namespace {
 
 const QString ZoomKey = QStringLiteral("Zoom/Percent");
-
-QSettings ZoomSettings() {
-    return QSettings(SettingsFormat(), QSettings::UserScope, "tavrilo", "tavrilo");
-}
 
 // Ctrl+wheel over the grid zooms instead of scrolling; one notch, one step.
 class TWheelZoom : public QObject {
@@ -69,12 +64,12 @@ int NextGridZoom(int percent, int direction) {
 
 int LoadGridZoom() {
     bool ok = false;
-    const int v = ZoomSettings().value(ZoomKey, 100).toInt(&ok);
+    const int v = TSettingsFile().value(ZoomKey, 100).toInt(&ok);
     return ok ? std::clamp(v, MinGridZoom, MaxGridZoom) : 100;
 }
 
 void SaveGridZoom(int percent) {
-    ZoomSettings().setValue(ZoomKey, percent);
+    TSettingsFile().setValue(ZoomKey, percent);
 }
 
 void InstallGridZoom(TRaspGrid& grid, QAction* zoomIn, QAction* zoomOut, QAction* zoomReset) {

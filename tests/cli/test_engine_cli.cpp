@@ -31,13 +31,14 @@ protected:
     }
 
     void Lesson(const char* gr, const char* pred, int num, TTimePos t, const char* prep,
-                const char* aud, const char* potok = "") {
+                const char* aud, const char* potok = "", int hours = 1) {
         TRasBuilder(*Ras).Place({.Gr = gr,
                                  .Pred = pred,
                                  .Num = num,
                                  .Prep = prep,
                                  .Aud = aud,
                                  .Time = t,
+                                 .Hours = hours,
                                  .Potok = potok,
                                  .TZ = ""});
     }
@@ -219,6 +220,45 @@ TEST_F(EngineCli, ConflictsAsJson) {
     EXPECT_EQ(j["total"]["unplaced"].Int(), 1);
     EXPECT_EQ(j["total"]["prepTwice"].Int(), 2);
     EXPECT_EQ(j["total"]["audTwice"].Int(), 2);
+}
+
+// A two-hour lesson whose second hour meets another lesson of its teacher and
+// room: `cell` shows two entries in that hour, and conflicts and stats list
+// both lessons, the one that started first too.
+TEST_F(EngineCli, ADoubleBookingInALessonsSecondHourListsBothLessons) {
+    Lesson("ИС-11", "Мат", 1, TTimePos{1, 1, 1}, "П1", "101", "", 2);
+    Lesson("ИС-12", "Физ", 1, TTimePos{1, 1, 2}, "П1", "101");
+    ASSERT_EQ(Run({"cell", "--prep", "П1", "--at", "1,1,1", "--json"}), ExitOk) << Err.str();
+    EXPECT_EQ(TJson::Parse(Out.str())["count"].Int(), 1);
+    ASSERT_EQ(Run({"cell", "--prep", "П1", "--at", "1,1,2", "--json"}), ExitOk) << Err.str();
+    EXPECT_EQ(TJson::Parse(Out.str())["count"].Int(), 2);
+    ASSERT_EQ(Run({"cell", "--aud", "101", "--at", "1,1,2", "--json"}), ExitOk) << Err.str();
+    EXPECT_EQ(TJson::Parse(Out.str())["count"].Int(), 2);
+
+    ASSERT_EQ(Run({"conflicts", "--json"}), ExitFound) << Err.str();
+    TJson j = TJson::Parse(Out.str());
+    for (const char* list : {"prepTwice", "audTwice"}) {
+        ASSERT_EQ(j[list].Items.size(), 2u) << list << " " << Out.str();
+        EXPECT_EQ(j[list][0]["group"].Str(), "ИС-11") << list;
+        EXPECT_EQ(j[list][0]["hour"].Int(), 1) << list;
+        EXPECT_EQ(j[list][1]["group"].Str(), "ИС-12") << list;
+        EXPECT_EQ(j[list][1]["hour"].Int(), 2) << list;
+        EXPECT_EQ(j["total"][list].Int(), 2) << list;
+    }
+    ASSERT_EQ(Run({"conflicts"}), ExitFound) << Err.str();
+    EXPECT_NE(Out.str().find("Преподаватель П1 (ИвановИ.И.) занят дважды: группа ИС-11, предмет "
+                             "Мат, занятие №1, подгруппа 1, Неделя:1,День:Пн,Час:1"),
+              std::string::npos)
+        << Out.str();
+
+    ASSERT_EQ(Run({"stats", "--json"}), ExitOk) << Err.str();
+    j = TJson::Parse(Out.str());
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_EQ(j["groups"][g]["prepErr"].Int(), 1) << g;
+        EXPECT_EQ(j["groups"][g]["audErr"].Int(), 1) << g;
+    }
+    EXPECT_EQ(j["teachers"][0]["errors"].Int(), 2);
+    EXPECT_EQ(j["rooms"][0]["errors"].Int(), 2);
 }
 
 // Splits CSV lines ended by CR LF into fields (no quoting in this fixture).

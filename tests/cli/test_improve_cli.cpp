@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,6 +110,32 @@ TEST_F(ImproveCli, TextReportAndBadArguments) {
     EXPECT_EQ(RunTool({"improve", In}).Code, ExitError);
     EXPECT_EQ(RunTool({"improve", In, "-o", Out, "--time", "-1"}).Code, ExitError);
     EXPECT_EQ(RunTool({"improve", In, "-o", Out, "--seed", "x"}).Code, ExitError);
+}
+
+// A time limit that is no number of seconds and an empty seed (an unset
+// shell variable) are refused before anything runs or is written.
+TEST_F(ImproveCli, LimitsThatAreNoNumbersAndAnEmptySeedAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--time", "nan"},
+        {"--time", "NaN"},
+        {"--time", "-nan"},
+        {"--time", "inf"},
+        {"--time", "-inf"},
+        {"--time", "1e999"},
+        {"--time", "-1"},
+        {"--time", "-0.5"},
+        {"--time", ""},
+        {"--seed", ""},
+        {"--seed", "-1"},
+        {"--seed", "1.5"},
+        {"--seed", "99999999999"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun r = RunTool({"improve", In, "-o", Out, c[0], c[1]});
+        EXPECT_EQ(r.Code, ExitError) << c[0] << " '" << c[1] << "'";
+        EXPECT_NE(r.Err.find("Неверное значение параметра " + c[0]), std::string::npos) << r.Err;
+        EXPECT_FALSE(std::filesystem::exists(Out)) << c[0] << " '" << c[1] << "'";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,8 @@ TEST_F(ReportCli, WrongRequestsExitWithAMessageAndLeaveNoFile) {
         {{"report", File, "groups", "-o", Dir.Path}, "Не удалось записать файл", ""},
         {{"report", Dir.File("none.rsp"), "groups", "-o", Pdf}, "", Pdf},
         {{"report", File, "groups", "--db", "a", "--service", "b", "-o", Pdf}, "", Pdf},
+        {{"report", File, "groups", "--name", Group, "-o", Pdf}, "--name не задаётся", Pdf},
+        {{"report", File, "nagr-all", "--name", PrepKod, "-o", Pdf}, "--name не задаётся", Pdf},
     };
     for (const TCase& c : cases) {
         const TCliRun r = RunTool(c.Args);
@@ -164,6 +167,40 @@ TEST_F(ReportCli, AFailedRunKeepsAnOlderFileAsItWas) {
     std::string s;
     in >> s;
     EXPECT_EQ(s, "old");
+}
+
+// An output that is the schedule itself, under any of its names, would
+// destroy it: refused, the schedule kept byte for byte.
+TEST_F(ReportCli, AnOutputThatIsTheScheduleIsRefused) {
+    const std::string before = ReadFile(File);
+    std::filesystem::create_symlink(File, Dir.File("link.pdf"));
+    std::filesystem::create_hard_link(File, Dir.File("hard.pdf"));
+    for (const std::string& out :
+         {File, Dir.Path + "/./plan.rsp", Dir.File("link.pdf"), Dir.File("hard.pdf")}) {
+        const TCliRun r = RunTool({"report", File, "groups", "-o", out});
+        EXPECT_EQ(r.Code, 2) << out;
+        EXPECT_NE(r.Err.find("это сам файл расписания"), std::string::npos) << r.Err;
+        EXPECT_EQ(ReadFile(File), before) << out;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir.File("link.pdf")));
+}
+
+// The PDF file is saved as the schedule is: a link under a temporary name
+// is left alone, an output that is a link is written through.
+TEST_F(ReportCli, LinksBesideTheOutputStayAndALinkedOutputIsWrittenThrough) {
+    const std::string victim = Dir.File("victim");
+    WriteFile(victim, "precious");
+    for (const char* name : {".out.pdf.tmp", "out.pdf.tmp", "out.pdf~"})
+        std::filesystem::create_symlink(victim, Dir.File(name));
+    std::filesystem::create_directory(Dir.File("real"));
+    WriteFile(Dir.File("real/r.pdf"), "old");
+    std::filesystem::create_symlink("real/r.pdf", Pdf);
+    const TCliRun r = RunTool({"report", File, "groups", "--week", "1", "-o", Pdf});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(Pdf));
+    EXPECT_EQ(ReadFile(Dir.File("real/r.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(Count(PdfText(), "Расписание занятий групп"), 2); // two strips of one week
 }
 
 } // namespace

@@ -119,6 +119,81 @@ TEST_P(ProblemsTest, LeavesTheDocumentAsItWas) {
     }
 }
 
+// A double booking in any hour of a lesson marks every lesson that takes
+// part, also the long lesson that started first, and the statistics count the
+// same lessons: whatever `cell` shows with two entries in an hour. Two lessons
+// of group ИС-11 (teacher П1, room 101) against one of ИС-12 (П1, 101).
+TEST_P(ProblemsTest, EveryLessonOfADoubleBookingInAnyOfItsHoursIsFound) {
+    struct TCase {
+        const char* Label;
+        int FirstHour, FirstHours, SecondHour, SecondHours;
+        bool Clash;
+    } cases[] = {
+        {"second hour of a two-hour lesson", 1, 2, 2, 1, true},
+        {"last hour of a three-hour lesson", 1, 3, 3, 1, true},
+        {"two long lessons overlapping", 1, 2, 2, 2, true},
+        {"a long lesson inside a longer one", 1, 4, 2, 2, true},
+        {"the same start", 3, 2, 3, 1, true},
+        {"one after the other", 1, 2, 3, 2, false},
+        {"later lesson of two hours first in the list", 4, 2, 3, 2, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        R.Zan.Clear();
+        B.Place({.Gr = "ИС-11",
+                 .Pg = 0,
+                 .Prep = "П1",
+                 .Aud = "101",
+                 .Time = P(1, 1, c.FirstHour),
+                 .Hours = c.FirstHours});
+        B.Place({.Gr = "ИС-12",
+                 .Pg = 0,
+                 .Prep = "П1",
+                 .Aud = "101",
+                 .Time = P(1, 1, c.SecondHour),
+                 .Hours = c.SecondHours});
+        const std::vector<TProblem> ps = FindProblems(R);
+        for (const char* g : {"ИС-11", "ИС-12"}) {
+            const int expected = c.Clash ? 1 : 0;
+            EXPECT_EQ(Count(ps, TProblemKind::PrepTwice, Cp(g), R), expected) << g;
+            EXPECT_EQ(Count(ps, TProblemKind::AudTwice, Cp(g), R), expected) << g;
+            EXPECT_EQ(GrStat(R, Cp(g)).PrepErr, expected) << g;
+            EXPECT_EQ(GrStat(R, Cp(g)).AudErr, expected) << g;
+        }
+        EXPECT_EQ(PrepStat(R, Cp("П1")).Errors, c.Clash ? 2 : 0);
+        EXPECT_EQ(AudStat(R, Cp("101")).Errors, c.Clash ? 2 : 0);
+        // What the cell queries show hour by hour.
+        bool shown = false;
+        for (int h = 1; h <= 8; ++h)
+            shown = shown || GetCellPrep(R, Cp("П1"), P(1, 1, h)).Count >= 2;
+        EXPECT_EQ(shown, c.Clash);
+    }
+}
+
+// Lessons of one stream are one entry of their teacher's cell: no double
+// booking, however their hours lie.
+TEST_P(ProblemsTest, AStreamOverlappingItselfIsNoDoubleBooking) {
+    B.Place({.Gr = "ИС-11",
+             .Pg = 0,
+             .Prep = "П1",
+             .Aud = "101",
+             .Time = P(1, 1, 1),
+             .Hours = 2,
+             .Potok = "Поток1"});
+    B.Place({.Gr = "ИС-12",
+             .Pg = 0,
+             .Prep = "П1",
+             .Aud = "101",
+             .Time = P(1, 1, 2),
+             .Hours = 1,
+             .Potok = "Поток1"});
+    for (const TProblem& p : FindProblems(R)) {
+        EXPECT_NE(p.Kind, TProblemKind::PrepTwice) << p.Lesson;
+        EXPECT_NE(p.Kind, TProblemKind::AudTwice) << p.Lesson;
+    }
+    EXPECT_EQ(PrepStat(R, Cp("П1")).Errors, 0);
+}
+
 ENGINE_TEST_SUITE(ProblemsTest);
 
 } // namespace

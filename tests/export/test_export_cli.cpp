@@ -5,6 +5,7 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/XlsxRead.h"
 
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +99,8 @@ TEST_F(ExportCli, ErrorsExitTwoAndLeaveNoFile) {
         {"export", Dir.File("missing.rsp"), "groups", "-o", Xlsx},
         {"export", File, "groups"},
         {"export", File, "groups", "-o", Dir.File("no/dir/out.xlsx")},
+        {"export", File, "groups", "--name", Group, "-o", Xlsx},
+        {"export", File, "nagr-all", "--name", PrepKod, "-o", Xlsx},
     };
     const size_t before = FileCount();
     for (const auto& args : cases) {
@@ -106,6 +110,54 @@ TEST_F(ExportCli, ErrorsExitTwoAndLeaveNoFile) {
         EXPECT_FALSE(std::filesystem::exists(Xlsx));
         EXPECT_EQ(FileCount(), before) << args[2];
     }
+}
+
+// An output that is the schedule itself, under any of its names, would
+// destroy it: refused, the schedule kept byte for byte.
+TEST_F(ExportCli, AnOutputThatIsTheScheduleIsRefused) {
+    const std::string before = ReadFile(File);
+    std::filesystem::create_symlink(File, Dir.File("link.xlsx"));
+    std::filesystem::create_hard_link(File, Dir.File("hard.xlsx"));
+    for (const std::string& out :
+         {File, Dir.Path + "/./plan.rsp", Dir.File("link.xlsx"), Dir.File("hard.xlsx")}) {
+        const TCliRun r = RunTool({"export", File, "groups", "-o", out});
+        EXPECT_EQ(r.Code, 2) << out;
+        EXPECT_NE(r.Err.find("это сам файл расписания"), std::string::npos) << r.Err;
+        EXPECT_EQ(ReadFile(File), before) << out;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir.File("link.xlsx")));
+}
+
+// Whatever is planted beside the output is left alone, also a link under the
+// name a temporary file could have; no temporary file stays behind.
+TEST_F(ExportCli, LinksPlantedBesideTheOutputAreNeverWrittenThrough) {
+    const std::string victim = Dir.File("victim");
+    WriteFile(victim, "precious");
+    const std::vector<std::string> planted = {Xlsx + ".~" + std::to_string(getpid()) + ".tmp",
+                                              Xlsx + ".tmp", Xlsx + "~", Dir.File(".out.xlsx.tmp")};
+    for (const std::string& p : planted)
+        std::filesystem::create_symlink(victim, p);
+    const size_t before = FileCount();
+    const TCliRun r = RunTool({"export", File, "groups", "-o", Xlsx});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(ReadFile(victim), "precious");
+    for (const std::string& p : planted)
+        EXPECT_TRUE(std::filesystem::is_symlink(p)) << p;
+    EXPECT_EQ(ReadXlsx(Xlsx).size(), Groups.size());
+    EXPECT_EQ(FileCount(), before + 1);
+}
+
+// An output that is a link is written through: the file it names gets the
+// workbook, the link stays.
+TEST_F(ExportCli, AnOutputThatIsALinkIsWrittenThrough) {
+    std::filesystem::create_directory(Dir.File("real"));
+    const std::string real = Dir.File("real/book.xlsx");
+    WriteFile(real, "old");
+    std::filesystem::create_symlink("real/book.xlsx", Xlsx);
+    const TCliRun r = RunTool({"export", File, "groups", "-o", Xlsx});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_TRUE(std::filesystem::is_symlink(Xlsx));
+    EXPECT_EQ(ReadXlsx(real).size(), Groups.size());
 }
 
 } // namespace

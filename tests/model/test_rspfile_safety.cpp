@@ -255,8 +255,7 @@ TEST_F(RspSafety, FailedSaveLeavesTheFileAndItsBackup) {
     EXPECT_EQ(Entries(Dir.File("ro")), (std::vector<std::string>{"k.rsp", "k.rsp.bak"}));
 }
 
-// A link planted under the backup's name is replaced, never written through;
-// a folder of that name stays and the save still succeeds.
+// A link planted under the backup's name is replaced, never written through.
 TEST_F(RspSafety, BackupNameIsNeverWrittenThrough) {
     WriteFile(Dir.File("victim"), "precious");
     WriteFile(Dir.File("l.rsp"), "old");
@@ -265,14 +264,40 @@ TEST_F(RspSafety, BackupNameIsNeverWrittenThrough) {
     EXPECT_EQ(ReadFile(Dir.File("victim")), "precious");
     EXPECT_FALSE(fs::is_symlink(Dir.File("l.rsp.bak")));
     EXPECT_EQ(ReadFile(Dir.File("l.rsp.bak")), "old");
+    EXPECT_EQ(Entries(Dir.Path), (std::vector<std::string>{"l.rsp", "l.rsp.bak", "victim"}));
+}
 
-    WriteFile(Dir.File("d.rsp"), "old");
+// Something under the backup's name that is neither a file nor a link would
+// stay there, and the old contents would go without a backup: the save is
+// refused, saying why, and the old file, the thing in the way and the folder
+// stay as they were.
+TEST_F(RspSafety, ABackupThatIsNoFileRefusesTheSave) {
     fs::create_directory(Dir.File("d.rsp.bak"));
-    const std::string saved = Saved("d.rsp");
-    EXPECT_EQ(saved.substr(0, 10), RspHeaderNew().substr(0, 10));
-    EXPECT_TRUE(fs::is_directory(Dir.File("d.rsp.bak")));
+    WriteFile(Dir.File("d.rsp.bak/inside"), "kept");
+    ASSERT_EQ(mkfifo(Dir.File("p.rsp.bak").c_str(), 0644), 0);
+    const struct {
+        const char* Name;
+        const char* Reason;
+    } cases[] = {{"d.rsp", "это папка, а не файл"}, {"p.rsp", "это канал (FIFO)"}};
+    for (const auto& c : cases) {
+        const std::string path = Dir.File(c.Name);
+        WriteFile(path, "old");
+        const std::string err = SaveError(path);
+        EXPECT_EQ(err.rfind("Не удалось записать файл - " + path + ": его резервная копия " +
+                                BackupPathOf(path) + " - " + c.Reason,
+                            0),
+                  0u)
+            << err;
+        EXPECT_NE(err.find("Файл не изменён"), std::string::npos) << err;
+        EXPECT_EQ(ReadFile(path), "old");
+    }
+    EXPECT_EQ(ReadFile(Dir.File("d.rsp.bak/inside")), "kept");
     EXPECT_EQ(Entries(Dir.Path),
-              (std::vector<std::string>{"d.rsp", "d.rsp.bak", "l.rsp", "l.rsp.bak", "victim"}));
+              (std::vector<std::string>{"d.rsp", "d.rsp.bak", "p.rsp", "p.rsp.bak"}));
+    // Once the way is clear the save goes through and keeps its backup.
+    fs::remove_all(Dir.File("d.rsp.bak"));
+    Saved("d.rsp");
+    EXPECT_EQ(ReadFile(Dir.File("d.rsp.bak")), "old");
 }
 
 // ---- reading -------------------------------------------------------------------------

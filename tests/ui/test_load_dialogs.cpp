@@ -504,12 +504,13 @@ TEST_F(LoadDialogs, ChooserOffersNoRoomOrTheRoomsOrNoList) {
 TEST_F(LoadDialogs, DistributionDialogKeepsItsPlacement) {
     {
         TfRaspNagr d(*Ras, Win->Dialogs(), Win.get());
+        // Within the offscreen screen (800 x 800): a larger size is cut to the screen.
         d.move(60, 40);
-        d.resize(900, 650);
+        d.resize(700, 650);
     }
     TfRaspNagr d(*Ras, Win->Dialogs(), Win.get());
     EXPECT_EQ(d.pos(), QPoint(60, 40));
-    EXPECT_EQ(d.size(), QSize(900, 650));
+    EXPECT_EQ(d.size(), QSize(700, 650));
 }
 
 // ---- the chart -------------------------------------------------------------------------
