@@ -1,9 +1,12 @@
 // tavrilo-cli improve FILE -o OUT.rsp [--time SECONDS] [--seed N] [--json]:
 // the improvement pass on a schedule (typically one the optimizer left with
-// unplaced lessons), writing the result and the counts before and after.
+// unplaced lessons), writing the result, the counts and quality measures
+// before and after, and why the pass stopped.
 
 #include "Cli.h"
 #include "EngineArgs.h"
+#include "QualityArgs.h"
+#include "QualityJson.h"
 
 #include "engine/Improve.h"
 #include "model/ERasError.h"
@@ -26,6 +29,15 @@ void PrintText(const TImproveResult& r, std::ostream& out) {
     out << "Не размещено часов: " << r.Before.UnplacedHours << " -> " << r.After.UnplacedHours
         << "\n";
     out << "Без аудитории: " << r.Before.NoAud << " -> " << r.After.NoAud << "\n";
+    out << "Окна групп, часов: " << r.QualityBefore.GroupGapHours << " -> "
+        << r.QualityAfter.GroupGapHours << "\n";
+    out << "Окна преподавателей, часов: " << r.QualityBefore.TeacherGapHours << " -> "
+        << r.QualityAfter.TeacherGapHours << "\n";
+    out << "Дней длиннее желаемого: " << r.QualityBefore.LongDays << " -> "
+        << r.QualityAfter.LongDays << "\n";
+    out << "Предмет дважды в день: " << r.QualityBefore.SameSubjectTwice << " -> "
+        << r.QualityAfter.SameSubjectTwice << "\n";
+    out << "Остановка: " << ImproveStopText(r.Stop) << "\n";
     out << "Время, с: " << SecondsText(r.Seconds) << "\n";
 }
 
@@ -36,7 +48,11 @@ void PrintJson(const TImproveResult& r, std::ostream& out) {
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
         << ",\"seconds\":" << SecondsText(r.Seconds)
-        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << "}\n";
+        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
+    PrintQualityTotalsJson(out, r.QualityBefore, "_before");
+    out << ",";
+    PrintQualityTotalsJson(out, r.QualityAfter, "_after");
+    out << ",\"stopped\":\"" << ImproveStopName(r.Stop) << "\"}\n";
 }
 
 struct TImprove : TCliCommand {
@@ -44,6 +60,7 @@ struct TImprove : TCliCommand {
     double Seconds = 10;
     uint32_t Seed = 1;
     bool Json = false;
+    TQualityArgs Quality;
 
     void Declare(CLI::App& cmd) override {
         cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
@@ -54,6 +71,7 @@ struct TImprove : TCliCommand {
         cmd.add_option("--seed", Seed, "начальное значение случайных чисел (по умолчанию 1)")
             ->type_name("N");
         cmd.add_flag("--json", Json, "итоги в формате JSON");
+        Quality.Declare(cmd);
     }
 
     int Run(TCliContext& ctx) override {
@@ -61,6 +79,7 @@ struct TImprove : TCliCommand {
         TImproveOptions opt;
         opt.Seconds = Seconds;
         opt.Seed = Seed;
+        opt.Quality = Quality.Settings();
         const TImproveResult r = ImproveRas(*ras, opt);
         ras->FileName = Out;
         ras->SaveRas();
@@ -75,7 +94,8 @@ struct TImprove : TCliCommand {
 };
 
 const TCliRegistrar reg("improve", "ФАЙЛ.rsp -o ВЫХОД.rsp [--time СЕКУНДЫ] [--seed N] [--json]",
-                        "улучшение расписания: размещает оставшиеся занятия и даёт аудитории",
+                        "улучшение расписания: размещает оставшиеся занятия, даёт аудитории, "
+                        "убирает окна",
                         CliCommand<TImprove>);
 
 } // namespace

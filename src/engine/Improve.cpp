@@ -23,6 +23,13 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
+// The quality passes end after this many passes in a row that made nothing
+// better (each after the first of them also taking sideways moves, which
+// change the schedule without making it worse, to get out of a dead end).
+constexpr int MaxIdleQualityPasses = 12;
+// The share of the work (1/WalkShare) the first walks may use before the
+// quality passes begin; these come back to the unplaced lessons anyway.
+constexpr long long WalkShare = 2;
 constexpr int MaxIdleRoomPasses = 3;
 constexpr long long FinishShare = 10;
 // One lesson may use at most this share of the run's work (1/TargetShare),
@@ -33,8 +40,29 @@ constexpr long long MinTargetWork = 20000;
 // The host's progress bar measures the work budget in this many steps.
 constexpr int ProgressSteps = 100;
 
-bool Worse(const TImproveCounts& a, const TImproveCounts& b) {
-    return a.UnplacedHours > b.UnplacedHours || a.NoAud > b.NoAud;
+// The objective's terms in their order (smaller better).
+std::vector<long long> Objective(const TImproveCounts& c, const TQualityTotals& q,
+                                 const TQualitySettings& set) {
+    std::vector<long long> out;
+    if (set.GroupsNoGaps)
+        out.push_back(q.GroupGapHours);
+    out.push_back(c.UnplacedHours);
+    out.push_back(c.NoAud);
+    for (const TQualityMeasure m : set.Order)
+        if (!(set.GroupsNoGaps && m == TQualityMeasure::GroupGaps))
+            out.push_back(q.Of(m));
+    return out;
+}
+
+// Unplaced hours and lessons without a room each never get worse; the whole
+// objective never does either.
+bool Worse(const TImproveCounts& a, const TQualityTotals& qa, const TImproveCounts& b,
+           const TQualityTotals& qb, const TQualitySettings& set) {
+    if (a.UnplacedHours > b.UnplacedHours || a.NoAud > b.NoAud)
+        return true;
+    if (set.GroupsNoGaps && qa.GroupGapHours > qb.GroupGapHours)
+        return true;
+    return Objective(b, qb, set) < Objective(a, qa, set);
 }
 
 // One lesson per unit to place: the first unplaced lesson of each stream
@@ -83,6 +111,38 @@ void WriteBack(TRaspisaniy& ras, const TRaspisaniy& found) {
 
 } // namespace
 
+const char* ImproveStopName(TImproveStop s) {
+    switch (s) {
+    case TImproveStop::Limit:
+        return "limit";
+    case TImproveStop::Time:
+        return "time";
+    case TImproveStop::Host:
+        return "host";
+    case TImproveStop::Done:
+        return "done";
+    case TImproveStop::Stalled:
+        return "stalled";
+    }
+    return "";
+}
+
+const char* ImproveStopText(TImproveStop s) {
+    switch (s) {
+    case TImproveStop::Limit:
+        return "предел работы исчерпан";
+    case TImproveStop::Time:
+        return "время истекло";
+    case TImproveStop::Host:
+        return "остановлено";
+    case TImproveStop::Done:
+        return "улучшать больше нечего";
+    case TImproveStop::Stalled:
+        return "улучшений больше не найдено";
+    }
+    return "";
+}
+
 TImproveCounts ImproveCounts(const TRaspisaniy& ras) {
     TImproveCounts c;
     c.Lessons = ras.ZanCount();
@@ -105,11 +165,13 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
     TBusyGuard busy(host);
     TImproveResult res;
     res.Before = ImproveCounts(ras);
+    res.QualityBefore = MeasureQuality(ras, opt.Quality).Totals;
 
     TImproveSearch s(ras, opt);
     {
         const TPosAudScope rooms(s.Doc());
         s.InitLevels();
+        s.InitQuality(opt.Quality);
         host.ProgressStart(ProgressSteps);
         const long long limit =
             std::max<long long>(1, static_cast<long long>(opt.Seconds * ImproveWorkPerSecond));
@@ -134,7 +196,7 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         };
         // One lesson worked on: false ends the run.
         auto work = [&](bool improved) {
-            s.Commit();
+            improved = s.Commit() && improved;
 
             dirty = dirty || improved;
             advance();
@@ -166,7 +228,7 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         // Then ejection walks with ever new random choices, while the work
         // lasts (up to a share kept for what follows) and some pass over the
         // lessons still unplaced places one of them.
-        const long long walkEnd = limit - limit / FinishShare;
+        const long long walkEnd = limit / WalkShare;
         for (int idle = 0; going && idle < MaxIdleWalkPasses && s.Work() < walkEnd;) {
             bool any = false;
             for (const int k : UnplacedTargets(s.Doc())) {
@@ -205,19 +267,53 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 break;
             going = work(s.PlaceTarget(k, 0, true));
         }
+        // Then the quality, with the lessons still unplaced tried again on
+        // every pass (walks with new random choices), while the work lasts.
+        bool stalled = false, done = false;
+        for (int idle = 0; going;) {
+            bool better = false;
+            for (const int k : UnplacedTargets(s.Doc())) {
+                if (!going)
+                    break;
+                const bool placed = s.WalkTarget(k);
+                better = better || placed;
+                going = work(placed);
+            }
+            if (!going)
+                break;
+            if (counts().Unplaced == 0 && counts().NoAud == 0 && s.QualityDone()) {
+                done = true;
+                break;
+            }
+            better = s.QualityPass(idle > 0, work) || better;
+            idle = better ? 0 : idle + 1;
+            if (idle >= MaxIdleQualityPasses) {
+                stalled = true;
+                break;
+            }
+            going = going && !s.RunOver() && !res.Stopped;
+        }
         if (dirty && opt.OnCounts)
             opt.OnCounts(counts());
         host.ProgressFinish();
+        res.Stop = res.Stopped    ? TImproveStop::Host
+                   : done         ? TImproveStop::Done
+                   : stalled      ? TImproveStop::Stalled
+                   : s.TimedOut() ? TImproveStop::Time
+                                  : TImproveStop::Limit;
     }
     res.Work = s.Work();
     res.TimedOut = s.TimedOut();
     res.After = ImproveCounts(s.Doc());
+    res.QualityAfter = MeasureQuality(s.Doc(), opt.Quality).Totals;
     // The search never takes a step back; should it ever end worse, the
     // schedule stays as it was.
-    if (Worse(res.After, res.Before))
+    if (Worse(res.After, res.QualityAfter, res.Before, res.QualityBefore, opt.Quality)) {
         res.After = res.Before;
-    else
+        res.QualityAfter = res.QualityBefore;
+    } else {
         WriteBack(ras, s.Doc());
+    }
     ras.RebuildGrid();
     res.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return res;

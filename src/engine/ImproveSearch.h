@@ -7,8 +7,10 @@
 // primitives here.
 
 #include "engine/Improve.h"
+#include "engine/QualityTrack.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
@@ -45,6 +47,19 @@ public:
     // Moves placed lesson k (without a usable room) by an ejection walk to a
     // place with a room; true when it did.
     bool RoomWalkTarget(int k);
+
+    // ---- the quality of the timetable (ImproveQuality.cpp) -----------------
+    // Starts counting the quality measures of the schedule as it stands.
+    void InitQuality(const TQualitySettings& set);
+    // Every quality measure in the order is 0: nothing is left to improve.
+    bool QualityDone() const;
+    const TQualityTotals& QualityTotals() const { return Track->Totals(); }
+    // One pass over the days that hold a share of a measure, earlier
+    // measures first; each day gets the first move that makes the objective
+    // better (with sideways, also one that leaves it as it is). After each
+    // day worked on, step(moved) commits; false from step ends the pass.
+    // True when some move made the objective better.
+    bool QualityPass(bool sideways, const std::function<bool(bool)>& step);
 
 private:
     // ---- primitives ---------------------------------------------------------
@@ -156,6 +171,31 @@ private:
     bool IsLocked(const TUnit& u) const;
     void Spend(long long units) { WorkDone += units; }
     TStr<14> UnitPrep(const TUnit& u) const;
+    // ---- the quality moves (ImproveQuality.cpp) -----------------------------
+    // The records of the lessons changed since mark, as they were and as they
+    // are.
+    std::vector<TZanRec> TouchedSince(size_t mark) const;
+    // The objective after the changes since mark: its terms in their order,
+    // smaller better.
+    std::vector<long long> ObjectiveSince(size_t mark);
+    std::vector<long long> ObjectiveOf(const TQualityTotals& q, long long unplacedHours,
+                                       long long noAud) const;
+    // Moves unit u to start cell `cell` (directly, or with eject by taking out
+    // what is in its way and placing that elsewhere) and keeps the move when
+    // the objective gets better (or, with sideways, stays) and every level
+    // holds.
+    bool TryQualityMove(const TUnit& u, int cell, bool eject, bool sideways);
+    // EjectAt the cell, then each unit taken out placed again: in the cell
+    // the unit left (vacated, -1: none), at an end or in a gap of its group's
+    // day, or wherever it fits; false when one finds no place.
+    bool EjectForQuality(const TUnit& u, int cell, int vacated, uint32_t seed);
+    // The cells before the first and after the last lesson of the group of
+    // unit b on day (ned, d), and its gaps.
+    std::vector<int> GroupDayEnds(const TUnit& b, int ned, int d);
+    // The moves tried for a day holding a share of measure m.
+    bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, bool sideways);
+    // The movable units of the day's group or teacher on day (ned, d).
+    std::vector<TUnit> UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d);
 
     // A lesson as it was before a change, with the level it had to keep.
     struct TChange {
@@ -174,6 +214,9 @@ private:
     std::vector<TTimePos> Cells;
     int DayBase[MaxNed + 1][8] = {};
     std::mt19937 Rng;
+    std::unique_ptr<TQualityTrack> Track;
+    long long UnplacedHoursNow = 0; // kept by Commit while Track counts
+    long long NoAudNow = 0;
     long long WorkDone = 0;
     long long WorkLimit = 0;
     long long TargetLimit = 0;
@@ -187,6 +230,9 @@ private:
 public:
     // ---- used by the driver -------------------------------------------------
     void InitLevels();
-    void Commit() { Trail.clear(); }
+    // Ends the current lesson's changes: the quality counts take them in.
+    // With groups without gaps as a hard rule, changes that add a group gap
+    // hour are taken back instead (false).
+    bool Commit();
     int CellOf(const TTimePos& t) const;
 };
