@@ -1,7 +1,8 @@
 // The quality of the timetable the improvement pass leaves after a global
 // optimization: on the planted medium institutions (seeds 1..4; a complete
-// timetable exists), on tight medium ones (seeds 1..2) and on the full
-// capacity of the model, the pass with limits of 1, 10 and 30 seconds.
+// timetable exists), on the compact planted ones (seeds 1..4; a complete
+// timetable without group gaps exists), on tight medium ones (seeds 1..2) and
+// on the full capacity of the model, the pass with limits of 1, 10 and 30 seconds.
 // Counters, each against the global run's figure in the same iteration:
 // unplaced lesson hours, lessons without a room, group gap hours and teacher
 // gap hours (*_global and *_after), the group and teacher gaps left as a
@@ -21,13 +22,15 @@
 
 namespace {
 
-enum TKind { Planted = 0, Tight = 1, Full = 2 };
+enum TKind { Planted = 0, Compact = 1, Tight = 2, Full = 3 };
 
 TGenOptions Instance(TKind kind, uint32_t seed) {
     if (kind == Full)
         return FullInstance(seed);
     if (kind == Planted)
         return PlantedMediumInstance(seed);
+    if (kind == Compact)
+        return PlantedCompactInstance(seed);
     return TightMediumInstance(seed);
 }
 
@@ -76,6 +79,9 @@ void Quality(benchmark::State& st, TKind kind) {
 void BM_QualityPlanted(benchmark::State& st) {
     Quality(st, Planted);
 }
+void BM_QualityCompact(benchmark::State& st) {
+    Quality(st, Compact);
+}
 void BM_QualityTight(benchmark::State& st) {
     Quality(st, Tight);
 }
@@ -86,7 +92,11 @@ void BM_QualityFull(benchmark::State& st) {
 } // namespace
 
 BENCHMARK(BM_QualityPlanted)
-    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30}})
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30, 100}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK(BM_QualityCompact)
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30, 100}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK(BM_QualityTight)

@@ -47,7 +47,7 @@ void PrintJson(const TImproveResult& r, std::ostream& out) {
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
-        << ",\"seconds\":" << SecondsText(r.Seconds)
+        << ",\"seconds\":" << SecondsText(r.Seconds) << ",\"work\":" << r.Work
         << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
     PrintQualityTotalsJson(out, r.QualityBefore, "_before");
     out << ",";
@@ -60,6 +60,7 @@ struct TImprove : TCliCommand {
     double Seconds = 10;
     uint32_t Seed = 1;
     bool Json = false;
+    long long Work = 0;
     TQualityArgs Quality;
 
     void Declare(CLI::App& cmd) override {
@@ -68,6 +69,10 @@ struct TImprove : TCliCommand {
         cmd.add_option("--time", Seconds, "предел времени в секундах (по умолчанию 10)")
             ->type_name("СЕКУНДЫ")
             ->check(CLI::Range(0.0, 3600.0));
+        cmd.add_option("--work", Work,
+                       "предел в единицах работы вместо времени: одинаковый итог на любой машине")
+            ->type_name("ЕДИНИЦ")
+            ->check(CLI::Range(1LL, 1000000000000LL));
         cmd.add_option("--seed", Seed, "начальное значение случайных чисел (по умолчанию 1)")
             ->type_name("N");
         cmd.add_flag("--json", Json, "итоги в формате JSON");
@@ -79,6 +84,7 @@ struct TImprove : TCliCommand {
         TImproveOptions opt;
         opt.Seconds = Seconds;
         opt.Seed = Seed;
+        opt.Work = Work;
         opt.Quality = Quality.Settings();
         const TImproveResult r = ImproveRas(*ras, opt);
         ras->FileName = Out;
@@ -93,9 +99,10 @@ struct TImprove : TCliCommand {
     }
 };
 
-const TCliRegistrar reg("improve", "ФАЙЛ.rsp -o ВЫХОД.rsp [--time СЕКУНДЫ] [--seed N] [--json]",
-                        "улучшение расписания: размещает оставшиеся занятия, даёт аудитории, "
-                        "убирает окна",
-                        CliCommand<TImprove>);
+const TCliRegistrar
+    reg("improve", "ФАЙЛ.rsp -o ВЫХОД.rsp [--time СЕКУНДЫ | --work ЕДИНИЦ] [--seed N] [--json]",
+        "улучшение расписания: размещает оставшиеся занятия, даёт аудитории, "
+        "убирает окна",
+        CliCommand<TImprove>);
 
 } // namespace

@@ -23,10 +23,13 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
-// The quality passes end after this many passes in a row that made nothing
-// better (each after the first of them also taking sideways moves, which
-// change the schedule without making it worse, to get out of a dead end).
-constexpr int MaxIdleQualityPasses = 12;
+// A dead end of the quality passes: this many passes in a row that made
+// nothing better.
+constexpr int MaxIdleQualityPasses = 3;
+// A perturbation moves this many lessons; the search ends as stalled after
+// this many perturbations in a row that led to no better schedule.
+constexpr int PerturbMoves = 8;
+constexpr int MaxFruitlessPerturbations = 30;
 // The share of the work (1/WalkShare) the first walks may use before the
 // quality passes begin; these come back to the unplaced lessons anyway.
 constexpr long long WalkShare = 2;
@@ -143,6 +146,12 @@ const char* ImproveStopText(TImproveStop s) {
     return "";
 }
 
+long long ImproveWorkLimit(const TImproveOptions& opt) {
+    if (opt.Work > 0)
+        return opt.Work;
+    return static_cast<long long>(std::max(0.0, opt.Seconds) * ImproveWorkPerSecond);
+}
+
 TImproveCounts ImproveCounts(const TRaspisaniy& ras) {
     TImproveCounts c;
     c.Lessons = ras.ZanCount();
@@ -173,8 +182,7 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         s.InitLevels();
         s.InitQuality(opt.Quality);
         host.ProgressStart(ProgressSteps);
-        const long long limit =
-            std::max<long long>(1, static_cast<long long>(opt.Seconds * ImproveWorkPerSecond));
+        const long long limit = std::max<long long>(1, ImproveWorkLimit(opt));
         int stepped = 0;
         // The counts are worked out again only when they are read: after an
         // improvement, at a step of the bar or in the last round.
@@ -269,8 +277,13 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         }
         // Then the quality, with the lessons still unplaced tried again on
         // every pass (walks with new random choices), while the work lasts.
+        // Passes keep moves that make the objective better or leave it as it
+        // is; when some passes in a row make nothing better, the search goes
+        // back to the best schedule found and perturbs it (moves that keep
+        // the rules but may make the quality worse) to leave the dead end.
         bool stalled = false, done = false;
-        for (int idle = 0; going;) {
+        s.SaveBest();
+        for (int idle = 0, fruitless = 0; going;) {
             bool better = false;
             for (const int k : UnplacedTargets(s.Doc())) {
                 if (!going)
@@ -285,14 +298,26 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 done = true;
                 break;
             }
-            better = s.QualityPass(idle > 0, work) || better;
+            better = s.QualityPass(TImproveSearch::TAccept::NotWorse, work) || better;
+            if (s.BetterThanBest()) {
+                s.SaveBest();
+                fruitless = 0;
+            }
             idle = better ? 0 : idle + 1;
-            if (idle >= MaxIdleQualityPasses) {
-                stalled = true;
-                break;
+            if (going && idle >= MaxIdleQualityPasses) {
+                if (++fruitless > MaxFruitlessPerturbations) {
+                    stalled = true;
+                    break;
+                }
+                s.RestoreBest();
+                dirty = true;
+                s.Perturb(PerturbMoves, work);
+                idle = 0;
             }
             going = going && !s.RunOver() && !res.Stopped;
         }
+        s.RestoreBest();
+        dirty = true;
         if (dirty && opt.OnCounts)
             opt.OnCounts(counts());
         host.ProgressFinish();

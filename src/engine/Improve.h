@@ -55,6 +55,10 @@ struct TImproveOptions {
     // the wall clock ends a run only on a machine too slow to do that work in
     // the limit.
     double Seconds = 10;
+    // A limit in work units instead (when above 0): the run does exactly this
+    // work and never reads the clock, so that it is the same on every
+    // machine and under any load (the tests' limit).
+    long long Work = 0;
     // Called after every improvement with the current counts (the window's
     // progress line).
     std::function<void(const TImproveCounts&)> OnCounts;
@@ -64,7 +68,7 @@ struct TImproveOptions {
 
 // Work units one second of the limit allows (a fraction of what a current
 // machine does in a second, so that the wall clock rarely decides).
-constexpr long long ImproveWorkPerSecond = 150000;
+constexpr long long ImproveWorkPerSecond = 1000000;
 
 // Why a run ended.
 enum class TImproveStop {
@@ -90,6 +94,9 @@ struct TImproveResult {
 };
 
 TImproveCounts ImproveCounts(const TRaspisaniy& ras);
+
+// The run's limit in work units.
+long long ImproveWorkLimit(const TImproveOptions& opt);
 
 // Runs the pass on ras as one edit step ("улучшение расписания"). Progress
 // goes through the host (one step per lesson worked on); the host's

@@ -13,6 +13,7 @@
 
 #include "engine/LessonScan.h"
 #include "engine/OwnCheck.h"
+#include "engine/Placement.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,6 +24,10 @@ namespace {
 
 // Moves tried with an ejection per day, after the direct ones.
 constexpr size_t EjectTries = 12;
+// Units of one exchange of two hours (a Kempe chain) at most.
+constexpr size_t MaxKempeUnits = 30;
+// Lessons brought into a chain for their rooms at most.
+constexpr int MaxKempeRoomLinks = 4;
 // Work units a move's counting of one day costs.
 constexpr long long DayCountWork = 2;
 
@@ -125,7 +130,7 @@ bool TImproveSearch::Commit() {
     return true;
 }
 
-bool TImproveSearch::TryQualityMove(const TUnit& u, int cell, bool eject, bool sideways) {
+bool TImproveSearch::TryQualityMove(const TUnit& u, int cell, bool eject, TAccept accept) {
     if (cell < 0 || cell >= static_cast<int>(Cells.size()) || OutOfWork() || !UnitFitsDay(u, cell))
         return false;
     const TTimePos pos = Cells[static_cast<size_t>(cell)];
@@ -145,7 +150,7 @@ bool TImproveSearch::TryQualityMove(const TUnit& u, int cell, bool eject, bool s
     }
     if (ok) {
         const std::vector<long long> after = ObjectiveSince(mark);
-        ok = (after < before || (sideways && after == before)) && LevelsHold(mark);
+        ok = Accepts(before, after, accept) && LevelsHold(mark);
     }
     if (!ok)
         Undo(mark);
@@ -196,6 +201,119 @@ bool TImproveSearch::EjectForQuality(const TUnit& u, int cell, int vacated, uint
     return true;
 }
 
+bool TImproveSearch::KempeGrow(int ned, int d, int h1, int h2, const TUnit& start,
+                               std::vector<TUnit>& comp, std::vector<int>& to) {
+    auto keyOf = [](const TUnit& u) { return *std::min_element(u.begin(), u.end()); };
+    std::set<int> seen;
+    for (const TUnit& u : comp)
+        seen.insert(keyOf(u));
+    if (!seen.insert(keyOf(start)).second)
+        return true;
+    const size_t from = comp.size();
+    comp.push_back(start);
+    to.push_back(Ras->Zan[start.front()].Time.Hour == h1 ? h2 : h1);
+    bool ok = true;
+    // A lesson at the other hour in the way of the unit: it joins, when it
+    // is a one-hour lesson starting there.
+    auto join = [&](int k, int hour) {
+        const TZanRec& o = Ras->Zan[k];
+        if (!ZanCovers(o, TTimePos{ned, d, hour}))
+            return true;
+        TUnit b = LessonUnit(*Ras, k);
+        if (seen.count(keyOf(b)))
+            return true;
+        if (o.Hours != 1 || o.Time.Hour != hour || !Movable(b) || comp.size() >= MaxKempeUnits) {
+            ok = false;
+            return false;
+        }
+        seen.insert(keyOf(b));
+        comp.push_back(std::move(b));
+        to.push_back(hour == h1 ? h2 : h1);
+        return true;
+    };
+    for (size_t i = from; i < comp.size() && ok; ++i) {
+        const TUnit u = comp[i];
+        const int other = to[i];
+        if (UnitHours(u) != 1 || !Movable(u))
+            return false;
+        for (const int m : u) {
+            const TZanRec z = Ras->Zan[m];
+            Spend(1);
+            ZanOfGrDay(*Ras, z.Gr.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
+                return !(o.Gr == z.Gr) || join(k, other);
+            });
+            if (!ok)
+                return false;
+        }
+        const TStr<14> prep = UnitPrep(u);
+        if (prep.Empty())
+            continue;
+        Spend(1);
+        ZanOfPrepDay(*Ras, prep.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
+            return !(o.Prep == prep) || join(k, other);
+        });
+    }
+    return ok;
+}
+
+int TImproveSearch::KempeRoomHolder(int ned, int d, int hour, const TUnit& u,
+                                    const std::vector<TUnit>& comp) {
+    std::vector<int> cands;
+    for (const TStr<10>& aud : CandidateAuds(u)) {
+        Spend(1);
+        ZanOfAudDay(*Ras, aud.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
+            if (o.Aud == aud && ZanCovers(o, TTimePos{ned, d, hour}) && !Contains(comp, k))
+                cands.push_back(k);
+            return true;
+        });
+    }
+    if (cands.empty())
+        return 0;
+    return cands[Rng() % cands.size()];
+}
+
+bool TImproveSearch::TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept) {
+    if (OutOfWork())
+        return false;
+    std::vector<TUnit> comp;
+    std::vector<int> to;
+    if (!KempeGrow(ned, d, h1, h2, seed, comp, to))
+        return false;
+    const std::vector<long long> before = ObjectiveOf(Track->Totals(), UnplacedHoursNow, NoAudNow);
+    const size_t mark = Mark();
+    // Placed in turn; a unit that finds no free room brings a lesson holding
+    // one of its rooms at that hour into the chain (with what that links),
+    // and the chain is placed again.
+    bool ok = false;
+    for (int round = 0; round <= MaxKempeRoomLinks && !ok; ++round) {
+        for (const TUnit& u : comp)
+            Release(u);
+        size_t failed = comp.size();
+        for (size_t i = 0; i < comp.size() && failed == comp.size(); ++i)
+            if (!PlaceUnit(comp[i], TTimePos{ned, d, to[i]}, false))
+                failed = i;
+        if (failed == comp.size()) {
+            ok = true;
+            break;
+        }
+        const TTimePos at{ned, d, to[failed]};
+        const bool noRoom = CheckUnit(comp[failed], at) == PcNoFreeAud;
+        Undo(mark);
+        if (!noRoom || round == MaxKempeRoomLinks)
+            break;
+        const int holder = KempeRoomHolder(ned, d, to[failed], comp[failed], comp);
+        if (holder == 0 || !KempeGrow(ned, d, h1, h2, LessonUnit(*Ras, holder), comp, to))
+            break;
+    }
+    if (ok) {
+        const std::vector<long long> after = ObjectiveSince(mark);
+        ok = Accepts(before, after, accept) && LevelsHold(mark);
+    }
+    if (!ok)
+        Undo(mark);
+    return ok;
+}
+
 std::vector<TUnit> TImproveSearch::UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d) {
     std::vector<int> ks;
     if (day.Teacher) {
@@ -223,7 +341,7 @@ std::vector<TUnit> TImproveSearch::UnitsOfDay(const TQualityTrack::TBadDay& day,
 }
 
 bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m,
-                                bool sideways) {
+                                TAccept accept) {
     const int ned = day.Ned, d = day.Day;
     const unsigned mask = Track->MaskOf(day);
     const bool gaps = m == TQualityMeasure::GroupGaps || m == TQualityMeasure::TeacherGaps;
@@ -297,15 +415,106 @@ bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasu
     std::shuffle(offEnds.begin(), offEnds.end(), Rng);
     moves.insert(moves.end(), offEnds.begin(), offEnds.end());
     for (const auto& [u, cell] : moves)
-        if (TryQualityMove(u, cell, false, sideways))
+        if (TryQualityMove(u, cell, false, accept))
             return true;
+    // Exchanges of an end hour of the day with one of its gaps: every lesson
+    // of the two hours linked to the one at the end by a group or a teacher
+    // changes hour with it.
+    if (gaps && !holes.empty()) {
+        std::vector<std::pair<TUnit, int>> swaps;
+        for (const TUnit& u : own) {
+            const int h = Ras->Zan[u.front()].Time.Hour;
+            if (UnitHours(u) == 1 && (h == FirstHour(mask) || h == LastHour(mask)))
+                for (const int hole : holes)
+                    swaps.emplace_back(u, hole);
+        }
+        std::shuffle(swaps.begin(), swaps.end(), Rng);
+        for (const auto& [u, hole] : swaps)
+            if (TryKempe(ned, d, Ras->Zan[u.front()].Time.Hour, hole, u, accept))
+                return true;
+    }
     for (size_t i = 0; i < moves.size() && i < EjectTries; ++i)
-        if (TryQualityMove(moves[i].first, moves[i].second, true, sideways))
+        if (TryQualityMove(moves[i].first, moves[i].second, true, accept))
             return true;
     return false;
 }
 
-bool TImproveSearch::QualityPass(bool sideways, const std::function<bool(bool)>& step) {
+bool TImproveSearch::Accepts(const std::vector<long long>& before,
+                             const std::vector<long long>& after, TAccept accept) const {
+    switch (accept) {
+    case TAccept::Better:
+        return after < before;
+    case TAccept::NotWorse:
+        return after <= before;
+    case TAccept::Perturb:
+        // The terms that are rules (unplaced hours, lessons without a room,
+        // group gaps when they are a hard rule) never get worse.
+        for (size_t i = 0; i < FixedTerms(); ++i)
+            if (after[i] != before[i])
+                return after[i] < before[i];
+        return after != before;
+    }
+    return false;
+}
+
+size_t TImproveSearch::FixedTerms() const {
+    return Track->Settings().GroupsNoGaps ? 3 : 2;
+}
+
+std::vector<long long> TImproveSearch::ObjectiveNow() const {
+    return ObjectiveOf(Track->Totals(), UnplacedHoursNow, NoAudNow);
+}
+
+void TImproveSearch::SaveBest() {
+    BestZan.resize(static_cast<size_t>(Ras->ZanCount()) + 1);
+    for (int k = 1; k <= Ras->ZanCount(); ++k)
+        BestZan[static_cast<size_t>(k)] = Ras->Zan[k];
+    BestLevel = Level;
+    BestObjective = ObjectiveNow();
+    BestUnplacedHours = UnplacedHoursNow;
+    BestNoAud = NoAudNow;
+}
+
+bool TImproveSearch::BetterThanBest() const {
+    return BestObjective.empty() || ObjectiveNow() < BestObjective;
+}
+
+void TImproveSearch::RestoreBest() {
+    if (BestObjective.empty() || ObjectiveNow() == BestObjective)
+        return;
+    Trail.clear();
+    for (int k = 1; k <= Ras->ZanCount(); ++k) {
+        const TZanRec& b = BestZan[static_cast<size_t>(k)];
+        const TZanRec& z = Ras->Zan[k];
+        if (!(z.Time == b.Time) || !(z.Aud == b.Aud) || !(z.Prep == b.Prep))
+            Ras->Zan.Set(k, b);
+    }
+    Level = BestLevel;
+    const TQualitySettings set = Track->Settings();
+    Track = std::make_unique<TQualityTrack>(*Ras, set);
+    Spend(static_cast<long long>(Ras->ZanCount()) / 8 + 1);
+    UnplacedHoursNow = BestUnplacedHours;
+    NoAudNow = BestNoAud;
+}
+
+void TImproveSearch::Perturb(int moves, const std::function<bool(bool)>& step) {
+    std::vector<std::pair<TQualityTrack::TBadDay, TQualityMeasure>> days;
+    for (const TQualityMeasure m : Track->Settings().Order)
+        for (const TQualityTrack::TBadDay& day : Track->BadDays(m))
+            days.emplace_back(day, m);
+    Spend(static_cast<long long>(days.size()) / 16 + 1);
+    std::shuffle(days.begin(), days.end(), Rng);
+    for (const auto& [day, m] : days) {
+        if (moves <= 0)
+            return;
+        const bool moved = ImproveDay(day, m, TAccept::Perturb);
+        moves -= moved ? 1 : 0;
+        if (!step(moved))
+            return;
+    }
+}
+
+bool TImproveSearch::QualityPass(TAccept accept, const std::function<bool(bool)>& step) {
     const std::vector<long long> start = ObjectiveOf(Track->Totals(), UnplacedHoursNow, NoAudNow);
     auto better = [&] { return ObjectiveOf(Track->Totals(), UnplacedHoursNow, NoAudNow) < start; };
     for (const TQualityMeasure m : Track->Settings().Order) {
@@ -315,7 +524,7 @@ bool TImproveSearch::QualityPass(bool sideways, const std::function<bool(bool)>&
         for (const TQualityTrack::TBadDay& day : days) {
             if (Track->ShareOf(day, m) <= 0)
                 continue;
-            if (!step(ImproveDay(day, m, sideways)))
+            if (!step(ImproveDay(day, m, accept)))
                 return better();
         }
     }
