@@ -5,6 +5,7 @@
 #include "model/RasChange.h"
 #include "model/TimeUtil.h"
 #include "ui/FenmarUnit.h"
+#include "ui/ProblemsQuality.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
     // else (or a refresh without a report) finds the problems again.
     if (Reported != RcView || BuildCount == 0) {
         Found = FindProblems(Ras);
+        QualityFound = MeasureQuality(Ras, LoadImproveSettings().Quality);
         ++BuildCount;
     }
     Reported = 0;
@@ -111,6 +113,8 @@ void TProblemsPanel::Fill(int filterMode, const std::string& filterName) {
         groups[i]->setText(0, title);
         groups[i]->setExpanded(counts[i] > 0);
     }
+    FillQualitySection(tvProblems, Ras, QualityFound, filter, filterMode, filterName,
+                       MaxShownPerKind);
     tvProblems->setUpdatesEnabled(true);
 }
 
@@ -142,6 +146,11 @@ void TProblemsPanel::Activated(QTreeWidgetItem* item) {
     const int lesson = item ? item->data(0, Qt::UserRole).toInt() : 0;
     if (lesson >= 1 && lesson <= Ras.ZanCount() && OnJump)
         OnJump(lesson);
+    if (item && item->data(0, QualityModeRole).isValid() && OnJumpToDay)
+        OnJumpToDay(item->data(0, QualityModeRole).toInt(),
+                    item->data(0, QualityNameRole).toByteArray().toStdString(),
+                    TTimePos{item->data(0, QualityWeekRole).toInt(),
+                             item->data(0, QualityDayRole).toInt(), 1});
 }
 
 void TProblemsPanel::closeEvent(QCloseEvent* event) {
