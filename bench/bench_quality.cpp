@@ -92,11 +92,11 @@ void BM_QualityFull(benchmark::State& st) {
 } // namespace
 
 BENCHMARK(BM_QualityPlanted)
-    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30, 100}})
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK(BM_QualityCompact)
-    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30, 100}})
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 10, 30}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK(BM_QualityTight)

@@ -27,7 +27,11 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-bool ParseOrder(const std::string& text, std::vector<TQualityMeasure>& out) {
+bool ParseOrder(const std::string& value, std::vector<TQualityMeasure>& out) {
+    // A list written in quotes in the settings file may keep them.
+    std::string text = Trimmed(value);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
     std::vector<TQualityMeasure> order;
     size_t from = 0;
     while (from <= text.size()) {
