@@ -25,10 +25,10 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 constexpr int MaxIdleWalkPasses = 100;
 // A dead end of the quality passes: this many passes in a row that made
 // nothing better.
-constexpr int MaxIdleQualityPasses = 3;
+constexpr int MaxIdleQualityPasses = 2;
 // A perturbation moves this many lessons; the search ends as stalled after
 // this many perturbations in a row that led to no better schedule.
-constexpr int PerturbMoves = 8;
+constexpr int PerturbMoves = 16;
 constexpr int MaxFruitlessPerturbations = 30;
 // The share of the work (1/WalkShare) the first walks may use before the
 // quality passes begin; these come back to the unplaced lessons anyway.
