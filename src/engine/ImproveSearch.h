@@ -54,15 +54,14 @@ public:
     // Every quality measure in the order is 0: nothing is left to improve.
     bool QualityDone() const;
     const TQualityTotals& QualityTotals() const { return Track->Totals(); }
-    // One pass over the days that hold a share of a measure, earlier
-    // measures first; each day gets the first move that makes the objective
-    // better (with sideways, also one that leaves it as it is). After each
-    // day worked on, step(moved) commits; false from step ends the pass.
-    // True when some move made the objective better.
     // Which moves a quality step keeps: those that make the objective
     // better, those that leave it as it is too, or (a perturbation) any that
     // keeps the terms that are rules.
     enum class TAccept { Better, NotWorse, Perturb };
+    // One pass over the days that hold a share of a measure, earlier
+    // measures first; each day gets the first move `accept` keeps. After
+    // each day worked on, step(moved) commits; false from step ends the
+    // pass. True when the pass made the objective better.
     bool QualityPass(TAccept accept, const std::function<bool(bool)>& step);
     // Moves up to `moves` lessons of days holding a share of a measure, each
     // by a move the perturbation keeps (the objective's quality terms may get
@@ -200,8 +199,7 @@ private:
                                        long long noAud) const;
     // Moves unit u to start cell `cell` (directly, or with eject by taking out
     // what is in its way and placing that elsewhere) and keeps the move when
-    // the objective gets better (or, with sideways, stays) and every level
-    // holds.
+    // `accept` keeps it and every level holds.
     bool TryQualityMove(const TUnit& u, int cell, bool eject, TAccept accept);
     // EjectAt the cell, then each unit taken out placed again: in the cell
     // the unit left (vacated, -1: none), at an end or in a gap of its group's
@@ -219,8 +217,8 @@ private:
     // A lesson outside comp holding a room of unit u at hour of day (ned, d),
     // at random; 0 when none does.
     int KempeRoomHolder(int ned, int d, int hour, const TUnit& u, const std::vector<TUnit>& comp);
-    // Exchanges the hours of the chain of seed (rooms given anew) when the
-    // objective gets better (or, with sideways, stays) and every level holds.
+    // Exchanges the hours of the chain of seed (rooms given anew) when
+    // `accept` keeps the change and every level holds.
     bool TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept);
     // The moves tried for a day holding a share of measure m.
     bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, TAccept accept);

@@ -143,14 +143,23 @@ QString TProblemsPanel::ItemText(const TProblem& p) const {
 }
 
 void TProblemsPanel::Activated(QTreeWidgetItem* item) {
-    const int lesson = item ? item->data(0, Qt::UserRole).toInt() : 0;
-    if (lesson >= 1 && lesson <= Ras.ZanCount() && OnJump)
-        OnJump(lesson);
-    if (item && item->data(0, QualityModeRole).isValid() && OnJumpToDay)
-        OnJumpToDay(item->data(0, QualityModeRole).toInt(),
-                    item->data(0, QualityNameRole).toByteArray().toStdString(),
-                    TTimePos{item->data(0, QualityWeekRole).toInt(),
-                             item->data(0, QualityDayRole).toInt(), 1});
+    if (!item)
+        return;
+    // A jump refreshes the window, which fills the tree anew: the item is
+    // read before either handler runs.
+    const int lesson = item->data(0, Qt::UserRole).toInt();
+    const QVariant mode = item->data(0, QualityModeRole);
+    if (lesson >= 1 && lesson <= Ras.ZanCount()) {
+        if (OnJump)
+            OnJump(lesson);
+        return;
+    }
+    if (!mode.isValid() || !OnJumpToDay)
+        return;
+    const std::string name = item->data(0, QualityNameRole).toByteArray().toStdString();
+    const TTimePos day{item->data(0, QualityWeekRole).toInt(),
+                       item->data(0, QualityDayRole).toInt(), 1};
+    OnJumpToDay(mode.toInt(), name, day);
 }
 
 void TProblemsPanel::closeEvent(QCloseEvent* event) {
