@@ -275,8 +275,9 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 break;
             going = work(s.PlaceTarget(k, 0, true));
         }
-        // Then the quality, with the lessons still unplaced tried again on
-        // every pass (walks with new random choices), while the work lasts.
+        // Then the quality, with the lessons still unplaced or without a room
+        // tried again on every pass (walks with new random choices), while
+        // the work lasts.
         // Passes keep moves that make the objective better or leave it as it
         // is; when some passes in a row make nothing better, the search goes
         // back to the best schedule found and perturbs it (moves that keep
@@ -291,6 +292,13 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 const bool placed = s.WalkTarget(k);
                 better = better || placed;
                 going = work(placed);
+            }
+            for (const int k : NoAudTargets(s.Doc())) {
+                if (!going)
+                    break;
+                const bool moved = s.RoomWalkTarget(k);
+                better = better || moved;
+                going = work(moved);
             }
             if (!going)
                 break;
