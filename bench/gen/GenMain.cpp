@@ -1,5 +1,6 @@
 // tavrilo-gen: writes a generated institution to a schedule file.
-//   tavrilo-gen [--tiny|--medium|--tight|--planted|--full] [--seed N] [--groups N] [--weeks N]
+//   tavrilo-gen [--tiny|--medium|--tight|--planted|--compact|--full] [--seed N] [--groups N]
+//   [--weeks N]
 //               [--typical] [--streams N] [--subgroups PCT] [--no-posaud]
 //               [--fixed PCT] [--placed PCT] [--consistent] [--teachers N]
 //               [--rooms N] [--subjects N] [--lessons N] [--additional N] -o FILE.rsp
@@ -38,7 +39,8 @@ const TNumberOption NumberOptions[] = {
 
 // What the command line asks for, before it is applied to a preset.
 struct TGenArgs {
-    bool Tiny = false, Medium = false, Tight = false, Planted = false, Full = false;
+    bool Tiny = false, Medium = false, Tight = false, Planted = false, Compact = false,
+         Full = false;
     uint32_t Seed = 1;
     bool Typical = false, NoPosAud = false, Consistent = false;
     std::map<std::string, int> Numbers;
@@ -48,6 +50,7 @@ struct TGenArgs {
 TGenOptions Apply(const CLI::App& app, TGenArgs& a) {
     TGenOptions o = a.Medium    ? MediumInstance(a.Seed)
                     : a.Tight   ? TightMediumInstance(a.Seed)
+                    : a.Compact ? PlantedCompactInstance(a.Seed)
                     : a.Planted ? PlantedMediumInstance(a.Seed)
                     : a.Full    ? FullInstance(a.Seed)
                                 : TinyInstance(a.Seed);
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
     size->add_flag("--tight", a.Tight, "тесное среднее: почти полные недели, мало аудиторий");
     size->add_flag("--planted", a.Planted,
                    "тесное среднее с заведомо полным расписанием: занятия выведены из него");
+    size->add_flag("--compact", a.Compact,
+                   "как --planted, но в заведомо полном расписании у групп нет окон");
     size->add_flag("--full", a.Full, "полная ёмкость: 50 групп, 40 недель, 100000 занятий");
     size->require_option(0, 1);
     app.add_option("--seed", a.Seed, "начальное значение случайных чисел")->type_name("N");

@@ -445,6 +445,12 @@ TGenOptions PlantedMediumInstance(uint32_t seed) {
     return o;
 }
 
+TGenOptions PlantedCompactInstance(uint32_t seed) {
+    TGenOptions o = PlantedMediumInstance(seed);
+    o.PlantedCompact = true;
+    return o;
+}
+
 void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt) {
     TGen(ras, opt).Run();
 }

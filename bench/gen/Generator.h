@@ -42,12 +42,18 @@ struct TGenOptions {
     int PlantedLoadMin = 90;
     int PlantedLoadMax = 97;
     bool KeepPlanted = false;
+    // With Planted: every group's day in the timetable is one block of
+    // consecutive hours (no gaps), so a complete timetable without group
+    // gaps exists.
+    bool PlantedCompact = false;
 };
 
 // A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
 // of the model (50 groups, 200 teachers, 100 rooms, 40 weeks, 100000 lessons).
 TGenOptions TinyInstance(uint32_t seed = 1);
 TGenOptions MediumInstance(uint32_t seed = 1);
+// The planted medium institution whose timetable has no group gaps.
+TGenOptions PlantedCompactInstance(uint32_t seed = 1);
 TGenOptions FullInstance(uint32_t seed = 1);
 // A tight medium institution: the medium one with about 92% of every group's
 // week limits taken by its lessons, few rooms (12 for 10 groups), and fixed

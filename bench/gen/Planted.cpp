@@ -145,8 +145,14 @@ private:
     }
 
     // The n hours of day d where the fewest groups teach yet (ties at
-    // random), as long as a room is left in them.
+    // random), as long as a room is left in them; with PlantedCompact the
+    // block of n consecutive hours whose busiest hour is least busy (shorter
+    // when no block of n has a room left in every hour).
     void PlaceHours(int g, int w, int d, int n) {
+        if (O.PlantedCompact) {
+            PlaceBlock(g, w, d, n);
+            return;
+        }
         std::vector<int> hours;
         for (int h = 1; h <= R.Ned[w].Days[d].WH; ++h)
             hours.push_back(h);
@@ -161,6 +167,31 @@ private:
             ++Load[Cell(t)];
             TeachesAt(g, t) = 1;
             --n;
+        }
+    }
+
+    void PlaceBlock(int g, int w, int d, int n) {
+        const int wh = R.Ned[w].Days[d].WH;
+        for (int len = std::min(n, wh); len > 0; --len) {
+            int best = 0, bestLoad = 0;
+            const int first = Pick(wh - len + 1);
+            for (int i = 0; i <= wh - len; ++i) {
+                const int s = 1 + (first + i) % (wh - len + 1);
+                int most = 0;
+                for (int h = s; h < s + len; ++h)
+                    most = std::max(most, static_cast<int>(Load[Cell(TTimePos{w, d, h})]));
+                if (most < R.AudCount && (best == 0 || most < bestLoad)) {
+                    best = s;
+                    bestLoad = most;
+                }
+            }
+            if (best == 0)
+                continue;
+            for (int h = best; h < best + len; ++h) {
+                ++Load[Cell(TTimePos{w, d, h})];
+                TeachesAt(g, TTimePos{w, d, h}) = 1;
+            }
+            return;
         }
     }
 

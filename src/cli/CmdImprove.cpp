@@ -1,9 +1,12 @@
 // tavrilo-cli improve FILE -o OUT.rsp [--time SECONDS] [--seed N] [--json]:
 // the improvement pass on a schedule (typically one the optimizer left with
-// unplaced lessons), writing the result and the counts before and after.
+// unplaced lessons), writing the result, the counts and quality measures
+// before and after, and why the pass stopped.
 
 #include "Cli.h"
 #include "EngineArgs.h"
+#include "QualityArgs.h"
+#include "QualityJson.h"
 
 #include "engine/Improve.h"
 #include "model/ERasError.h"
@@ -28,6 +31,15 @@ void PrintText(const TImproveResult& r, std::ostream& out) {
     out << "Не размещено часов: " << r.Before.UnplacedHours << " -> " << r.After.UnplacedHours
         << "\n";
     out << "Без аудитории: " << r.Before.NoAud << " -> " << r.After.NoAud << "\n";
+    out << "Окна групп, часов: " << r.QualityBefore.GroupGapHours << " -> "
+        << r.QualityAfter.GroupGapHours << "\n";
+    out << "Окна преподавателей, часов: " << r.QualityBefore.TeacherGapHours << " -> "
+        << r.QualityAfter.TeacherGapHours << "\n";
+    out << "Дней длиннее желаемого: " << r.QualityBefore.LongDays << " -> "
+        << r.QualityAfter.LongDays << "\n";
+    out << "Предмет дважды в день: " << r.QualityBefore.SameSubjectTwice << " -> "
+        << r.QualityAfter.SameSubjectTwice << "\n";
+    out << "Остановка: " << ImproveStopText(r.Stop) << "\n";
     out << "Время, с: " << SecondsText(r.Seconds) << "\n";
 }
 
@@ -37,8 +49,12 @@ void PrintJson(const TImproveResult& r, std::ostream& out) {
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
-        << ",\"seconds\":" << SecondsText(r.Seconds)
-        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << "}\n";
+        << ",\"seconds\":" << SecondsText(r.Seconds) << ",\"work\":" << r.Work
+        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
+    PrintQualityTotalsJson(out, r.QualityBefore, "_before");
+    out << ",";
+    PrintQualityTotalsJson(out, r.QualityAfter, "_after");
+    out << ",\"stopped\":\"" << ImproveStopName(r.Stop) << "\"}\n";
 }
 
 // A number that is one: "nan" and "inf" read as numbers but bound nothing.
@@ -59,6 +75,8 @@ struct TImprove : TCliCommand {
     double Seconds = 10;
     uint32_t Seed = 1;
     bool Json = false;
+    long long Work = 0;
+    TQualityArgs Quality;
 
     void Declare(CLI::App& cmd) override {
         cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
@@ -67,10 +85,15 @@ struct TImprove : TCliCommand {
             ->type_name("СЕКУНДЫ")
             ->check(FiniteNumber)
             ->check(CLI::Range(0.0, 3600.0));
+        cmd.add_option("--work", Work,
+                       "предел в единицах работы вместо времени: одинаковый итог на любой машине")
+            ->type_name("ЕДИНИЦ")
+            ->check(CLI::Range(1LL, 1000000000000LL));
         cmd.add_option("--seed", Seed, "начальное значение случайных чисел (по умолчанию 1)")
             ->type_name("N")
             ->check(NotEmpty);
         cmd.add_flag("--json", Json, "итоги в формате JSON");
+        Quality.Declare(cmd);
     }
 
     int Run(TCliContext& ctx) override {
@@ -78,6 +101,8 @@ struct TImprove : TCliCommand {
         TImproveOptions opt;
         opt.Seconds = Seconds;
         opt.Seed = Seed;
+        opt.Work = Work;
+        opt.Quality = Quality.Settings();
         const TImproveResult r = ImproveRas(*ras, opt);
         ras->FileName = Out;
         ras->SaveRas();
@@ -91,8 +116,10 @@ struct TImprove : TCliCommand {
     }
 };
 
-const TCliRegistrar reg("improve", "ФАЙЛ.rsp -o ВЫХОД.rsp [--time СЕКУНДЫ] [--seed N] [--json]",
-                        "улучшение расписания: размещает оставшиеся занятия и даёт аудитории",
-                        CliCommand<TImprove>);
+const TCliRegistrar
+    reg("improve", "ФАЙЛ.rsp -o ВЫХОД.rsp [--time СЕКУНДЫ | --work ЕДИНИЦ] [--seed N] [--json]",
+        "улучшение расписания: размещает оставшиеся занятия, даёт аудитории, "
+        "убирает окна",
+        CliCommand<TImprove>);
 
 } // namespace

@@ -23,6 +23,16 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
+// A dead end of the quality passes: this many passes in a row that made
+// nothing better.
+constexpr int MaxIdleQualityPasses = 2;
+// A perturbation moves this many lessons; the search ends as stalled after
+// this many perturbations in a row that led to no better schedule.
+constexpr int PerturbMoves = 16;
+constexpr int MaxFruitlessPerturbations = 30;
+// The share of the work (1/WalkShare) the first walks may use before the
+// quality passes begin; these come back to the unplaced lessons anyway.
+constexpr long long WalkShare = 2;
 constexpr int MaxIdleRoomPasses = 3;
 constexpr long long FinishShare = 10;
 // One lesson may use at most this share of the run's work (1/TargetShare),
@@ -33,8 +43,29 @@ constexpr long long MinTargetWork = 20000;
 // The host's progress bar measures the work budget in this many steps.
 constexpr int ProgressSteps = 100;
 
-bool Worse(const TImproveCounts& a, const TImproveCounts& b) {
-    return a.UnplacedHours > b.UnplacedHours || a.NoAud > b.NoAud;
+// The objective's terms in their order (smaller better).
+std::vector<long long> Objective(const TImproveCounts& c, const TQualityTotals& q,
+                                 const TQualitySettings& set) {
+    std::vector<long long> out;
+    if (set.GroupsNoGaps)
+        out.push_back(q.GroupGapHours);
+    out.push_back(c.UnplacedHours);
+    out.push_back(c.NoAud);
+    for (const TQualityMeasure m : set.Order)
+        if (!(set.GroupsNoGaps && m == TQualityMeasure::GroupGaps))
+            out.push_back(q.Of(m));
+    return out;
+}
+
+// Unplaced hours and lessons without a room each never get worse; the whole
+// objective never does either.
+bool Worse(const TImproveCounts& a, const TQualityTotals& qa, const TImproveCounts& b,
+           const TQualityTotals& qb, const TQualitySettings& set) {
+    if (a.UnplacedHours > b.UnplacedHours || a.NoAud > b.NoAud)
+        return true;
+    if (set.GroupsNoGaps && qa.GroupGapHours > qb.GroupGapHours)
+        return true;
+    return Objective(b, qb, set) < Objective(a, qa, set);
 }
 
 // One lesson per unit to place: the first unplaced lesson of each stream
@@ -83,6 +114,44 @@ void WriteBack(TRaspisaniy& ras, const TRaspisaniy& found) {
 
 } // namespace
 
+const char* ImproveStopName(TImproveStop s) {
+    switch (s) {
+    case TImproveStop::Limit:
+        return "limit";
+    case TImproveStop::Time:
+        return "time";
+    case TImproveStop::Host:
+        return "host";
+    case TImproveStop::Done:
+        return "done";
+    case TImproveStop::Stalled:
+        return "stalled";
+    }
+    return "";
+}
+
+const char* ImproveStopText(TImproveStop s) {
+    switch (s) {
+    case TImproveStop::Limit:
+        return "предел работы исчерпан";
+    case TImproveStop::Time:
+        return "время истекло";
+    case TImproveStop::Host:
+        return "остановлено";
+    case TImproveStop::Done:
+        return "улучшать больше нечего";
+    case TImproveStop::Stalled:
+        return "улучшений больше не найдено";
+    }
+    return "";
+}
+
+long long ImproveWorkLimit(const TImproveOptions& opt) {
+    if (opt.Work > 0)
+        return opt.Work;
+    return static_cast<long long>(std::max(0.0, opt.Seconds) * ImproveWorkPerSecond);
+}
+
 TImproveCounts ImproveCounts(const TRaspisaniy& ras) {
     TImproveCounts c;
     c.Lessons = ras.ZanCount();
@@ -105,14 +174,15 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
     TBusyGuard busy(host);
     TImproveResult res;
     res.Before = ImproveCounts(ras);
+    res.QualityBefore = MeasureQuality(ras, opt.Quality).Totals;
 
     TImproveSearch s(ras, opt);
     {
         const TPosAudScope rooms(s.Doc());
         s.InitLevels();
+        s.InitQuality(opt.Quality);
         host.ProgressStart(ProgressSteps);
-        const long long limit =
-            std::max<long long>(1, static_cast<long long>(opt.Seconds * ImproveWorkPerSecond));
+        const long long limit = std::max<long long>(1, ImproveWorkLimit(opt));
         int stepped = 0;
         // The counts are worked out again only when they are read: after an
         // improvement, at a step of the bar or in the last round.
@@ -134,7 +204,7 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         };
         // One lesson worked on: false ends the run.
         auto work = [&](bool improved) {
-            s.Commit();
+            improved = s.Commit() && improved;
 
             dirty = dirty || improved;
             advance();
@@ -166,7 +236,7 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         // Then ejection walks with ever new random choices, while the work
         // lasts (up to a share kept for what follows) and some pass over the
         // lessons still unplaced places one of them.
-        const long long walkEnd = limit - limit / FinishShare;
+        const long long walkEnd = limit / WalkShare;
         for (int idle = 0; going && idle < MaxIdleWalkPasses && s.Work() < walkEnd;) {
             bool any = false;
             for (const int k : UnplacedTargets(s.Doc())) {
@@ -205,19 +275,78 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 break;
             going = work(s.PlaceTarget(k, 0, true));
         }
+        // Then the quality, with the lessons still unplaced or without a room
+        // tried again on every pass (walks with new random choices), while
+        // the work lasts.
+        // Passes keep moves that make the objective better or leave it as it
+        // is; when some passes in a row make nothing better, the search goes
+        // back to the best schedule found and perturbs it (moves that keep
+        // the rules but may make the quality worse) to leave the dead end.
+        bool stalled = false, done = false;
+        s.SaveBest();
+        for (int idle = 0, fruitless = 0; going;) {
+            bool better = false;
+            for (const int k : UnplacedTargets(s.Doc())) {
+                if (!going)
+                    break;
+                const bool placed = s.WalkTarget(k);
+                better = better || placed;
+                going = work(placed);
+            }
+            for (const int k : NoAudTargets(s.Doc())) {
+                if (!going)
+                    break;
+                const bool moved = s.RoomWalkTarget(k);
+                better = better || moved;
+                going = work(moved);
+            }
+            if (!going)
+                break;
+            if (counts().Unplaced == 0 && counts().NoAud == 0 && s.QualityDone()) {
+                done = true;
+                break;
+            }
+            better = s.QualityPass(TImproveSearch::TAccept::NotWorse, work) || better;
+            if (s.BetterThanBest()) {
+                s.SaveBest();
+                fruitless = 0;
+            }
+            idle = better ? 0 : idle + 1;
+            if (going && idle >= MaxIdleQualityPasses) {
+                if (++fruitless > MaxFruitlessPerturbations) {
+                    stalled = true;
+                    break;
+                }
+                s.RestoreBest();
+                dirty = true;
+                s.Perturb(PerturbMoves, work);
+                idle = 0;
+            }
+            going = going && !s.RunOver() && !res.Stopped;
+        }
+        s.RestoreBest();
+        dirty = true;
         if (dirty && opt.OnCounts)
             opt.OnCounts(counts());
         host.ProgressFinish();
+        res.Stop = res.Stopped    ? TImproveStop::Host
+                   : done         ? TImproveStop::Done
+                   : stalled      ? TImproveStop::Stalled
+                   : s.TimedOut() ? TImproveStop::Time
+                                  : TImproveStop::Limit;
     }
     res.Work = s.Work();
     res.TimedOut = s.TimedOut();
     res.After = ImproveCounts(s.Doc());
+    res.QualityAfter = MeasureQuality(s.Doc(), opt.Quality).Totals;
     // The search never takes a step back; should it ever end worse, the
     // schedule stays as it was.
-    if (Worse(res.After, res.Before))
+    if (Worse(res.After, res.QualityAfter, res.Before, res.QualityBefore, opt.Quality)) {
         res.After = res.Before;
-    else
+        res.QualityAfter = res.QualityBefore;
+    } else {
         WriteBack(ras, s.Doc());
+    }
     ras.RebuildGrid();
     res.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return res;

@@ -17,12 +17,23 @@
 //  - split a stream lesson: its copies keep one time, room and the stream's
 //    teacher in all their groups.
 // Objective, in order: fewer unplaced lesson hours, then fewer lessons without
-// a room; neither ever ends worse than at the start.
+// a room, then the quality measures (Quality.h) in the order of the settings:
+// by default group gap hours, teacher gap hours beyond the allowed ones, days
+// over the wished length, a subject twice on a day. Nothing ever ends worse
+// than at the start, and no step makes a term worse without making an
+// earlier one better. With groups without gaps as a hard rule, group gap
+// hours come first and no step adds one.
+//
+// The run places and gives rooms first, then works on the quality while its
+// work lasts, coming back to the lessons still unplaced on every pass; it
+// ends early only when nothing is left to improve or many passes in a row
+// found nothing (TImproveStop says which).
 //
 // The search runs on a private copy of the lessons; the result is written
 // back through the lesson store in one edit step, once, at the end (also when
 // the host asks to stop, with the best schedule found so far).
 
+#include "engine/Quality.h"
 #include "model/Raspisaniy.h"
 
 #include <cstdint>
@@ -44,17 +55,38 @@ struct TImproveOptions {
     // the wall clock ends a run only on a machine too slow to do that work in
     // the limit.
     double Seconds = 10;
+    // A limit in work units instead (when above 0): the run does exactly this
+    // work and never reads the clock, so that it is the same on every
+    // machine and under any load (the tests' limit).
+    long long Work = 0;
     // Called after every improvement with the current counts (the window's
     // progress line).
     std::function<void(const TImproveCounts&)> OnCounts;
+    // The objective's quality part.
+    TQualitySettings Quality;
 };
 
 // Work units one second of the limit allows (a fraction of what a current
 // machine does in a second, so that the wall clock rarely decides).
-constexpr long long ImproveWorkPerSecond = 150000;
+constexpr long long ImproveWorkPerSecond = 1000000;
+
+// Why a run ended.
+enum class TImproveStop {
+    Limit,   // its work was used up
+    Time,    // the wall clock ran out first
+    Host,    // the host asked to stop
+    Done,    // every lesson placed with a room and every measure of the order at 0
+    Stalled, // many passes in a row found no improvement
+};
+// "limit", "time", "host", "done", "stalled" (the command line's JSON).
+const char* ImproveStopName(TImproveStop s);
+// Its Russian text for the planner (UTF-8).
+const char* ImproveStopText(TImproveStop s);
 
 struct TImproveResult {
     TImproveCounts Before, After;
+    TQualityTotals QualityBefore, QualityAfter;
+    TImproveStop Stop = TImproveStop::Limit;
     double Seconds = 0;    // wall-clock time used
     long long Work = 0;    // work units used
     bool Stopped = false;  // the host asked to stop
@@ -62,6 +94,9 @@ struct TImproveResult {
 };
 
 TImproveCounts ImproveCounts(const TRaspisaniy& ras);
+
+// The run's limit in work units.
+long long ImproveWorkLimit(const TImproveOptions& opt);
 
 // Runs the pass on ras as one edit step ("улучшение расписания"). Progress
 // goes through the host (one step per lesson worked on); the host's

@@ -41,9 +41,9 @@ void CopyForSearch(const TRaspisaniy& src, TRaspisaniy& dst) {
 
 TImproveSearch::TImproveSearch(const TRaspisaniy& src, const TImproveOptions& opt)
     : Ras(std::make_unique<TRaspisaniy>()), Rng(opt.Seed), Start(std::chrono::steady_clock::now()),
-      Seconds(opt.Seconds) {
+      Seconds(opt.Seconds), ClockFree(opt.Work > 0) {
     CopyForSearch(src, *Ras);
-    WorkLimit = static_cast<long long>(std::max(0.0, opt.Seconds) * ImproveWorkPerSecond);
+    WorkLimit = ImproveWorkLimit(opt);
     const int weeks = std::clamp(Ras->NedCount, 0, MaxNed);
     for (int w = 1; w <= weeks; ++w)
         for (int d = 1; d <= 7; ++d) {
@@ -65,7 +65,7 @@ bool TImproveSearch::RunOver() {
         return true;
     // The clock is read only every 1024 units: it is the upper stop, not the
     // measure.
-    if (!Timed && WorkDone >= ClockReadAt) {
+    if (!Timed && !ClockFree && WorkDone >= ClockReadAt) {
         ClockReadAt = WorkDone + 1024;
         const double used =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();

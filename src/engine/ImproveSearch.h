@@ -7,8 +7,10 @@
 // primitives here.
 
 #include "engine/Improve.h"
+#include "engine/QualityTrack.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
@@ -45,6 +47,32 @@ public:
     // Moves placed lesson k (without a usable room) by an ejection walk to a
     // place with a room; true when it did.
     bool RoomWalkTarget(int k);
+
+    // ---- the quality of the timetable (ImproveQuality.cpp) -----------------
+    // Starts counting the quality measures of the schedule as it stands.
+    void InitQuality(const TQualitySettings& set);
+    // Every quality measure in the order is 0: nothing is left to improve.
+    bool QualityDone() const;
+    const TQualityTotals& QualityTotals() const { return Track->Totals(); }
+    // Which moves a quality step keeps: those that make the objective
+    // better, those that leave it as it is too, or (a perturbation) any that
+    // keeps the terms that are rules.
+    enum class TAccept { Better, NotWorse, Perturb };
+    // One pass over the days that hold a share of a measure, earlier
+    // measures first; each day gets the first move `accept` keeps. After
+    // each day worked on, step(moved) commits; false from step ends the
+    // pass. True when the pass made the objective better.
+    bool QualityPass(TAccept accept, const std::function<bool(bool)>& step);
+    // Moves up to `moves` lessons of days holding a share of a measure, each
+    // by a move the perturbation keeps (the objective's quality terms may get
+    // worse), committing through step.
+    void Perturb(int moves, const std::function<bool(bool)>& step);
+    // The best schedule found: kept, compared with, gone back to (with the
+    // levels and the counts it had).
+    void SaveBest();
+    bool BetterThanBest() const;
+    void RestoreBest();
+    std::vector<long long> ObjectiveNow() const;
 
 private:
     // ---- primitives ---------------------------------------------------------
@@ -156,6 +184,46 @@ private:
     bool IsLocked(const TUnit& u) const;
     void Spend(long long units) { WorkDone += units; }
     TStr<14> UnitPrep(const TUnit& u) const;
+    // ---- the quality moves (ImproveQuality.cpp) -----------------------------
+    // The records of the lessons changed since mark, as they were and as they
+    // are.
+    std::vector<TZanRec> TouchedSince(size_t mark) const;
+    // The objective after the changes since mark: its terms in their order,
+    // smaller better.
+    std::vector<long long> ObjectiveSince(size_t mark);
+    bool Accepts(const std::vector<long long>& before, const std::vector<long long>& after,
+                 TAccept accept) const;
+    // The objective's first terms, which are rules for a perturbation.
+    size_t FixedTerms() const;
+    std::vector<long long> ObjectiveOf(const TQualityTotals& q, long long unplacedHours,
+                                       long long noAud) const;
+    // Moves unit u to start cell `cell` (directly, or with eject by taking out
+    // what is in its way and placing that elsewhere) and keeps the move when
+    // `accept` keeps it and every level holds.
+    bool TryQualityMove(const TUnit& u, int cell, bool eject, TAccept accept);
+    // EjectAt the cell, then each unit taken out placed again: in the cell
+    // the unit left (vacated, -1: none), at an end or in a gap of its group's
+    // day, or wherever it fits; false when one finds no place.
+    bool EjectForQuality(const TUnit& u, int cell, int vacated, uint32_t seed);
+    // The cells before the first and after the last lesson of the group of
+    // unit b on day (ned, d), and its gaps.
+    std::vector<int> GroupDayEnds(const TUnit& b, int ned, int d);
+    // Adds unit start to the chain comp and every unit of day (ned, d)
+    // linked to it through groups and teachers, alternately at hours h1 and
+    // h2 (a Kempe chain), with the hour each goes to; false when one is
+    // longer than an hour or may not move, or there are too many.
+    bool KempeGrow(int ned, int d, int h1, int h2, const TUnit& start, std::vector<TUnit>& comp,
+                   std::vector<int>& to);
+    // A lesson outside comp holding a room of unit u at hour of day (ned, d),
+    // at random; 0 when none does.
+    int KempeRoomHolder(int ned, int d, int hour, const TUnit& u, const std::vector<TUnit>& comp);
+    // Exchanges the hours of the chain of seed (rooms given anew) when
+    // `accept` keeps the change and every level holds.
+    bool TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept);
+    // The moves tried for a day holding a share of measure m.
+    bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, TAccept accept);
+    // The movable units of the day's group or teacher on day (ned, d).
+    std::vector<TUnit> UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d);
 
     // A lesson as it was before a change, with the level it had to keep.
     struct TChange {
@@ -174,6 +242,13 @@ private:
     std::vector<TTimePos> Cells;
     int DayBase[MaxNed + 1][8] = {};
     std::mt19937 Rng;
+    std::unique_ptr<TQualityTrack> Track;
+    long long UnplacedHoursNow = 0; // kept by Commit while Track counts
+    long long NoAudNow = 0;
+    std::vector<TZanRec> BestZan; // 1-based
+    std::vector<int> BestLevel;
+    std::vector<long long> BestObjective;
+    long long BestUnplacedHours = 0, BestNoAud = 0;
     long long WorkDone = 0;
     long long WorkLimit = 0;
     long long TargetLimit = 0;
@@ -181,12 +256,16 @@ private:
     std::chrono::steady_clock::time_point Start;
     double Seconds = 0;
     bool Timed = false;
+    bool ClockFree = false; // a limit in work units: the clock is never read
 
     friend class TImproveRun;
 
 public:
     // ---- used by the driver -------------------------------------------------
     void InitLevels();
-    void Commit() { Trail.clear(); }
+    // Ends the current lesson's changes: the quality counts take them in.
+    // With groups without gaps as a hard rule, changes that add a group gap
+    // hour are taken back instead (false).
+    bool Commit();
     int CellOf(const TTimePos& t) const;
 };

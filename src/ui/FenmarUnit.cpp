@@ -295,5 +295,16 @@ TImproveSettings LoadImproveSettings() {
     const unsigned seed = s.value(QStringLiteral("Improve/Seed"), l.Seed).toUInt(&ok);
     if (ok)
         l.Seed = seed;
+    for (const char* key :
+         {"Order", "TeacherGapsPerDay", "GroupsNoGaps", "GroupDayHours", "TeacherDayHours"}) {
+        const QVariant v = s.value(QStringLiteral("Improve/") + QLatin1String(key));
+        if (!v.isValid())
+            continue;
+        // A list written without quotes may come back as its parts.
+        const QString text = v.typeId() == QMetaType::QStringList
+                                 ? v.toStringList().join(QLatin1Char(','))
+                                 : v.toString();
+        SetQualitySetting(l.Quality, key, text.toStdString());
+    }
     return l;
 }

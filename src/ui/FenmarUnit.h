@@ -7,6 +7,8 @@
 // named after the window's objectName, the last schedule file and the locale
 // variable. A missing file or key gives the defaults.
 
+#include "engine/Quality.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -73,9 +75,13 @@ TUndoLimits LoadUndoLimits();
 
 // The improvement pass of the window, section "Improve": "Seconds", its time
 // limit (default 10; a value outside 0.1 to 3600 gives the default), and
-// "Seed", its seed (default 1), so that a run is repeated exactly.
+// "Seed", its seed (default 1), so that a run is repeated exactly; the
+// objective's quality keys (Order, TeacherGapsPerDay, GroupsNoGaps,
+// GroupDayHours, TeacherDayHours: engine/Quality.h), each keeping its default
+// when its value does not fit.
 struct TImproveSettings {
     double Seconds = 10;
     unsigned Seed = 1;
+    TQualitySettings Quality;
 };
 TImproveSettings LoadImproveSettings();

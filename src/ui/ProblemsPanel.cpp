@@ -5,6 +5,7 @@
 #include "model/RasChange.h"
 #include "model/TimeUtil.h"
 #include "ui/FenmarUnit.h"
+#include "ui/ProblemsQuality.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
     // else (or a refresh without a report) finds the problems again.
     if (Reported != RcView || BuildCount == 0) {
         Found = FindProblems(Ras);
+        QualityFound = MeasureQuality(Ras, LoadImproveSettings().Quality);
         ++BuildCount;
     }
     Reported = 0;
@@ -109,6 +111,8 @@ void TProblemsPanel::Fill(int filterMode, const std::string& filterName) {
         groups[i]->setText(0, title);
         groups[i]->setExpanded(counts[i] > 0);
     }
+    FillQualitySection(tvProblems, Ras, QualityFound, filter, filterMode, filterName,
+                       MaxShownPerKind);
     tvProblems->setUpdatesEnabled(true);
 }
 
@@ -137,9 +141,23 @@ QString TProblemsPanel::ItemText(const TProblem& p) const {
 }
 
 void TProblemsPanel::Activated(QTreeWidgetItem* item) {
-    const int lesson = item ? item->data(0, Qt::UserRole).toInt() : 0;
-    if (lesson >= 1 && lesson <= Ras.ZanCount() && OnJump)
-        OnJump(lesson);
+    if (!item)
+        return;
+    // A jump refreshes the window, which fills the tree anew: the item is
+    // read before either handler runs.
+    const int lesson = item->data(0, Qt::UserRole).toInt();
+    const QVariant mode = item->data(0, QualityModeRole);
+    if (lesson >= 1 && lesson <= Ras.ZanCount()) {
+        if (OnJump)
+            OnJump(lesson);
+        return;
+    }
+    if (!mode.isValid() || !OnJumpToDay)
+        return;
+    const std::string name = item->data(0, QualityNameRole).toByteArray().toStdString();
+    const TTimePos day{item->data(0, QualityWeekRole).toInt(),
+                       item->data(0, QualityDayRole).toInt(), 1};
+    OnJumpToDay(mode.toInt(), name, day);
 }
 
 void TProblemsPanel::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,8 @@
 // and placed lesson whose placement check at its own position is not 0, in the
 // tree tvProblems grouped by kind with counts. The check box cbProblemsFilter
 // keeps only the problems of the grid's current group, teacher or room. A
-// double click or Enter on a problem hands its lesson to the jump handler.
+// double click or Enter on a problem hands its lesson to the jump handler, on
+// a day of the quality section the day to the day handler.
 //
 // The list is rebuilt from FindProblems (engine/Problems.h) whenever the
 // window refreshes while the panel is shown, unless only the way the schedule
@@ -13,6 +14,7 @@
 // without finding the problems again.
 
 #include "engine/Problems.h"
+#include "engine/Quality.h"
 
 #include <QDockWidget>
 
@@ -47,10 +49,14 @@ public:
     const std::vector<TProblem>& Problems() const { return Found; }
     // The tree of the problems (tvProblems).
     QTreeWidget* Tree() const { return tvProblems; }
+    const TQuality& Quality() const { return QualityFound; }
     // How many times the problems were found (each one a pass over every lesson).
     int Builds() const { return BuildCount; }
     // Called with the lesson position of an activated problem.
     std::function<void(int lesson)> OnJump;
+    // Called with a day of a group (mode 0) or teacher (mode 1) of the
+    // quality section; the name in code page 1251.
+    std::function<void(int mode, const std::string& name, const TTimePos& day)> OnJumpToDay;
     // Called when the filter check box changes.
     std::function<void()> OnFilterChanged;
     // Called when the panel is closed by its own button.
@@ -75,6 +81,7 @@ private:
     QCheckBox* cbProblemsFilter = nullptr;
     QTreeWidget* tvProblems = nullptr;
     std::vector<TProblem> Found;
+    TQuality QualityFound;
     int BuildCount = 0;
     // The change kinds reported since the list was last shown by a refresh.
     unsigned Reported = 0;

@@ -194,6 +194,9 @@ public:
     // Scrolls the grid to lesson k's cell and makes it current; an unplaced
     // lesson selects its group's column and goes into the buffer.
     void JumpToLesson(int k);
+    // Shows day (its first hour) in the column of group (mode 0) or teacher
+    // (mode 1) `name` (code page 1251), switching the view to it.
+    void JumpToDay(int mode, const std::string& name, const TTimePos& day);
     // A message in the status bar for a few seconds.
     void StatusMessage(const QString& text);
     // Offers to open the problems panel after a run that left lessons unplaced.

@@ -1,7 +1,8 @@
 // The command "Улучшить расписание": the improvement pass over the whole
 // schedule, with the window's long-run machinery (progress bar, "Стоп"), the
-// current counts beside the button while it runs and the outcome in the status
-// bar afterwards. The pass writes its result in one step at its end, so the
+// current counts beside the button while it runs and the outcome (with the
+// gaps of groups and teachers before and after, and why the run ended) in the
+// status bar afterwards. The pass writes its result in one step at its end, so the
 // grid and the information panel are refreshed once, by the command's refresh.
 
 #include "ui/Commands.h"
@@ -30,7 +31,8 @@ QString CountsText(const TImproveCounts& c) {
 
 QString ImproveOutcomeText(const TImproveResult& r) {
     return QString("Улучшение расписания%1: не размещено занятий %2 → %3 (часов %4 → %5), "
-                   "без аудитории %6 → %7, %8 с")
+                   "без аудитории %6 → %7, окна групп %8 → %9, окна преподавателей %10 → %11, "
+                   "%12 с (%13)")
         .arg(r.Stopped ? " остановлено" : "")
         .arg(r.Before.Unplaced)
         .arg(r.After.Unplaced)
@@ -38,7 +40,12 @@ QString ImproveOutcomeText(const TImproveResult& r) {
         .arg(r.After.UnplacedHours)
         .arg(r.Before.NoAud)
         .arg(r.After.NoAud)
-        .arg(r.Seconds, 0, 'f', 1);
+        .arg(r.QualityBefore.GroupGapHours)
+        .arg(r.QualityAfter.GroupGapHours)
+        .arg(r.QualityBefore.TeacherGapHours)
+        .arg(r.QualityAfter.TeacherGapHours)
+        .arg(r.Seconds, 0, 'f', 1)
+        .arg(QString::fromUtf8(ImproveStopText(r.Stop)));
 }
 
 } // namespace
@@ -58,6 +65,7 @@ void TfRas::ImproveCommand() {
     TImproveOptions opt;
     opt.Seconds = settings.Seconds;
     opt.Seed = settings.Seed;
+    opt.Quality = settings.Quality;
     opt.OnCounts = [label = counts.get()](const TImproveCounts& c) {
         label->setText(CountsText(c));
     };

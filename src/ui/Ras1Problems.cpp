@@ -37,6 +37,9 @@ void TfRas::BuildProblemsPanel() {
         if (Guarded(Dialogs(), [&] { JumpToLesson(k); }) && !R1().BufZan.Gr.Empty())
             StartDrag(TDragFrom::Buf);
     });
+    ProblemsDock->OnJumpToDay = [this](int mode, const std::string& name, const TTimePos& day) {
+        Guarded(Dialogs(), [&] { JumpToDay(mode, name, day); });
+    };
     // The filter and the grid's current cell only choose what the built list
     // shows: the problems are not found again for them.
     ProblemsDock->OnFilterChanged = [this] {
@@ -103,6 +106,18 @@ void TfRas::JumpToLesson(int k) {
         ras.ClearBuf();
         ras.PutBuf(z);
     }
+    GridWidget->setFocus();
+    RequestRefresh();
+}
+
+void TfRas::JumpToDay(int mode, const std::string& name, const TTimePos& day) {
+    TRaspisaniy& ras = R1();
+    const int col = mode == 1 ? ras.FindPrep(name) : ras.FindGr(name);
+    if (col < 1)
+        return;
+    if (ras.ViewMode != mode)
+        ras.SetViewMode(mode);
+    GridGoTo(GridWidget, col, day);
     GridWidget->setFocus();
     RequestRefresh();
 }

@@ -87,7 +87,7 @@ protected:
 TEST_F(ProblemsPanelTest, ListsProblemsAndFollowsEveryChange) {
     Open();
     ASSERT_NE(Tree(), nullptr);
-    EXPECT_EQ(Tree()->topLevelItemCount(), ProblemKindCount);
+    EXPECT_EQ(Tree()->topLevelItemCount(), ProblemKindCount + 1) << "the kinds and \"Качество\"";
     EXPECT_GE(Shown(TProblemKind::Unplaced), 1);
     ExpectAgrees();
     const int before = Shown(TProblemKind::Unplaced);

@@ -44,7 +44,8 @@ TEST_F(Screenshots, DISABLED_ProblemsPanel) {
     auto* tree = Win->findChild<QTreeWidget*>("tvProblems");
     ASSERT_NE(tree, nullptr);
     EXPECT_FALSE(Win->Problems()->isHidden());
-    ASSERT_EQ(tree->topLevelItemCount(), ProblemKindCount);
+    ASSERT_EQ(tree->topLevelItemCount(), ProblemKindCount + 1);
+    EXPECT_EQ(tree->topLevelItem(ProblemKindCount)->text(0), "Качество");
     EXPECT_TRUE(tree->topLevelItem(0)->text(0).startsWith("Не размещены ("));
     EXPECT_GE(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_GE(tree->topLevelItem(static_cast<int>(TProblemKind::NoAud))->childCount(), 1);
