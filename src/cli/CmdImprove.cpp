@@ -5,6 +5,7 @@
 #include "Cli.h"
 #include "EngineArgs.h"
 
+#include "engine/Diagnosis.h"
 #include "engine/Improve.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
@@ -20,22 +21,23 @@ std::string SecondsText(double s) {
     return buf;
 }
 
-void PrintText(const TImproveResult& r, std::ostream& out) {
+void PrintText(const TImproveResult& r, int bound, std::ostream& out) {
     out << "Занятий: " << r.After.Lessons << "\n";
     out << "Не размещено занятий: " << r.Before.Unplaced << " -> " << r.After.Unplaced << "\n";
     out << "Не размещено часов: " << r.Before.UnplacedHours << " -> " << r.After.UnplacedHours
         << "\n";
     out << "Без аудитории: " << r.Before.NoAud << " -> " << r.After.NoAud << "\n";
+    out << "Нижняя граница: " << LowerBoundText(bound) << "\n";
     out << "Время, с: " << SecondsText(r.Seconds) << "\n";
 }
 
-void PrintJson(const TImproveResult& r, std::ostream& out) {
+void PrintJson(const TImproveResult& r, int bound, std::ostream& out) {
     out << "{\"lessons\":" << r.After.Lessons << ",\"unplaced_before\":" << r.Before.Unplaced
         << ",\"unplaced_after\":" << r.After.Unplaced
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
-        << ",\"seconds\":" << SecondsText(r.Seconds)
+        << ",\"lower_bound_unplaced_hours\":" << bound << ",\"seconds\":" << SecondsText(r.Seconds)
         << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << "}\n";
 }
 
@@ -62,13 +64,15 @@ struct TImprove : TCliCommand {
         opt.Seconds = Seconds;
         opt.Seed = Seed;
         const TImproveResult r = ImproveRas(*ras, opt);
+        // The hours no timetable of these data places with a free room.
+        const int bound = Diagnose(*ras).LowerBound;
         ras->FileName = Out;
         ras->SaveRas();
         if (Json) {
-            PrintJson(r, ctx.Out);
+            PrintJson(r, bound, ctx.Out);
             return ExitOk;
         }
-        PrintText(r, ctx.Out);
+        PrintText(r, bound, ctx.Out);
         ctx.Out << "Записан файл " << ras->FileName << "\n";
         return ExitOk;
     }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
 #include <QTreeWidget>
@@ -33,11 +34,15 @@ TProblemsPanel::TProblemsPanel(TRaspisaniy& ras, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     cbProblemsFilter = new QCheckBox(QStringLiteral("Только текущий столбец"), body);
     cbProblemsFilter->setObjectName("cbProblemsFilter");
+    lProblemsBound = new QLabel(body);
+    lProblemsBound->setObjectName("lProblemsBound");
+    lProblemsBound->setWordWrap(true);
     tvProblems = new QTreeWidget(body);
     tvProblems->setObjectName("tvProblems");
     tvProblems->setHeaderHidden(true);
     tvProblems->setUniformRowHeights(true);
     layout->addWidget(cbProblemsFilter);
+    layout->addWidget(lProblemsBound);
     layout->addWidget(tvProblems);
     setWidget(body);
     connect(tvProblems, &QTreeWidget::itemActivated, this,
@@ -54,6 +59,7 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
     // else (or a refresh without a report) finds the problems again.
     if (Reported != RcView || BuildCount == 0) {
         Found = FindProblems(Ras);
+        Reasons.Build(Ras);
         ++BuildCount;
     }
     Reported = 0;
@@ -102,7 +108,12 @@ void TProblemsPanel::Fill(int filterMode, const std::string& filterName) {
             continue;
         auto* item = new QTreeWidgetItem(groups[i], QStringList{ItemText(p)});
         item->setData(0, Qt::UserRole, p.Lesson);
+        if (p.Kind == TProblemKind::Unplaced || p.Kind == TProblemKind::NoAud ||
+            p.Kind == TProblemKind::AudTwice)
+            Reasons.AddItems(item, p.Lesson);
     }
+    lProblemsBound->setText(Reasons.BoundCaption());
+    lProblemsBound->setVisible(!lProblemsBound->text().isEmpty());
     for (int i = 0; i < ProblemKindCount; ++i) {
         QString title = Q8(ProblemKindTitle(static_cast<TProblemKind>(i))) +
                         QStringLiteral(" (%1)").arg(counts[i]);

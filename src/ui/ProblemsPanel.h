@@ -6,6 +6,11 @@
 // keeps only the problems of the grid's current group, teacher or room. A
 // double click or Enter on a problem hands its lesson to the jump handler.
 //
+// Above the tree the label lProblemsBound gives the diagnosis's lower bound
+// ("не менее N часов не разместить при этих данных"); under each unplaced
+// lesson and each lesson without a usable room (none, or one taken twice) its
+// proven reasons are listed (ui/ProblemsReasons.h).
+//
 // The list is rebuilt from FindProblems (engine/Problems.h) whenever the
 // window refreshes while the panel is shown, unless only the way the schedule
 // is shown changed since it was built. With the filter on, a move of the
@@ -13,6 +18,7 @@
 // without finding the problems again.
 
 #include "engine/Problems.h"
+#include "ui/ProblemsReasons.h"
 
 #include <QDockWidget>
 
@@ -20,6 +26,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QMainWindow;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -45,6 +52,7 @@ public:
     // the view alone keeps the built list for the next refresh.
     void NoteChange(unsigned kinds);
     const std::vector<TProblem>& Problems() const { return Found; }
+    const TDiagnosis& Diagnosis() const { return Reasons.Diagnosis(); }
     // How many times the problems were found (each one a pass over every lesson).
     int Builds() const { return BuildCount; }
     // Called with the lesson position of an activated problem.
@@ -72,7 +80,9 @@ private:
     TRaspisaniy& Ras;
     QCheckBox* cbProblemsFilter = nullptr;
     QTreeWidget* tvProblems = nullptr;
+    QLabel* lProblemsBound = nullptr;
     std::vector<TProblem> Found;
+    TProblemsReasons Reasons;
     int BuildCount = 0;
     // The change kinds reported since the list was last shown by a refresh.
     unsigned Reported = 0;
