@@ -198,12 +198,18 @@ private:
             ofKey[e.Owner.Str() + '\x01' + e.Pred.Str() + '\x01' + std::to_string(e.Num)].push_back(r);
             ofOwner[e.Owner.Str()].push_back(r);
         }
+        // Many units share one list (every room, or an owner's entries).
+        std::unordered_map<const std::vector<int>*, int> interned;
         for (TDiagUnit& u : M.Units) {
             const TZanRec& z = Z(u.Copies.front());
             const std::string key = u.Stream ? z.Potok.Str() : Key3(z);
             const auto& source = u.Stream ? ofOwner : ofKey;
             const auto it = source.find(key);
-            u.RoomSet = InternSet(it != source.end() ? it->second : all);
+            const std::vector<int>* list = it != source.end() ? &it->second : &all;
+            auto [at, added] = interned.try_emplace(list, -1);
+            if (added)
+                at->second = InternSet(*list);
+            u.RoomSet = at->second;
         }
         RoomBusy.assign(M.Rooms.size(), TBusy(static_cast<size_t>(M.Grid.Size()), 0));
         for (int k = 1; k <= Count(); ++k) {
