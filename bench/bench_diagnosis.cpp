@@ -5,9 +5,11 @@
 // hold, fewer rooms) and planted generated institutions, after a global run
 // and the improvement pass: the lower bound of the hours no timetable places
 // with a free room, beside what the pass leaves (unplaced hours, lessons
-// without a usable room, and the hours of every lesson not placed cleanly,
-// which the bound bounds); gap_hours is how much a better search could at
-// most still gain.
+// without a usable room and their hours, and the hours of every lesson not
+// placed cleanly, which the bound bounds: those also count placed lessons
+// whose check fails, such as the second subgroups the greedy run glues to
+// the first); gap_hours, the unplaced hours and those without a room less
+// the bound, is how much a better search could at most still gain there.
 // BM_DiagnosisFull: the diagnosis of the full capacity of the model (100000
 // lessons) after a global run, with its time against that run's in the same
 // iteration (diagnosis_vs_global).
@@ -62,8 +64,9 @@ void BoundVsImprove(benchmark::State& st, TKind kind) {
     st.counters["unplaced_hours_before"] = r.Before.UnplacedHours;
     st.counters["unplaced_hours_after"] = r.After.UnplacedHours;
     st.counters["noroom_after"] = r.After.NoAud;
+    st.counters["noroom_hours_after"] = d.NoAudHours;
     st.counters["not_clean_hours_after"] = d.NotCleanHours;
-    st.counters["gap_hours"] = d.NotCleanHours - d.LowerBound;
+    st.counters["gap_hours"] = d.UnplacedHours + d.NoAudHours - d.LowerBound;
 }
 
 void BM_BoundVsImproveTight(benchmark::State& st) {
