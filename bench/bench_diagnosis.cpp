@@ -108,5 +108,8 @@ void BM_DiagnosisFull(benchmark::State& st) {
 
 BENCHMARK(BM_BoundVsImprovePlanted)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoundVsImproveTight)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BoundVsImproveOverfull)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoundVsImproveOverfull)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_DiagnosisFull)->Unit(benchmark::kSecond)->Iterations(1);

@@ -27,8 +27,9 @@ std::string ReasonJson(const TReason& r) {
     for (const std::string& o : r.Objects)
         objects += (objects.empty() ? "" : ",") + JsonString(o);
     return "{\"kind\":" + JsonString(ReasonKindName(r.Kind)) + ",\"objects\":[" + objects +
-           "],\"needed\":" + std::to_string(r.Needed) + ",\"available\":" +
-           std::to_string(r.Available) + ",\"bound_hours\":" + std::to_string(r.BoundHours) +
+           "],\"needed\":" + std::to_string(r.Needed) +
+           ",\"available\":" + std::to_string(r.Available) +
+           ",\"bound_hours\":" + std::to_string(r.BoundHours) +
            ",\"lessons\":" + LessonList(r.Lessons) + ",\"text\":" + JsonString(r.Text) + "}";
 }
 

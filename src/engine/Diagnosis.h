@@ -26,11 +26,11 @@ enum class TReasonKind { Grid, Group, Teacher, Stream, Order, Rooms, Fixed };
 struct TReason {
     TReasonKind Kind = TReasonKind::Group;
     std::vector<std::string> Objects; // groups, teachers, rooms, streams (UTF-8)
-    long long Needed = 0;    // hours (room-hours for rooms) the lessons need
-    long long Available = 0; // what every timetable has for them at most
-    std::vector<int> Lessons; // positions in the lesson list, ascending
-    std::string Text;         // Russian, UTF-8, with the figures
-    int BoundHours = 0;       // the hours this reason adds to the lower bound
+    long long Needed = 0;             // hours (room-hours for rooms) the lessons need
+    long long Available = 0;          // what every timetable has for them at most
+    std::vector<int> Lessons;         // positions in the lesson list, ascending
+    std::string Text;                 // Russian, UTF-8, with the figures
+    int BoundHours = 0;               // the hours this reason adds to the lower bound
 };
 
 // A lesson left unplaced or without a usable room, with the reasons that

@@ -92,7 +92,7 @@ void Finish(TCertificate& c) {
 std::string NoCellText(const TRaspisaniy& ras, const TDiagModel& m, const TDiagUnit& u,
                        TReasonKind& kind, std::vector<std::string>& objects) {
     const TZanRec& z = ras.Zan[u.Copies.front()];
-    const std::string what = DiagLessonText(ras, z) + ": ";
+    std::string what = DiagLessonText(ras, z) + ": ";
     const int c = u.CauseCopy;
     const std::string group = c > 0 ? U8(ras.Zan[c].Gr.View()) : U8(z.Gr.View());
     switch (u.Cause) {
@@ -219,13 +219,14 @@ TFlowCut GroupFlow(const TRaspisaniy& ras, const TDiagModel& m, int g,
     TMaxFlow f(2);
     const int src = 0, sink = 1;
     const int slots = m.Grid.Weeks * 7;
-    std::vector<int> week(static_cast<size_t>(m.Grid.Weeks) + 1, -1), day(static_cast<size_t>(slots), -1);
+    std::vector<int> week(static_cast<size_t>(m.Grid.Weeks) + 1, -1),
+        day(static_cast<size_t>(slots), -1);
     auto weekNode = [&](int w) {
         int& n = week[static_cast<size_t>(w)];
         if (n < 0) {
             n = f.AddNode();
-            const long long cap = gr.Limits ? std::max(0, gr.WeekCap[static_cast<size_t>(w)])
-                                            : TMaxFlow::Unlimited;
+            const long long cap =
+                gr.Limits ? std::max(0, gr.WeekCap[static_cast<size_t>(w)]) : TMaxFlow::Unlimited;
             f.AddEdge(n, sink, cap);
         }
         return n;
@@ -251,8 +252,9 @@ TFlowCut GroupFlow(const TRaspisaniy& ras, const TDiagModel& m, int g,
                 continue;
             const int w = slot / 7 + 1;
             if (c.Pg1)
-                f.AddEdge(c.Node, dayNode(slot),
-                          std::min<long long>(c.Demand, m.DayWH[static_cast<size_t>(slot)] - first + 1));
+                f.AddEdge(
+                    c.Node, dayNode(slot),
+                    std::min<long long>(c.Demand, m.DayWH[static_cast<size_t>(slot)] - first + 1));
             else if (w != lastWeek)
                 f.AddEdge(c.Node, weekNode(w), TMaxFlow::Unlimited);
             lastWeek = w;
@@ -275,7 +277,8 @@ std::string GroupText(const TDiagGroup& g, const TFlowCut& cut) {
 
 std::string DiagLessonText(const TRaspisaniy& ras, const TZanRec& z) {
     const std::string name = ras.PredName(z.Gr.View(), z.Pred.View());
-    std::string s = U8(z.Gr.View()) + ", " + U8(name.empty() ? z.Pred.Str() : name) + " №" + N(z.Num);
+    std::string s =
+        U8(z.Gr.View()) + ", " + U8(name.empty() ? z.Pred.Str() : name) + " №" + N(z.Num);
     if (z.Pg > 1)
         s += ", подгруппа " + N(z.Pg);
     return s;
@@ -363,8 +366,8 @@ std::vector<TCertificate> OrderCertificates(const TRaspisaniy& ras, const TDiagM
         for (const int k : cut.Members)
             nums.push_back("№" + N(ras.Zan[k].Num));
         c.Reason.Text = "Порядок занятий предмета " + U8(name.empty() ? z.Pred.Str() : name) +
-                        " группы " + U8(z.Gr.View()) + ": занятиям " + NameList(nums) +
-                        " нужно " + N(cut.Needed) + " ч. " + BetweenText(ras, m, lessons.front()) +
+                        " группы " + U8(z.Gr.View()) + ": занятиям " + NameList(nums) + " нужно " +
+                        N(cut.Needed) + " ч. " + BetweenText(ras, m, lessons.front()) +
                         ", там для них не более " + N(cut.Available) + " ч.";
         c.Deficit = cut.Needed - cut.Available;
         for (const int k : cut.Members) {
@@ -392,8 +395,8 @@ std::vector<TCertificate> TeacherCertificates(const TRaspisaniy& ras, const TDia
     std::vector<TCertificate> out;
     const int slots = m.Grid.Weeks * 7;
     for (const std::string& prep : order) {
-        const size_t p = static_cast<size_t>(
-            std::find(m.Preps.begin(), m.Preps.end(), prep) - m.Preps.begin());
+        const size_t p =
+            static_cast<size_t>(std::find(m.Preps.begin(), m.Preps.end(), prep) - m.Preps.begin());
         const std::vector<char>& busy = m.PrepBusy[p];
         // The teacher's free cells of a day from an hour on.
         auto freeFrom = [&](int slot, int hour) {
@@ -433,11 +436,12 @@ std::vector<TCertificate> TeacherCertificates(const TRaspisaniy& ras, const TDia
         for (int slot = 0; slot < slots; ++slot)
             for (int h = 1; h <= m.DayWH[static_cast<size_t>(slot)]; ++h)
                 fixedCells += busy[static_cast<size_t>(slot * m.Grid.Hours + h - 1)];
-        c.Reason.Text = "Преподаватель " + PrepText(ras, prep) + ": занятиям нужно " +
-                        N(cut.Needed) + " ч., свободных часов сетки, где они могут пройти, не более " +
-                        N(cut.Available);
+        c.Reason.Text =
+            "Преподаватель " + PrepText(ras, prep) + ": занятиям нужно " + N(cut.Needed) +
+            " ч., свободных часов сетки, где они могут пройти, не более " + N(cut.Available);
         if (fixedCells > 0)
-            c.Reason.Text += " (фиксированные занятия преподавателя занимают " + N(fixedCells) + " ч.)";
+            c.Reason.Text +=
+                " (фиксированные занятия преподавателя занимают " + N(fixedCells) + " ч.)";
         c.Deficit = cut.Needed - cut.Available;
         for (const int k : cut.Members)
             AddUnitMembers(c, UnitOfLesson(m, k), false);
@@ -479,7 +483,8 @@ std::vector<TCertificate> RoomCertificates(const TRaspisaniy& ras, const TDiagMo
     std::iota(part.begin(), part.end(), 0);
     auto find = [&](int r) {
         while (part[static_cast<size_t>(r)] != r)
-            r = part[static_cast<size_t>(r)] = part[static_cast<size_t>(part[static_cast<size_t>(r)])];
+            r = part[static_cast<size_t>(r)] =
+                part[static_cast<size_t>(part[static_cast<size_t>(r)])];
         return r;
     };
     std::vector<size_t> cutSets;
@@ -515,7 +520,8 @@ std::vector<TCertificate> RoomCertificates(const TRaspisaniy& ras, const TDiagMo
             continue;
         c.Reason.Text = "Аудитории " + NameList(c.Reason.Objects) +
                         ": занятиям, которые можно провести только в них, нужно " +
-                        N(c.Reason.Needed) + " ауд.-ч., свободных от фиксированных занятий не более " +
+                        N(c.Reason.Needed) +
+                        " ауд.-ч., свободных от фиксированных занятий не более " +
                         N(c.Reason.Available) + " ауд.-ч.";
         Finish(c);
         out.push_back(std::move(c));

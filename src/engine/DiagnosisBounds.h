@@ -23,9 +23,9 @@
 #include <vector>
 
 struct TCertificate {
-    TReason Reason;            // the reason as reported (BoundHours left 0)
-    std::vector<int> Members;  // lesson positions whose hours the count is about
-    std::vector<int> Weights;  // the hours each member stands for
+    TReason Reason;           // the reason as reported (BoundHours left 0)
+    std::vector<int> Members; // lesson positions whose hours the count is about
+    std::vector<int> Weights; // the hours each member stands for
     long long Deficit = 0;
 };
 

@@ -59,7 +59,8 @@ private:
         M.DayWH.assign(static_cast<size_t>(M.Grid.Weeks) * 7, 0);
         for (int w = 1; w <= R.NedCount; ++w)
             for (int d = 1; d <= 7; ++d)
-                M.DayWH[static_cast<size_t>(M.Grid.DaySlot(w, d))] = std::max(0, R.Ned[w].Days[d].WH);
+                M.DayWH[static_cast<size_t>(M.Grid.DaySlot(w, d))] =
+                    std::max(0, R.Ned[w].Days[d].WH);
     }
 
     // Every cell a lesson placed at its time covers inside the grid.
@@ -156,7 +157,9 @@ private:
                     g.DayCap[static_cast<size_t>(M.Grid.DaySlot(t.Ned, t.Day))] -= z.Hours;
             }
             if (z.Num != 0)
-                ForCells(z, [&](int c) { GroupBlocked[static_cast<size_t>(gi)][static_cast<size_t>(c)] = 1; });
+                ForCells(z, [&](int c) {
+                    GroupBlocked[static_cast<size_t>(gi)][static_cast<size_t>(c)] = 1;
+                });
         }
     }
 
@@ -195,7 +198,8 @@ private:
         for (int i = 1; i <= R.PosAudCount; ++i) {
             const TPosAudRec& e = R.PosAud[static_cast<size_t>(i)];
             const int r = RoomIndex(e.Aud.Str());
-            ofKey[e.Owner.Str() + '\x01' + e.Pred.Str() + '\x01' + std::to_string(e.Num)].push_back(r);
+            ofKey[e.Owner.Str() + '\x01' + e.Pred.Str() + '\x01' + std::to_string(e.Num)].push_back(
+                r);
             ofOwner[e.Owner.Str()].push_back(r);
         }
         // Many units share one list (every room, or an owner's entries).
@@ -217,7 +221,9 @@ private:
                 continue;
             const auto it = RoomIdx.find(Z(k).Aud.Str());
             if (it != RoomIdx.end())
-                ForCells(Z(k), [&](int c) { RoomBusy[static_cast<size_t>(it->second)][static_cast<size_t>(c)] = 1; });
+                ForCells(Z(k), [&](int c) {
+                    RoomBusy[static_cast<size_t>(it->second)][static_cast<size_t>(c)] = 1;
+                });
         }
         M.RoomCap.assign(M.Rooms.size(), 0);
         for (size_t r = 0; r < M.Rooms.size(); ++r)
@@ -244,7 +250,9 @@ private:
         for (int k = 1; k <= Count(); ++k)
             if (M.Fixed[static_cast<size_t>(k)] && !Z(k).Prep.Empty()) {
                 const int p = PrepIndex(Z(k).Prep.Str());
-                ForCells(Z(k), [&](int c) { M.PrepBusy[static_cast<size_t>(p)][static_cast<size_t>(c)] = 1; });
+                ForCells(Z(k), [&](int c) {
+                    M.PrepBusy[static_cast<size_t>(p)][static_cast<size_t>(c)] = 1;
+                });
             }
         for (TDiagUnit& u : M.Units) {
             const TZanRec& z = Z(u.Copies.front());
@@ -324,7 +332,7 @@ private:
                 continue;
             bool free = true;
             for (int i = 0; busy && free && i < h; ++i)
-                free = !(*busy)[static_cast<size_t>(c + i)];
+                free = !(*busy)[static_cast<size_t>(c) + static_cast<size_t>(i)];
             if (free)
                 m.Set(c);
         }
@@ -351,7 +359,8 @@ private:
                 return m;
             for (int c = 0; c < M.Grid.Size(); ++c) {
                 const int slot = M.Grid.SlotOf(c);
-                if (gr.WeekCap[static_cast<size_t>(slot / 7 + 1)] < h ||
+                const int week = slot / 7 + 1;
+                if (gr.WeekCap[static_cast<size_t>(week)] < h ||
                     gr.DayCap[static_cast<size_t>(slot)] < h)
                     m.Reset(c);
             }
@@ -395,7 +404,7 @@ private:
             TCellMask m = Fit(h);
             m.KeepRange(M.OrderFrom[static_cast<size_t>(c)], M.OrderTo[static_cast<size_t>(c)]);
             const int g = M.GroupOf[static_cast<size_t>(c)];
-            const TNoCellCause cause = !m.Any()                      ? TNoCellCause::Order
+            const TNoCellCause cause = !m.Any()                          ? TNoCellCause::Order
                                        : !(m &= GroupLimits(g, h)).Any() ? TNoCellCause::Limits
                                                                          : TNoCellCause::None;
             TNoCellCause why = cause;

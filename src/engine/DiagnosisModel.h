@@ -40,7 +40,17 @@ struct TGridCells {
 };
 
 // Why a unit has no cell at all: the first test that leaves none.
-enum class TNoCellCause { None, Grid, NoRooms, Order, Limits, FixedGroup, Stream, FixedPrep, FixedAud };
+enum class TNoCellCause {
+    None,
+    Grid,
+    NoRooms,
+    Order,
+    Limits,
+    FixedGroup,
+    Stream,
+    FixedPrep,
+    FixedAud
+};
 
 struct TDiagUnit {
     std::vector<int> Copies; // lesson positions, list order
@@ -49,7 +59,7 @@ struct TDiagUnit {
     std::string Prep;        // the teacher every timetable gives it (empty: none known)
     int RoomSet = -1;        // index into TDiagModel::RoomSets
     bool Stream = false;
-    TCellMask Cells;         // where it could start cleanly
+    TCellMask Cells; // where it could start cleanly
     TNoCellCause Cause = TNoCellCause::None;
     int CauseCopy = -1; // the copy whose own group left no cell (Order, Limits, FixedGroup)
     // Whether it is placed cleanly in the schedule as it stands.
@@ -57,8 +67,8 @@ struct TDiagUnit {
 };
 
 struct TDiagGroup {
-    std::string Name; // code page 1251
-    bool Limits = true; // its hour sums are exact (no lesson with negative hours)
+    std::string Name;         // code page 1251
+    bool Limits = true;       // its hour sums are exact (no lesson with negative hours)
     std::vector<int> WeekCap; // per week: the limit less the fixed lessons' hours
     std::vector<int> DayCap;  // per day slot: the day limit less the fixed subgroup-1 hours
     int FixedHours = 0;
@@ -66,14 +76,14 @@ struct TDiagGroup {
 
 struct TDiagModel {
     TGridCells Grid;
-    std::vector<int> DayWH; // per day slot
-    std::vector<TDiagUnit> Units;          // the movable units with hours
-    std::vector<int> UnitOf;               // per lesson position: its unit, -1 none
+    std::vector<int> DayWH;       // per day slot
+    std::vector<TDiagUnit> Units; // the movable units with hours
+    std::vector<int> UnitOf;      // per lesson position: its unit, -1 none
     std::vector<TDiagGroup> Groups;
-    std::vector<int> GroupOf;              // per lesson position: its group
-    std::vector<std::string> Rooms;        // every room code the data name (1251)
+    std::vector<int> GroupOf;               // per lesson position: its group
+    std::vector<std::string> Rooms;         // every room code the data name (1251)
     std::vector<std::vector<int>> RoomSets; // sorted room indexes
-    std::vector<int> RoomCap;              // per room: grid cells not held by fixed lessons
+    std::vector<int> RoomCap;               // per room: grid cells not held by fixed lessons
     // Per teacher (1251 code): cells held by fixed lessons.
     std::vector<std::string> Preps;
     std::vector<std::vector<char>> PrepBusy;

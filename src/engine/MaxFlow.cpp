@@ -47,7 +47,8 @@ int64_t TMaxFlow::Push(int node, int sink, int64_t limit) {
     for (int& i = Next[static_cast<size_t>(node)]; i < static_cast<int>(out.size()); ++i) {
         const int e = out[static_cast<size_t>(i)];
         TEdge& ed = Edges[static_cast<size_t>(e)];
-        if (ed.Cap <= 0 || Level[static_cast<size_t>(ed.To)] != Level[static_cast<size_t>(node)] + 1)
+        if (ed.Cap <= 0 ||
+            Level[static_cast<size_t>(ed.To)] != Level[static_cast<size_t>(node)] + 1)
             continue;
         const int64_t pushed = Push(ed.To, sink, std::min(limit, ed.Cap));
         if (pushed > 0) {

@@ -16,7 +16,8 @@ QString TProblemsReasons::BoundCaption() const {
 }
 
 void TProblemsReasons::AddItems(QTreeWidgetItem* item, int lesson) const {
-    if (lesson < 1 || lesson >= static_cast<int>(Row.size()) || Row[static_cast<size_t>(lesson)] < 0)
+    if (lesson < 1 || lesson >= static_cast<int>(Row.size()) ||
+        Row[static_cast<size_t>(lesson)] < 0)
         return;
     const TLessonDiagnosis& l = Diag.Lessons[static_cast<size_t>(Row[static_cast<size_t>(lesson)])];
     auto add = [&](const QString& text) {

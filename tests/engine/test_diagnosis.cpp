@@ -37,16 +37,17 @@ bool Names(const TReason& r, const std::string& object) {
 struct TCase {
     const char* Name;
     std::function<void(TRasBuilder&)> Build;
-    int Bound;           // what the best timetable leaves
-    TReasonKind Kind;    // a reason of this kind holds
-    const char* Object;  // and names this object
+    int Bound;          // what the best timetable leaves
+    TReasonKind Kind;   // a reason of this kind holds
+    const char* Object; // and names this object
 };
 
 // Subject "С<i>" of group gr, lesson 1 of one hour, teacher prep, unplaced.
 void Lessons(TRasBuilder& b, const std::string& gr, int count, const std::string& prep,
              int hours = 1) {
     for (int i = 1; i <= count; ++i)
-        b.Append({.Gr = gr, .Pred = "С" + std::to_string(i), .Num = 1, .Prep = prep, .Hours = hours});
+        b.Append(
+            {.Gr = gr, .Pred = "С" + std::to_string(i), .Num = 1, .Prep = prep, .Hours = hours});
 }
 
 std::vector<TCase> Cases() {
@@ -103,7 +104,8 @@ std::vector<TCase> Cases() {
              b.Room({.Kod = "101"});
              b.Group("А");
              for (int i = 1; i <= 24; ++i)
-                 b.Append({.Gr = "А", .Pred = "С" + std::to_string(i), .Prep = "P" + std::to_string(i)});
+                 b.Append(
+                     {.Gr = "А", .Pred = "С" + std::to_string(i), .Prep = "P" + std::to_string(i)});
              for (int r = 2; r <= 3; ++r)
                  b.Room({.Kod = std::to_string(100 + r)});
          },
@@ -115,7 +117,8 @@ std::vector<TCase> Cases() {
              b.Room({.Kod = "101"});
              b.Group("А");
              for (int i = 1; i <= 12; ++i)
-                 b.Append({.Gr = "А", .Pred = "С" + std::to_string(i), .Prep = "P" + std::to_string(i)});
+                 b.Append(
+                     {.Gr = "А", .Pred = "С" + std::to_string(i), .Prep = "P" + std::to_string(i)});
          },
          2, TReasonKind::Group, "А"},
         // Fixed lessons of the group take three of the week's four hours.
@@ -181,7 +184,12 @@ std::vector<TCase> Cases() {
              b.Grid(1, 1, 2, 2, 2);
              b.Room({.Kod = "101"}).Room({.Kod = "102"});
              b.Group("А").Group("Б");
-             b.Append({.Gr = "Б", .Pred = "Ф", .Prep = "P1", .Time = {1, 1, 1}, .Hours = 2, .Fix = true});
+             b.Append({.Gr = "Б",
+                       .Pred = "Ф",
+                       .Prep = "P1",
+                       .Time = {1, 1, 1},
+                       .Hours = 2,
+                       .Fix = true});
              Lessons(b, "А", 1, "P1");
          },
          1, TReasonKind::Fixed, "P1"},
@@ -212,9 +220,9 @@ TEST(Diagnosis, TheBoundOfConstructedCasesIsWhatTheBestTimetableLeaves) {
             continue;
         }
         const std::vector<TReason> found = OfKind(d, c.Kind);
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                                [&](const TReason& r) { return Names(r, c.Object); }))
-            << c.Name;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const TReason& r) {
+            return Names(r, c.Object);
+        })) << c.Name;
         for (const TReason& r : d.Reasons) {
             EXPECT_FALSE(r.Text.empty()) << c.Name;
             EXPECT_GT(r.Needed, r.Available) << c.Name << ": " << r.Text;

@@ -2,8 +2,8 @@
 // unit (a lesson, or a stream lesson's copies) tried unplaced and at every
 // start in every room it may use (its possible rooms, or every room when it
 // has none), each timetable judged by the program's own checks (the placement
-// check with the unit left out, and a room that no other lesson holds). The bound must never exceed the least hours
-// any timetable leaves without a clean place, and should reach it often.
+// check with the unit left out, and a room that no other lesson holds). The bound must never exceed
+// the least hours any timetable leaves without a clean place, and should reach it often.
 
 #include "engine/Diagnosis.h"
 #include "engine/OwnCheck.h"
@@ -54,8 +54,7 @@ private:
     bool Clean(const TUnit& u) const {
         for (const int k : u.Copies) {
             const TZanRec& z = R.Zan[k];
-            if (!z.Time.Defined() || OwnPlaceCheckReadOnly(R, k) != PcOk ||
-                LessonWithoutAud(R, k))
+            if (!z.Time.Defined() || OwnPlaceCheckReadOnly(R, k) != PcOk || LessonWithoutAud(R, k))
                 return false;
         }
         return true;
@@ -136,9 +135,14 @@ std::vector<TUnit> Random(TRaspisaniy& ras, uint32_t seed) {
             num = --nums[gr == "А"][s];
         if (pick(5) == 0) {
             // A fixed lesson somewhere, in a room or none.
-            b.Append({.Gr = gr, .Pred = pred, .Num = num, .Pg = pg, .Prep = prep,
+            b.Append({.Gr = gr,
+                      .Pred = pred,
+                      .Num = num,
+                      .Pg = pg,
+                      .Prep = prep,
                       .Aud = pick(2) ? rooms[static_cast<size_t>(pick(2))] : "",
-                      .Time = {1, 1 + pick(2), 1 + pick(2)}, .Hours = pick(3) == 0 ? 2 : 1,
+                      .Time = {1, 1 + pick(2), 1 + pick(2)},
+                      .Hours = pick(3) == 0 ? 2 : 1,
                       .Fix = true});
             continue;
         }
@@ -154,9 +158,9 @@ std::vector<TUnit> Random(TRaspisaniy& ras, uint32_t seed) {
         const TZanRec& z = ras.Zan[u.Copies.front()];
         for (int i = 1; i <= ras.PosAudCount; ++i) {
             const TPosAudRec& e = ras.PosAud[static_cast<size_t>(i)];
-            const bool mine = z.Potok.Empty()
-                                  ? e.Owner.View() == z.Gr.View() && e.Pred == z.Pred && e.Num == z.Num
-                                  : e.Owner == z.Potok;
+            const bool mine = z.Potok.Empty() ? e.Owner.View() == z.Gr.View() && e.Pred == z.Pred &&
+                                                    e.Num == z.Num
+                                              : e.Owner == z.Potok;
             if (mine && std::find(u.Rooms.begin(), u.Rooms.end(), e.Aud.Str()) == u.Rooms.end())
                 u.Rooms.push_back(e.Aud.Str());
         }

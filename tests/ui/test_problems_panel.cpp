@@ -8,10 +8,10 @@
 #include "engine/Occupancy.h"
 #include "engine/OwnCheck.h"
 #include "model/Cp1251.h"
+#include "support/RasBuilder.h"
 #include "ui/Commands.h"
 #include "ui/GridSeam.h"
 #include "ui/ProblemsPanel.h"
-#include "support/RasBuilder.h"
 #include "view/RaspGrid.h"
 
 #include <QCheckBox>
