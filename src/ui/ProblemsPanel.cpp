@@ -59,7 +59,7 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
     // else (or a refresh without a report) finds the problems again.
     if (Reported != RcView || BuildCount == 0) {
         Found = FindProblems(Ras);
-        Reasons.Build(Ras);
+        Reasons.Build(Ras, Found);
         ++BuildCount;
     }
     Reported = 0;

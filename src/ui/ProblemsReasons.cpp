@@ -2,15 +2,20 @@
 
 #include <QTreeWidgetItem>
 
-void TProblemsReasons::Build(TRaspisaniy& ras) {
-    Diag = Diagnose(ras);
+#include <algorithm>
+
+void TProblemsReasons::Build(TRaspisaniy& ras, const std::vector<TProblem>& found) {
+    // Double bookings of teachers alone leave every lesson with a room.
+    Built = std::any_of(found.begin(), found.end(),
+                        [](const TProblem& p) { return p.Kind != TProblemKind::PrepTwice; });
+    Diag = Built ? Diagnose(ras) : TDiagnosis{};
     Row.assign(static_cast<size_t>(ras.ZanCount()) + 1, -1);
     for (size_t i = 0; i < Diag.Lessons.size(); ++i)
         Row[static_cast<size_t>(Diag.Lessons[i].Lesson)] = static_cast<int>(i);
 }
 
 QString TProblemsReasons::BoundCaption() const {
-    if (Diag.Lessons.empty())
+    if (!Built)
         return {};
     return QString::fromStdString(LowerBoundText(Diag.LowerBound));
 }
