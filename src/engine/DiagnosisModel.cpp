@@ -147,6 +147,8 @@ private:
             if (z.Num == 0)
                 BlockingHolds[static_cast<size_t>(gi)] = 0;
             ++Siblings[Key3(z)];
+            if (++Keys[Key3(z) + '\x01' + std::to_string(z.Pg)] > 1)
+                g.SharedKeys = true;
             if (!M.Fixed[static_cast<size_t>(k)])
                 continue;
             const TTimePos& t = z.Time;
@@ -453,7 +455,7 @@ private:
     TDiagModel& M;
     std::vector<TBusy> GroupBlocked;
     std::vector<char> BlockingHolds;
-    std::unordered_map<std::string, int> Siblings;
+    std::unordered_map<std::string, int> Siblings, Keys;
     std::unordered_map<std::string, int> RoomIdx, SetIdx, PrepIdx;
     std::vector<TBusy> RoomBusy;
     std::map<int, TCellMask> FitCache;

@@ -10,9 +10,8 @@
 // placed cleanly when every copy passes its placement check at its start with
 // the unit left out (code 0) and holds one of the unit's possible rooms (every
 // room of the list when it has none) that no other lesson holds at any of its
-// hours. Whatever is not placed cleanly may as well be unplaced: taking it out
-// of the grid never makes another lesson's check worse, so the best timetable
-// has only clean units and unplaced ones.
+// hours. Every count of the diagnosis bounds what the clean units take and
+// holds whatever else stands in the grid.
 //
 // For each unit the model keeps the cells where it could start cleanly in
 // such a timetable, judged by what no timetable changes: the hour grid, the
@@ -67,8 +66,11 @@ struct TDiagUnit {
 };
 
 struct TDiagGroup {
-    std::string Name;         // code page 1251
-    bool Limits = true;       // its hour sums are exact (no lesson with negative hours)
+    std::string Name;   // code page 1251
+    bool Limits = true; // its hour sums are exact (no lesson with negative hours)
+    // Two of its lessons share a key: they may overlap, so its lessons are not
+    // known to take a cell each.
+    bool SharedKeys = false;
     std::vector<int> WeekCap; // per week: the limit less the fixed lessons' hours
     std::vector<int> DayCap;  // per day slot: the day limit less the fixed subgroup-1 hours
     int FixedHours = 0;

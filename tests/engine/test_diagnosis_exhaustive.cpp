@@ -129,9 +129,10 @@ std::vector<TUnit> Random(TRaspisaniy& ras, uint32_t seed) {
             units.push_back(u);
             continue;
         }
-        // Now and then the second subgroup of the lesson before.
+        // Now and then the second subgroup of the lesson before, or a second
+        // lesson of its key (a file may hold one).
         const int pg = num > 1 && pick(3) == 0 ? 2 : 1;
-        if (pg == 2 && pick(2) == 0)
+        if ((pg == 2 && pick(2) == 0) || (num > 1 && pick(8) == 0))
             num = --nums[gr == "А"][s];
         if (pick(5) == 0) {
             // A fixed lesson somewhere, in a room or none.
