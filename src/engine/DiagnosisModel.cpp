@@ -129,6 +129,7 @@ private:
                 g.Name = name;
                 g.WeekCap.assign(static_cast<size_t>(M.Grid.Weeks) + 1, 0);
                 g.DayCap.assign(slots, 0);
+                g.Unavailable.assign(static_cast<size_t>(M.Grid.Size()), 0);
                 for (int w = 1; w <= R.NedCount; ++w) {
                     g.WeekCap[static_cast<size_t>(w)] = R.Ned[w].AH;
                     for (int d = 1; d <= 7; ++d)
@@ -355,8 +356,8 @@ private:
 
     const TCellMask& GroupLimits(int g, int h) {
         return Cached(LimitCache, std::pair{g, h}, [&] {
-            TCellMask m = Fit(h);
             const TDiagGroup& gr = M.Groups[static_cast<size_t>(g)];
+            TCellMask m = FreeStarts(&gr.Unavailable, h);
             if (!gr.Limits)
                 return m;
             for (int c = 0; c < M.Grid.Size(); ++c) {

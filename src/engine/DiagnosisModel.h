@@ -74,6 +74,11 @@ struct TDiagGroup {
     std::vector<int> WeekCap; // per week: the limit less the fixed lessons' hours
     std::vector<int> DayCap;  // per day slot: the day limit less the fixed subgroup-1 hours
     int FixedHours = 0;
+    // Per cell: an hour the group cannot be taught at all. The model has no
+    // such hours yet; once groups get unavailable hours, they are marked here
+    // and no lesson of the group starts where it would cover one (the day
+    // counts of the group's flow may then leave them out as well).
+    std::vector<char> Unavailable;
 };
 
 struct TDiagModel {
