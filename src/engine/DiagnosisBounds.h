@@ -1,5 +1,6 @@
 #pragma once
-// The counting behind the diagnosis (Diagnosis.h): each certificate names a
+// The counting behind the diagnosis (Diagnosis.h), one file per kind
+// (DiagnosisNoCell, -Groups, -Teachers, -Rooms.cpp): each certificate names a
 // set of lessons and proves that in every timetable of the data at least
 // Deficit hours of them are not placed with a free room.
 //  - a unit without any cell where it could start cleanly: all its hours;
