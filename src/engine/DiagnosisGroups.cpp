@@ -36,10 +36,10 @@ TFlowCut GroupFlow(const TRaspisaniy& ras, const TDiagModel& m, int g,
         int& n = day[static_cast<size_t>(slot)];
         if (n < 0) {
             n = f.AddNode();
-            // Subgroup-1 lessons of distinct keys never overlap: no more
-            // hours than the day has.
+            // Subgroup-1 lessons that never overlap: no more hours than the
+            // day has.
             long long cap =
-                gr.SharedKeys ? TMaxFlow::Unlimited : m.DayWH[static_cast<size_t>(slot)];
+                gr.MayOverlap ? TMaxFlow::Unlimited : m.DayWH[static_cast<size_t>(slot)];
             if (gr.Limits)
                 cap = std::min<long long>(cap, std::max(0, gr.DayCap[static_cast<size_t>(slot)]));
             f.AddEdge(n, weekNode(slot / 7 + 1), cap);
@@ -57,7 +57,7 @@ TFlowCut GroupFlow(const TRaspisaniy& ras, const TDiagModel& m, int g,
             const int w = slot / 7 + 1;
             if (c.Pg1)
                 f.AddEdge(c.Node, dayNode(slot),
-                          gr.SharedKeys
+                          gr.MayOverlap
                               ? c.Demand
                               : std::min<long long>(c.Demand, m.DayWH[static_cast<size_t>(slot)] -
                                                                   first + 1));

@@ -145,11 +145,13 @@ private:
             const TZanRec& z = Z(k);
             if (z.Hours < 0)
                 g.Limits = false;
-            if (z.Num == 0)
+            if (z.Num == 0) {
                 BlockingHolds[static_cast<size_t>(gi)] = 0;
+                g.MayOverlap = true;
+            }
             ++Siblings[Key3(z)];
             if (++Keys[Key3(z) + '\x01' + std::to_string(z.Pg)] > 1)
-                g.SharedKeys = true;
+                g.MayOverlap = true;
             if (!M.Fixed[static_cast<size_t>(k)])
                 continue;
             const TTimePos& t = z.Time;
@@ -164,6 +166,14 @@ private:
                     GroupBlocked[static_cast<size_t>(gi)][static_cast<size_t>(c)] = 1;
                 });
         }
+        // Two copies of one stream lesson in a group stand at the same time.
+        for (const TDiagUnit& u : M.Units)
+            for (size_t i = 0; i < u.Copies.size(); ++i)
+                for (size_t j = 0; j < i; ++j) {
+                    const int g = M.GroupOf[static_cast<size_t>(u.Copies[i])];
+                    if (g == M.GroupOf[static_cast<size_t>(u.Copies[j])])
+                        M.Groups[static_cast<size_t>(g)].MayOverlap = true;
+                }
     }
 
     static std::string Key3(const TZanRec& z) {

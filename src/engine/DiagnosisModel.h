@@ -68,9 +68,11 @@ struct TDiagUnit {
 struct TDiagGroup {
     std::string Name;   // code page 1251
     bool Limits = true; // its hour sums are exact (no lesson with negative hours)
-    // Two of its lessons share a key: they may overlap, so its lessons are not
-    // known to take a cell each.
-    bool SharedKeys = false;
+    // Its lessons may overlap one another: two of them share a key, or are
+    // copies of one stream lesson, or one has number 0 (a cell it covers last
+    // reads as free to the placement check).
+    // Otherwise its subgroup-1 lessons take a cell each.
+    bool MayOverlap = false;
     std::vector<int> WeekCap; // per week: the limit less the fixed lessons' hours
     std::vector<int> DayCap;  // per day slot: the day limit less the fixed subgroup-1 hours
     int FixedHours = 0;

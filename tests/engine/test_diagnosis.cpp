@@ -9,6 +9,8 @@
 #include "engine/Diagnosis.h"
 #include "engine/Improve.h"
 #include "engine/Optimizer.h"
+#include "engine/OwnCheckReadOnly.h"
+#include "engine/Placement.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
 
@@ -355,4 +357,35 @@ TEST(Diagnosis, TheBoundStaysWithinWhatAnyScheduleLeaves) {
             }
         }
     }
+}
+
+TEST(Diagnosis, ALessonNumberedZeroLetsLessonsShareACell) {
+    // Lessons 2 of subjects П and К must start after their fixed lessons 1
+    // in hour 3, so only hour 4 is left (Tuesday takes no lessons). A fixed
+    // lesson numbered 0, listed last, covers hour 4: the placement check
+    // reads a cell it covers last as free, so both lessons fit into hour 4.
+    TRaspisaniy ras;
+    TRasBuilder b(ras);
+    b.Grid(1, 2, 4, 4, 8);
+    ras.Ned[1].Days[2].AH = 0;
+    b.Room({.Kod = "101"}).Room({.Kod = "102"});
+    b.Group("А");
+    for (const char* pred : {"П", "К"})
+        b.Append({.Gr = "А", .Pred = pred, .Num = 1, .Time = {1, 1, 3}, .Fix = true});
+    b.Append({.Gr = "А", .Pred = "П", .Num = 2});
+    b.Append({.Gr = "А", .Pred = "К", .Num = 2});
+    b.Append({.Gr = "А", .Pred = "Р", .Num = 0, .Pg = 2, .Time = {1, 1, 4}, .Fix = true});
+    EXPECT_EQ(Diagnose(ras).LowerBound, 0);
+    // The timetable that places both with a free room.
+    for (const auto& [k, aud] : {std::pair{3, "101"}, std::pair{4, "102"}}) {
+        TZanRec z = ras.Zan[k];
+        z.Time = {1, 1, 4};
+        z.Aud = aud;
+        ras.Zan.Set(k, z);
+    }
+    for (const int k : {3, 4})
+        EXPECT_EQ(OwnPlaceCheckReadOnly(ras, k), PcOk) << k;
+    const TDiagnosis d = Diagnose(ras);
+    EXPECT_EQ(d.NotCleanHours, 0);
+    EXPECT_EQ(d.LowerBound, 0);
 }

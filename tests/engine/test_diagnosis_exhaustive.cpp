@@ -134,6 +134,9 @@ std::vector<TUnit> Random(TRaspisaniy& ras, uint32_t seed) {
         const int pg = num > 1 && pick(3) == 0 ? 2 : 1;
         if ((pg == 2 && pick(2) == 0) || (num > 1 && pick(8) == 0))
             num = --nums[gr == "А"][s];
+        // And a lesson numbered 0, which a cell it covers last shows as free.
+        if (pick(12) == 0)
+            num = 0;
         if (pick(5) == 0) {
             // A fixed lesson somewhere, in a room or none.
             b.Append({.Gr = gr,
