@@ -79,21 +79,37 @@ std::string GroupText(const TDiagGroup& g, const TFlowCut& cut) {
     return s;
 }
 
+// Lesson k is the first copy of its unit in its group. The placement check
+// of a copy leaves its whole unit out of the group's sums, so a second copy
+// in the same group adds nothing to them: a unit counts once per group.
+bool FirstInGroup(const TDiagModel& m, int k) {
+    const int g = m.GroupOf[static_cast<size_t>(k)];
+    for (const int c : UnitOfLesson(m, k).Copies) {
+        if (c == k)
+            return true;
+        if (m.GroupOf[static_cast<size_t>(c)] == g)
+            return false;
+    }
+    return true;
+}
+
+// The lessons the group counts of: those with a cell, a unit once.
+bool Counted(const TDiagModel& m, int k) {
+    const int u = m.UnitOf[static_cast<size_t>(k)];
+    return u >= 0 && HasCells(m.Units[static_cast<size_t>(u)]) && FirstInGroup(m, k);
+}
+
 } // namespace
 
 std::vector<TCertificate> GroupCertificates(const TRaspisaniy& ras, const TDiagModel& m) {
     std::vector<std::vector<int>> copies(m.Groups.size());
-    for (int k = 1; k < static_cast<int>(m.UnitOf.size()); ++k) {
-        const int u = m.UnitOf[static_cast<size_t>(k)];
-        if (u >= 0 && HasCells(m.Units[static_cast<size_t>(u)]))
+    for (int k = 1; k < static_cast<int>(m.UnitOf.size()); ++k)
+        if (Counted(m, k))
             copies[static_cast<size_t>(m.GroupOf[static_cast<size_t>(k)])].push_back(k);
-    }
     std::vector<TCertificate> out;
     for (size_t g = 0; g < m.Groups.size(); ++g) {
         if (copies[g].empty())
             continue;
-        // Each copy stands for its own hours here: the copies of a stream
-        // lesson are in different groups.
         TFlowCut cut = GroupFlow(ras, m, static_cast<int>(g), copies[g]);
         if (cut.Needed <= cut.Available)
             continue;
@@ -119,8 +135,7 @@ std::vector<TCertificate> OrderCertificates(const TRaspisaniy& ras, const TDiagM
     // The lessons of one subject and subgroup between the same fixed lessons.
     std::map<std::tuple<int, std::string, int, int, int>, std::vector<int>> runs;
     for (int k = 1; k < static_cast<int>(m.UnitOf.size()); ++k) {
-        const int u = m.UnitOf[static_cast<size_t>(k)];
-        if (u < 0 || !HasCells(m.Units[static_cast<size_t>(u)]))
+        if (!Counted(m, k))
             continue;
         const int from = m.OrderFrom[static_cast<size_t>(k)];
         const int to = m.OrderTo[static_cast<size_t>(k)];

@@ -389,3 +389,27 @@ TEST(Diagnosis, ALessonNumberedZeroLetsLessonsShareACell) {
     EXPECT_EQ(d.NotCleanHours, 0);
     EXPECT_EQ(d.LowerBound, 0);
 }
+
+TEST(Diagnosis, TwoCopiesOfAStreamLessonInOneGroupCountOnce) {
+    // Stream П holds lessons of two subjects of group А under one number: a
+    // copy's check leaves the whole stream lesson out of the day's sum, so
+    // both fit into a day whose limit is one hour.
+    TRaspisaniy ras;
+    TRasBuilder b(ras);
+    b.Grid(1, 1, 2, 1, 2);
+    b.Room({.Kod = "101"});
+    b.Group("А");
+    b.Stream({.Name = "П", .Prep = "P1"});
+    for (const char* pred : {"Л1", "Л2"})
+        b.Append({.Gr = "А", .Pred = pred, .Prep = "P1", .Potok = "П"});
+    EXPECT_EQ(Diagnose(ras).LowerBound, 0);
+    for (const int k : {1, 2}) {
+        TZanRec z = ras.Zan[k];
+        z.Time = {1, 1, 1};
+        z.Aud = "101";
+        ras.Zan.Set(k, z);
+    }
+    for (const int k : {1, 2})
+        EXPECT_EQ(OwnPlaceCheckReadOnly(ras, k), PcOk) << k;
+    EXPECT_EQ(Diagnose(ras).NotCleanHours, 0);
+}
