@@ -118,12 +118,17 @@ std::vector<TUnit> Random(TRaspisaniy& ras, uint32_t seed) {
         int num = ++nums[gr == "А"][s];
         const std::string prep = pick(3) == 0 ? "" : "P" + std::to_string(1 + pick(2));
         const int hours = pick(4) == 0 ? 2 : 1;
-        if (i == 0 && pick(2) == 0) {
-            // A stream lesson of both groups.
+        if (i == 0 && pick(3) != 0) {
+            // A stream lesson of both groups (a copy in each, or two in А).
             TUnit u;
             for (const std::string& g : groups) {
                 u.Copies.push_back(ras.ZanCount() + 1);
                 b.Append({.Gr = g, .Pred = "Л", .Prep = "P1", .Hours = hours, .Potok = "П"});
+            }
+            if (pick(2) == 0) {
+                // A second copy in group А, of another subject.
+                u.Copies.push_back(ras.ZanCount() + 1);
+                b.Append({.Gr = "А", .Pred = "М", .Prep = "P1", .Hours = hours, .Potok = "П"});
             }
             roomsOf("П", "Л", 1);
             units.push_back(u);
