@@ -8,6 +8,7 @@
 #include "QualityArgs.h"
 #include "QualityJson.h"
 
+#include "engine/Diagnosis.h"
 #include "engine/Improve.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
@@ -25,7 +26,7 @@ std::string SecondsText(double s) {
     return buf;
 }
 
-void PrintText(const TImproveResult& r, std::ostream& out) {
+void PrintText(const TImproveResult& r, int bound, std::ostream& out) {
     out << "Занятий: " << r.After.Lessons << "\n";
     out << "Не размещено занятий: " << r.Before.Unplaced << " -> " << r.After.Unplaced << "\n";
     out << "Не размещено часов: " << r.Before.UnplacedHours << " -> " << r.After.UnplacedHours
@@ -39,16 +40,18 @@ void PrintText(const TImproveResult& r, std::ostream& out) {
         << r.QualityAfter.LongDays << "\n";
     out << "Предмет дважды в день: " << r.QualityBefore.SameSubjectTwice << " -> "
         << r.QualityAfter.SameSubjectTwice << "\n";
+    out << "Нижняя граница: " << LowerBoundText(bound) << "\n";
     out << "Остановка: " << ImproveStopText(r.Stop) << "\n";
     out << "Время, с: " << SecondsText(r.Seconds) << "\n";
 }
 
-void PrintJson(const TImproveResult& r, std::ostream& out) {
+void PrintJson(const TImproveResult& r, int bound, std::ostream& out) {
     out << "{\"lessons\":" << r.After.Lessons << ",\"unplaced_before\":" << r.Before.Unplaced
         << ",\"unplaced_after\":" << r.After.Unplaced
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
+        << ",\"lower_bound_unplaced_hours\":" << bound
         << ",\"seconds\":" << SecondsText(r.Seconds) << ",\"work\":" << r.Work
         << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
     PrintQualityTotalsJson(out, r.QualityBefore, "_before");
@@ -104,13 +107,15 @@ struct TImprove : TCliCommand {
         opt.Work = Work;
         opt.Quality = Quality.Settings();
         const TImproveResult r = ImproveRas(*ras, opt);
+        // The hours no timetable of these data places with a free room.
+        const int bound = Diagnose(*ras).LowerBound;
         ras->FileName = Out;
         ras->SaveRas();
         if (Json) {
-            PrintJson(r, ctx.Out);
+            PrintJson(r, bound, ctx.Out);
             return ExitOk;
         }
-        PrintText(r, ctx.Out);
+        PrintText(r, bound, ctx.Out);
         ctx.Out << "Записан файл " << ras->FileName << "\n";
         return ExitOk;
     }

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,9 @@ TProblemsPanel::TProblemsPanel(TRaspisaniy& ras, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     cbProblemsFilter = new QCheckBox(QStringLiteral("Только текущий столбец"), body);
     cbProblemsFilter->setObjectName("cbProblemsFilter");
+    lProblemsBound = new QLabel(body);
+    lProblemsBound->setObjectName("lProblemsBound");
+    lProblemsBound->setWordWrap(true);
     tvProblems = new QTreeWidget(body);
     tvProblems->setObjectName("tvProblems");
     tvProblems->setHeaderHidden(true);
@@ -37,6 +41,7 @@ TProblemsPanel::TProblemsPanel(TRaspisaniy& ras, QWidget* parent)
         "Двойной щелчок или Enter: перейти к занятию (неразмещённое занятие попадает в буфер). "
         "Неразмещённое занятие можно перетащить мышью прямо на сетку расписания."));
     layout->addWidget(cbProblemsFilter);
+    layout->addWidget(lProblemsBound);
     layout->addWidget(tvProblems);
     setWidget(body);
     connect(tvProblems, &QTreeWidget::itemActivated, this,
@@ -54,6 +59,7 @@ void TProblemsPanel::Refresh(int filterMode, const std::string& filterName) {
     if (Reported != RcView || BuildCount == 0) {
         Found = FindProblems(Ras);
         QualityFound = MeasureQuality(Ras, LoadImproveSettings().Quality);
+        Reasons.Build(Ras, Found);
         ++BuildCount;
     }
     Reported = 0;
@@ -102,7 +108,12 @@ void TProblemsPanel::Fill(int filterMode, const std::string& filterName) {
             continue;
         auto* item = new QTreeWidgetItem(groups[i], QStringList{ItemText(p)});
         item->setData(0, Qt::UserRole, p.Lesson);
+        if (p.Kind == TProblemKind::Unplaced || p.Kind == TProblemKind::NoAud ||
+            p.Kind == TProblemKind::AudTwice)
+            Reasons.AddItems(item, p.Lesson);
     }
+    lProblemsBound->setText(Reasons.BoundCaption());
+    lProblemsBound->setVisible(!lProblemsBound->text().isEmpty());
     for (int i = 0; i < ProblemKindCount; ++i) {
         QString title = Q8(ProblemKindTitle(static_cast<TProblemKind>(i))) +
                         QStringLiteral(" (%1)").arg(counts[i]);

@@ -7,6 +7,11 @@
 // double click or Enter on a problem hands its lesson to the jump handler, on
 // a day of the quality section the day to the day handler.
 //
+// Above the tree the label lProblemsBound gives the diagnosis's lower bound
+// ("не менее N часов не разместить при этих данных"); under each unplaced
+// lesson and each lesson without a usable room (none, or one taken twice) its
+// proven reasons are listed (ui/ProblemsReasons.h).
+//
 // The list is rebuilt from FindProblems (engine/Problems.h) whenever the
 // window refreshes while the panel is shown, unless only the way the schedule
 // is shown changed since it was built. With the filter on, a move of the
@@ -15,6 +20,7 @@
 
 #include "engine/Problems.h"
 #include "engine/Quality.h"
+#include "ui/ProblemsReasons.h"
 
 #include <QDockWidget>
 
@@ -22,6 +28,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QMainWindow;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +57,7 @@ public:
     // The tree of the problems (tvProblems).
     QTreeWidget* Tree() const { return tvProblems; }
     const TQuality& Quality() const { return QualityFound; }
+    const TDiagnosis& Diagnosis() const { return Reasons.Diagnosis(); }
     // How many times the problems were found (each one a pass over every lesson).
     int Builds() const { return BuildCount; }
     // Called with the lesson position of an activated problem.
@@ -80,8 +88,10 @@ private:
     TRaspisaniy& Ras;
     QCheckBox* cbProblemsFilter = nullptr;
     QTreeWidget* tvProblems = nullptr;
+    QLabel* lProblemsBound = nullptr;
     std::vector<TProblem> Found;
     TQuality QualityFound;
+    TProblemsReasons Reasons;
     int BuildCount = 0;
     // The change kinds reported since the list was last shown by a refresh.
     unsigned Reported = 0;

@@ -60,6 +60,15 @@ TEST_F(ImproveCli, JsonCountsAndAVerificationThatFindsNothingNew) {
     EXPECT_LE(j["unplaced_hours_after"].Int(), j["unplaced_hours_before"].Int());
     EXPECT_LT(j["noroom_after"].Int(), j["noroom_before"].Int());
     EXPECT_TRUE(j.Has("seconds"));
+    // More lessons than the weeks hold: the bound is above zero, the one
+    // explain gives for the result, and never above what the pass leaves.
+    const int bound = j["lower_bound_unplaced_hours"].Int();
+    EXPECT_GT(bound, 0);
+    const TCliRun explain = RunTool({"explain", Out, "--json"});
+    ASSERT_EQ(explain.Code, ExitOk) << explain.Err;
+    const TJson e = TJson::Parse(explain.Out);
+    EXPECT_EQ(e["lower_bound_unplaced_hours"].Int(), bound);
+    EXPECT_LE(bound, e["not_clean_hours"].Int());
     auto out = LoadFile(Out);
     int unplaced = 0;
     for (int k = 1; k <= out->ZanCount(); ++k)

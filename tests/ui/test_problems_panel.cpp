@@ -8,6 +8,7 @@
 #include "engine/Occupancy.h"
 #include "engine/OwnCheck.h"
 #include "model/Cp1251.h"
+#include "support/RasBuilder.h"
 #include "ui/Commands.h"
 #include "ui/GridSeam.h"
 #include "ui/ProblemsPanel.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -312,3 +314,47 @@ TEST_F(ProblemsPanelTest, PlacementAndVisibilityComeBackAfterARestart) {
 }
 
 } // namespace
+
+// Six unplaced lessons of three groups can be held only in room 101, which a
+// day of four hours gives four room-hours: the panel gives the bound of two
+// hours and, under each unplaced lesson, the room count that proves it.
+TEST_F(ProblemsPanelTest, UnplacedLessonsShowTheirReasonsAndTheBound) {
+    NewWindow();
+    TRaspisaniy& r = Win->R1();
+    TRasBuilder b(r);
+    b.Grid(1, 1, 4, 4, 4);
+    b.Room({.Kod = "101"}).Room({.Kod = "102"});
+    int t = 0;
+    for (const char* g : {"А", "Б", "В"}) {
+        b.Group(g);
+        for (int i = 1; i <= 2; ++i) {
+            const std::string pred = "С" + std::to_string(i);
+            b.Append({.Gr = g, .Pred = pred, .Prep = "P" + std::to_string(++t)});
+            b.PosAud(g, pred, 1, {"101"});
+        }
+    }
+    A("mViewProblems")->trigger();
+    auto* bound = W<QLabel>("lProblemsBound");
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->text(), QStringLiteral("не менее 2 часов не разместить при этих данных"));
+    EXPECT_FALSE(bound->isHidden());
+    QTreeWidgetItem* top = Tree()->topLevelItem(static_cast<int>(TProblemKind::Unplaced));
+    ASSERT_EQ(top->childCount(), 6);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QTreeWidgetItem* lesson = top->child(i);
+        ASSERT_EQ(lesson->childCount(), 1);
+        EXPECT_TRUE(lesson->child(0)->text(0).startsWith(QStringLiteral("Аудитории 101:")))
+            << lesson->child(0)->text(0).toStdString();
+        // Activating the reason jumps to its lesson as the lesson's own item does.
+        EXPECT_EQ(lesson->child(0)->data(0, Qt::UserRole), lesson->data(0, Qt::UserRole));
+    }
+    // The global run places all six, two of them in 101 while another holds
+    // it: the bound stays, and those lessons show the same reason.
+    Command::OptimizeGlobal(r);
+    EXPECT_EQ(Shown(TProblemKind::Unplaced), 0);
+    EXPECT_EQ(bound->text(), QStringLiteral("не менее 2 часов не разместить при этих данных"));
+    QTreeWidgetItem* twice = FirstOf(TProblemKind::AudTwice);
+    ASSERT_NE(twice, nullptr);
+    ASSERT_EQ(twice->childCount(), 1);
+    EXPECT_TRUE(twice->child(0)->text(0).startsWith(QStringLiteral("Аудитории 101:")));
+}

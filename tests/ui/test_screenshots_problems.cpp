@@ -1,5 +1,6 @@
 // The problems panel docked under the grid of a generated schedule with
-// every kind of problem, rendered to screenshots/problems_panel.png.
+// every kind of problem, the lower bound above the list and the reasons of an
+// unplaced lesson, rendered to screenshots/problems_panel.png.
 
 #include "Generator.h"
 #include "ScreenshotSupport.h"
@@ -7,6 +8,7 @@
 #include "engine/Optimizer.h"
 #include "ui/ProblemsPanel.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 TEST_F(Screenshots, DISABLED_ProblemsPanel) {
@@ -49,5 +51,13 @@ TEST_F(Screenshots, DISABLED_ProblemsPanel) {
     EXPECT_TRUE(tree->topLevelItem(0)->text(0).startsWith("Не размещены ("));
     EXPECT_GE(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_GE(tree->topLevelItem(static_cast<int>(TProblemKind::NoAud))->childCount(), 1);
+    // The bound above the list, and the reasons of the unplaced lesson open.
+    auto* bound = Win->findChild<QLabel*>("lProblemsBound");
+    ASSERT_NE(bound, nullptr);
+    EXPECT_TRUE(bound->text().startsWith(QStringLiteral("не менее ")))
+        << bound->text().toStdString();
+    QTreeWidgetItem* unplaced = tree->topLevelItem(0)->child(0);
+    ASSERT_GE(unplaced->childCount(), 1);
+    unplaced->setExpanded(true);
     SaveShot(*Win, "problems_panel.png");
 }
