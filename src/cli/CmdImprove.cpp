@@ -5,6 +5,7 @@
 #include "Cli.h"
 #include "EngineArgs.h"
 
+#include "edit/Commands.h"
 #include "engine/Improve.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
@@ -61,7 +62,7 @@ struct TImprove : TCliCommand {
         TImproveOptions opt;
         opt.Seconds = Seconds;
         opt.Seed = Seed;
-        const TImproveResult r = ImproveRas(*ras, opt);
+        const TImproveResult r = Command::Improve(*ras, opt);
         ras->FileName = Out;
         ras->SaveRas();
         if (Json) {

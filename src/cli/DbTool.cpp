@@ -9,6 +9,7 @@
 #include "dbase/ImportGroup.h"
 #include "dbase/ImportPrep.h"
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
@@ -137,7 +138,7 @@ int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& 
     ConnectOrThrow(dm, config);
     TInstitutionDb& db = dm.Db();
     {
-        TRasEdit step(*ras, "импорт");
+        TRasEdit step(*ras, StepName::Import);
         switch (request.Kind) {
         case TImportKind::Teachers: {
             const std::vector<TDbPrep> rows = db.Prep();

@@ -1,6 +1,7 @@
 #include "dbase/ImportAud.h"
 
 #include "dbase/InstitutionDb.h"
+#include "edit/StepNames.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
@@ -38,7 +39,7 @@ void ImportAudFromDb(TInstitutionDb& db, std::vector<TAudRec>& buffer) {
 }
 
 void MoveAllAudToRas(TRaspisaniy& ras, std::vector<TAudRec>& buffer) {
-    TRasEdit step(ras, "перемещение аудиторий");
+    TRasEdit step(ras, StepName::ImportRooms);
     for (const TAudRec& room : buffer)
         ras.AddAud(room);
     buffer.clear();

@@ -1,6 +1,7 @@
 #include "dbase/ImportGroup.h"
 
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
@@ -102,7 +103,7 @@ void ImportGroup(TRaspisaniy& ras, TInstitutionDb& db, const TDbSuz& suz, const 
         subjects.push_back(std::move(s));
     }
 
-    TRasEdit step(ras, "импорт групп");
+    TRasEdit step(ras, StepName::ImportGroups);
     const TGrRec gr = ImportGrRec(suz, per, group);
     const int weeks = ImportWeeks(per);
     TBrickBuffer buffer;

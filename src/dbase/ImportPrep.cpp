@@ -1,6 +1,7 @@
 #include "dbase/ImportPrep.h"
 
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
@@ -17,7 +18,7 @@ TPrepRec ImportPrepRec(const TDbPrep& row) {
 }
 
 void ImportPrep(TRaspisaniy& ras, const TDbPrep& row) {
-    TRasEdit step(ras, "импорт преподавателей");
+    TRasEdit step(ras, StepName::ImportTeachers);
     ras.SetPrepRec(ImportPrepRec(row));
 }
 
@@ -27,7 +28,7 @@ void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm) {
 }
 
 void ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
-    TRasEdit step(ras, "импорт преподавателей");
+    TRasEdit step(ras, StepName::ImportTeachers);
     for (const TDbPrep& row : rows)
         ras.SetPrepRec(ImportPrepRec(row));
 }

@@ -63,7 +63,7 @@ struct TImproveResult {
 
 TImproveCounts ImproveCounts(const TRaspisaniy& ras);
 
-// Runs the pass on ras as one edit step ("улучшение расписания"). Progress
+// Runs the pass on ras inside the caller's step (edit/Commands.h). Progress
 // goes through the host (one step per lesson worked on); the host's
 // StopRequested is asked between two lessons.
 TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt = {});

@@ -2,13 +2,13 @@
 
 #include "load/CheckedMath.h"
 #include "load/NagrLookup.h"
-#include "load/PotokRefresh.h"
+#include "load/StreamView.h"
 #include "model/Raspisaniy.h"
 
 #include <unordered_map>
 
-std::vector<TNagrTable> NagrPrepAll(TRaspisaniy& ras) {
-    PotokPrepRefresh(ras);
+std::vector<TNagrTable> NagrPrepAll(const TRaspisaniy& ras) {
+    const TStreamView streams(ras);
     TNagrLookup look(ras, false);
     const size_t types = static_cast<size_t>(ras.TZCount) + 1;
     std::vector<TNagrTable> out(static_cast<size_t>(ras.PrepCount) + 1, TNagrTable(types));
@@ -26,10 +26,10 @@ std::vector<TNagrTable> NagrPrepAll(TRaspisaniy& ras) {
         AddTo(main ? v.Osn : v.Dop, look.LessonHours(z, main));
     };
     for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(ras.Zan[k], true);
+        add(streams.Zan(k), true);
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k)
-            add(ras.DopZan[k], false);
+            add(streams.DopZan(k), false);
     for (TNagrTable& t : out)
         for (size_t i = 1; i < t.size(); ++i) {
             t[i].Vsego.Sum = CheckedAdd(t[i].Vsego.Osn, t[i].Vsego.Dop);

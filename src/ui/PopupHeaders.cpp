@@ -2,7 +2,7 @@
 // is named by CurZan), pmPrep0 for a teacher (the teacher is CurPrep).
 // Commands whose dialogs live elsewhere stay disabled until they are wired.
 
-#include "ui/Commands.h"
+#include "edit/Commands.h"
 #include "ui/Ras1.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 #include "Generator.h"
 #include "UiSupport.h"
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
 #include "engine/OwnCheck.h"
 #include "model/Cp1251.h"
-#include "ui/Commands.h"
 #include "ui/GridSeam.h"
 #include "ui/ProblemsPanel.h"
 #include "view/RaspGrid.h"
