@@ -9,10 +9,12 @@
 #include "support/SavedImage.h"
 #include "ui/ActionTable.h"
 #include "ui/FenmarUnit.h"
+#include "ui/LessonEditCommand.h"
 
 #include <QAbstractButton>
 #include <QSettings>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -76,6 +78,19 @@ protected:
             });
     }
 
+    // The stream lesson of ИС-12 gets another teacher than its stream, as an
+    // older file may hold it. Written past the edit scopes, so that no
+    // report refreshes the window before the test does.
+    void UnsettleStreamTeacher() {
+        const int k = Ras->FindZan(Stored("ИС-12", "МАТ", 1, 1));
+        const int s = Ras->FindPotok(Cp("ПОТ-1"));
+        if (k < 0 || s < 0)
+            return;
+        TZanRec z = Ras->Zan[k];
+        z.Prep = Cp(T8(Ras->Potok[s].Prep) == "П2" ? "П1" : "П2");
+        Ras->Zan.Set(k, z);
+    }
+
     // Runs every enabled command of the table once, each followed by a
     // refresh that must change nothing.
     void RunEveryCommand(bool ok) {
@@ -94,6 +109,7 @@ protected:
             a->trigger();
             Dlg->Scripts.clear();
             Dlg->Errors.clear();
+            UnsettleStreamTeacher();
             const TState before = State();
             Win->setAll();
             EXPECT_TRUE(State() == before) << "undo " << before.Undo << " -> " << State().Undo
@@ -101,6 +117,28 @@ protected:
             ++run;
         }
         EXPECT_GT(run, 50);
+        // The sessions opened from the grid rather than from a command: the
+        // curriculum of a group and the lesson editor.
+        const std::function<void()> sessions[] = {
+            [&] {
+                Ras->CurZan = TZanRec{};
+                Ras->CurZan.Gr = Cp("ИС-11");
+                Win->SetUpEditor();
+            },
+            [&] { Command::EditLesson(*Ras, *Dlg, Win.get(), Stored("ИС-11", "МАТ", 2, 1)); },
+        };
+        for (const auto& session : sessions) {
+            if (ok)
+                QueueOk();
+            const size_t dialogs = Dlg->Executed.size();
+            session();
+            EXPECT_GT(Dlg->Executed.size(), dialogs) << "the session ran its dialog";
+            Dlg->Scripts.clear();
+            UnsettleStreamTeacher();
+            const TState before = State();
+            Win->setAll();
+            EXPECT_TRUE(State() == before);
+        }
     }
 };
 
