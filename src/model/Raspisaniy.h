@@ -139,7 +139,6 @@ public:
 
     // Copy of lesson k into z when 1 <= k <= count; otherwise z is left unchanged.
     bool GetZan(int k, TZanRec& z) const;
-    bool GetDopZan(int k, TZanRec& z) const;
 
     // ---- display values (empty when not found) --------------------------------
     std::string PrepFIO(std::string_view kod) const;

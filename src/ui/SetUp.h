@@ -108,7 +108,6 @@ private:
     void EditDop();
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
-    void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
     template <class F> void Act(F&& action);
 
     std::string Gr; // the group (code page 1251)
