@@ -24,10 +24,13 @@ std::string SubgroupAndStream(const TZanRec& z) {
 // the additional list, for which want(z) holds; z as the load sees it.
 template <class Want, class Take>
 void WalkCounted(const TRaspisaniy& ras, const TStreamView& streams, Want want, Take take) {
+    TZanRec scratch;
     for (const bool main : {true, false})
         for (int k = 1; k <= (main ? ras.ZanCount() : ras.DopZanCount()); ++k) {
-            const TZanRec z = main ? streams.Zan(k) : streams.DopZan(k);
-            if (z.Mark < 1 && want(z))
+            if (!(main ? streams.CountedZan(k) : streams.CountedDopZan(k)))
+                continue;
+            const TZanRec& z = main ? streams.Zan(k, scratch) : streams.DopZan(k, scratch);
+            if (want(z))
                 take(z);
         }
 }
@@ -126,8 +129,9 @@ void ZanListText(const TRaspisaniy& ras, std::string_view gr, std::string_view k
     const TStr<14> s(kod);
     const std::string at = Cp(" время:");
     for (int k = 1; k <= ras.ZanCount(); ++k) {
-        const TZanRec z = streams.Zan(k);
-        if (z.Mark >= 1 || !(z.Gr == g && z.Pg == pg && z.Pred == s))
+        TZanRec scratch;
+        const TZanRec& z = streams.Zan(k, scratch);
+        if (!streams.CountedZan(k) || !(z.Gr == g && z.Pg == pg && z.Pred == s))
             continue;
         lines.push_back(std::to_string(z.Num) + "-" + look.PrepFIO(z.Prep) + at +
                         std::to_string(z.Time.Ned) + "," + std::to_string(z.Time.Day) + "," +

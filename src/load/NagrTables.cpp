@@ -46,9 +46,10 @@ TNagrTable PrepOrGroupTable(const TRaspisaniy& ras, const TCounts& counts, doubl
     const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k) {
-        const TZanRec z = streams.Zan(k);
-        const int type = counts(z) ? look.CountedType(z) : 0;
+        const TZanRec& z = streams.Zan(k, scratch);
+        const int type = counts(z) ? look.CountedType(z, streams.CountedZan(k)) : 0;
         if (type < 1)
             continue;
         const int h = look.TableHours(z);
@@ -60,8 +61,8 @@ TNagrTable PrepOrGroupTable(const TRaspisaniy& ras, const TCounts& counts, doubl
     }
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k) {
-            const TZanRec z = streams.DopZan(k);
-            const int type = counts(z) ? look.CountedType(z) : 0;
+            const TZanRec& z = streams.DopZan(k, scratch);
+            const int type = counts(z) ? look.CountedType(z, streams.CountedDopZan(k)) : 0;
             if (type >= 1)
                 AddTo(t[static_cast<size_t>(type)].Vsego.Dop, z.Hours);
         }
@@ -76,8 +77,8 @@ TNagrTable NagrAll(const TRaspisaniy& ras, bool plain) {
     TNagrLookup look(ras, plain);
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
     // Additional lessons add to the same main-lesson members as the main ones.
-    auto add = [&](const TZanRec& z, bool main) {
-        const int type = look.CountedType(z);
+    auto add = [&](const TZanRec& z, bool main, bool counted) {
+        const int type = look.CountedType(z, counted);
         if (type < 1)
             return;
         const int h = look.LessonHours(z, main);
@@ -85,11 +86,12 @@ TNagrTable NagrAll(const TRaspisaniy& ras, bool plain) {
         AddTo(r.Vsego.Osn, h);
         AddTo(look.PrepExists(z.Prep) ? r.Raspr.Osn : r.Ost.Osn, h);
     };
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(streams.Zan(k), true);
+        add(streams.Zan(k, scratch), true, streams.CountedZan(k));
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k)
-            add(streams.DopZan(k), false);
+            add(streams.DopZan(k, scratch), false, streams.CountedDopZan(k));
     FinishTable(t);
     return t;
 }

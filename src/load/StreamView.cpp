@@ -75,12 +75,14 @@ void TStreamView::Build(TListView& v, bool plain) const {
     }
 }
 
-TZanRec TStreamView::Lesson(const TListView& v, int k) const {
-    TZanRec z = (*v.List)[k];
+const TZanRec& TStreamView::Lesson(const TListView& v, int k, TZanRec& scratch) const {
+    const TZanRec& z = (*v.List)[k];
     const size_t i = static_cast<size_t>(k - 1);
-    z.Mark = v.Marks[i];
     const int stream = v.Streams[i];
-    if (stream != 0)
-        z.Prep = stream < 0 ? TStr<14>() : Ras.Potok[static_cast<size_t>(stream)].Prep;
-    return z;
+    if (stream == 0)
+        return z;
+    scratch = z;
+    scratch.Mark = v.Marks[i];
+    scratch.Prep = stream < 0 ? TStr<14>() : Ras.Potok[static_cast<size_t>(stream)].Prep;
+    return scratch;
 }

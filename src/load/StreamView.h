@@ -25,10 +25,19 @@ public:
     // reference for tests and the baseline for benchmarks.
     explicit TStreamView(const TRaspisaniy& ras, bool plain = false);
 
-    // Lesson k (1-based) of the main list or of the additional list, a copy
-    // with Mark and, for a stream lesson, Prep as the load counts it.
-    TZanRec Zan(int k) const { return Lesson(Main, k); }
-    TZanRec DopZan(int k) const { return Lesson(Dop, k); }
+    // Lesson k (1-based) of the main list or of the additional list with the
+    // teacher the load counts: the stored lesson, or for a stream lesson a
+    // copy in scratch with its stream's teacher. Its Mark field is not the
+    // view's: ask Counted (most lessons are not copied, which keeps a query
+    // over every lesson as fast as a walk of the list).
+    const TZanRec& Zan(int k, TZanRec& scratch) const { return Lesson(Main, k, scratch); }
+    const TZanRec& DopZan(int k, TZanRec& scratch) const { return Lesson(Dop, k, scratch); }
+    // Whether the load counts lesson k: it is not a stream copy (Mark < 1).
+    bool CountedZan(int k) const { return Main.Marks[static_cast<size_t>(k - 1)] < 1; }
+    bool CountedDopZan(int k) const { return Dop.Marks[static_cast<size_t>(k - 1)] < 1; }
+    // The mark itself: -1 not in a stream, 0 counted, 1 a copy.
+    int MarkZan(int k) const { return Main.Marks[static_cast<size_t>(k - 1)]; }
+    int MarkDopZan(int k) const { return Dop.Marks[static_cast<size_t>(k - 1)]; }
 
     // The counted teacher of a stream: empty when no stream has that name.
     TStr<14> StreamTeacher(const TStr<10>& potok) const;
@@ -36,14 +45,14 @@ public:
 private:
     struct TListView {
         const TZanList* List = nullptr;
-        std::vector<signed char> Marks; // index k - 1
+        std::vector<int> Marks; // index k - 1
         // Index into the stream list of a stream lesson's stream (0: not in
         // a stream, -1: the stream is not in the list); index k - 1.
         std::vector<int> Streams;
     };
 
     void Build(TListView& v, bool plain) const;
-    TZanRec Lesson(const TListView& v, int k) const;
+    const TZanRec& Lesson(const TListView& v, int k, TZanRec& scratch) const;
 
     const TRaspisaniy& Ras;
     TListView Main;

@@ -94,8 +94,8 @@ TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
     std::unordered_map<std::string_view, int> prepOf;
     for (int k = ras.PrepCount; k >= 1; --k)
         prepOf[ras.Prep[static_cast<size_t>(k)].Kod.View()] = k;
-    auto add = [&](const TZanRec& z, bool main) {
-        if (z.Mark >= 1 || z.Prep.Empty())
+    auto add = [&](const TZanRec& z, bool main, bool counted) {
+        if (!counted || z.Prep.Empty())
             return;
         const auto it = prepOf.find(z.Prep.View());
         if (it == prepOf.end())
@@ -119,10 +119,11 @@ TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
         if (g >= 1)
             taught[static_cast<size_t>(it->second)][static_cast<size_t>(g)] = true;
     };
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(streams.Zan(k), true);
+        add(streams.Zan(k, scratch), true, streams.CountedZan(k));
     for (int k = 1; k <= ras.DopZanCount(); ++k)
-        add(streams.DopZan(k), false);
+        add(streams.DopZan(k, scratch), false, streams.CountedDopZan(k));
     for (int k = 1; k <= ras.PrepCount; ++k) {
         const TPrepRec& p = ras.Prep[static_cast<size_t>(k)];
         const std::vector<int>& sums = typeSums[static_cast<size_t>(k)];

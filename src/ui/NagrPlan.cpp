@@ -127,11 +127,12 @@ void TNagrPlan::Refresh() {
 
     RowOf.assign(static_cast<size_t>(Ras.ZanCount()) + 1, -1);
     for (int k = 1; k <= Ras.ZanCount(); ++k) {
-        const TZanRec z = streams.Zan(k);
+        TZanRec scratch;
+        const TZanRec& z = streams.Zan(k, scratch);
         const int r = look.PredIndex(z.Gr, z.Pred);
         RowOf[static_cast<size_t>(k)] = r;
         const int h = PlanHours(z, r);
-        if (z.Mark < 1) {
+        if (streams.CountedZan(k)) {
             AddTo(OsnAll, h);
             if (!z.Prep.Empty())
                 AddTo(OsnRaspr, h);
@@ -143,7 +144,8 @@ void TNagrPlan::Refresh() {
     RowOf.assign(static_cast<size_t>(Ras.DopZanCount()) + 1, -1);
     if (Ras.Typical) {
         for (int k = 1; k <= Ras.DopZanCount(); ++k) {
-            const TZanRec z = streams.DopZan(k);
+            TZanRec scratch;
+            const TZanRec& z = streams.DopZan(k, scratch);
             RowOf[static_cast<size_t>(k)] = look.PredIndex(z.Gr, z.Pred);
             AddTo(DopAll, z.Hours);
             if (!z.Prep.Empty())
