@@ -131,7 +131,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesThroughTheFile) {
     ExpectUndoable(Cp("очистка расписания группы ") + g1, [&] { Command::ClearGroup(R, g1); });
     ExpectUndoable(Cp("оптимизация группы ") + g1, [&] { Command::OptimizeGroup(R, g1); });
     ExpectUndoable(Cp("очистка расписания"), [&] {
-        const auto step = Command::Step(R, "очистка расписания");
+        const auto step = Command::Step(R, StepName::ClearAll);
         ClearRasAll(R);
     });
     ExpectUndoable(Cp("глобальная оптимизация"), [&] { Command::OptimizeGlobal(R); });
