@@ -8,6 +8,7 @@
 #include "QualityArgs.h"
 #include "QualityJson.h"
 
+#include "edit/Commands.h"
 #include "engine/Diagnosis.h"
 #include "engine/Improve.h"
 #include "model/ERasError.h"
@@ -51,9 +52,8 @@ void PrintJson(const TImproveResult& r, int bound, std::ostream& out) {
         << ",\"unplaced_hours_before\":" << r.Before.UnplacedHours
         << ",\"unplaced_hours_after\":" << r.After.UnplacedHours
         << ",\"noroom_before\":" << r.Before.NoAud << ",\"noroom_after\":" << r.After.NoAud
-        << ",\"lower_bound_unplaced_hours\":" << bound
-        << ",\"seconds\":" << SecondsText(r.Seconds) << ",\"work\":" << r.Work
-        << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
+        << ",\"lower_bound_unplaced_hours\":" << bound << ",\"seconds\":" << SecondsText(r.Seconds)
+        << ",\"work\":" << r.Work << ",\"timed_out\":" << (r.TimedOut ? "true" : "false") << ",";
     PrintQualityTotalsJson(out, r.QualityBefore, "_before");
     out << ",";
     PrintQualityTotalsJson(out, r.QualityAfter, "_after");
@@ -106,7 +106,7 @@ struct TImprove : TCliCommand {
         opt.Seed = Seed;
         opt.Work = Work;
         opt.Quality = Quality.Settings();
-        const TImproveResult r = ImproveRas(*ras, opt);
+        const TImproveResult r = Command::Improve(*ras, opt);
         // The hours no timetable of these data places with a free room.
         const int bound = Diagnose(*ras).LowerBound;
         ras->FileName = Out;

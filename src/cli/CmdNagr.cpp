@@ -71,13 +71,13 @@ struct TScope {
     std::string Prep, Group;
 };
 
-TReport Compute(TRaspisaniy& ras, const TScope& scope) {
+TReport Compute(const TRaspisaniy& ras, const TScope& scope, double date) {
     TReport r;
     if (scope.ByPrep) {
         const std::string kod = Cp(scope.Prep);
         if (ras.FindPrep(kod) < 0)
             throw ERasError("Нет преподавателя с кодом " + scope.Prep);
-        r.Table = NagrPrep(ras, kod, "", "", 0);
+        r.Table = NagrPrepOn(ras, date, kod, "", "", 0);
         r.Columns = &ObjectColumns;
         r.Scope = "prep";
         r.Object = U8(TStr<14>(kod).View());
@@ -86,7 +86,7 @@ TReport Compute(TRaspisaniy& ras, const TScope& scope) {
         const std::string gr = Cp(scope.Group);
         if (ras.FindGr(gr) < 0)
             throw ERasError("Нет группы " + scope.Group);
-        r.Table = NagrGr(ras, gr, "", 0);
+        r.Table = NagrGrOn(ras, date, gr, "", 0);
         r.Columns = &ObjectColumns;
         r.Scope = "group";
         r.Object = U8(TStr<7>(gr).View());
@@ -232,8 +232,7 @@ struct TNagr : TCliCommand {
         Scope.ByGroup = GroupGiven->count() > 0;
         const double date = DateGiven->count() > 0 ? ParseDate(Date) : std::floor(NowDateTime());
         auto ras = LoadSchedule(File, ctx.Host);
-        ras->NagrDate = date;
-        const TReport report = Compute(*ras, Scope);
+        const TReport report = Compute(*ras, Scope, date);
         if (Json)
             PrintJson(*ras, report, date, ctx.Out);
         else if (Csv)

@@ -6,6 +6,7 @@
 #include "EngineArgs.h"
 #include "Json.h"
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
 #include "model/Cp1251.h"
@@ -72,13 +73,13 @@ struct TOptimize : TCliCommand {
 
     void RunMode(TRaspisaniy& ras, const TOptimOptions& opt) const {
         if (Global)
-            return OptimRasGlobal(ras, opt);
+            return Command::OptimizeGlobal(ras, opt);
         if (All)
-            return OptimRasAll(ras, opt);
+            return Command::OptimizeAll(ras, opt);
         const std::string gr = Cp(Group);
         if (ras.FindGr(gr) < 0)
             throw ERasError("Нет группы " + Group);
-        OptimRasGr(ras, gr, opt);
+        Command::OptimizeGroup(ras, gr, opt);
     }
 
     int Run(TCliContext& ctx) override {

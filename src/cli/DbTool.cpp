@@ -10,6 +10,7 @@
 #include "dbase/ImportPrep.h"
 #include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
@@ -195,7 +196,7 @@ int ImportCommand(const TImportRequest& request, TRaspHost& host, std::ostream& 
     std::string done;
     {
         TDbSnapshot snapshot(db);
-        TRasEdit step(*ras, "импорт");
+        TRasEdit step(*ras, StepName::Import);
         switch (request.Kind) {
         case TImportKind::Teachers:
             done = "Импортировано преподавателей: " + CountText(ImportAllPrep(*ras, db.Prep()));

@@ -23,12 +23,6 @@ std::unique_ptr<TDbSource<TDbPrep>> MakeDsPrep(Tdm_Ras& dm, QObject* parent) {
         parent);
 }
 
-std::unique_ptr<TDbSource<TDbSuz>> MakeDsSuz(Tdm_Ras& dm, QObject* parent) {
-    return Make<TDbSuz>(
-        dm.tbSuz, "dsSuz",
-        {{"Специальность", [](const TDbSuz& r) { return QVariant(DbText(r.NameSuz)); }}}, parent);
-}
-
 std::unique_ptr<TDbSource<TDbBudPer>> MakeDsBudPer(Tdm_Ras& dm, QObject* parent) {
     return Make<TDbBudPer>(
         dm.tbBudPer, "dsBudPer",

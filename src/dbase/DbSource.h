@@ -1,5 +1,5 @@
 #pragma once
-// The data sources of the import panels (dsPrep, dsSuz, dsBudPer, dsGroup,
+// The data sources of the import panels (dsPrep, dsBudPer, dsGroup,
 // dsPredPer): read-only table models over the data module's tables, with the
 // panels' column titles, for a QTableView. The model follows its table: it
 // resets when the table's rows are read again (the table opened or closed,
@@ -68,9 +68,8 @@ template <int N> QString DbText(const TStr<N>& s) {
     return QString::fromStdString(U8(s.View()));
 }
 
-// The five data sources with the panels' columns; each carries its name as objectName.
+// The data sources with the panels' columns; each carries its name as objectName.
 std::unique_ptr<TDbSource<TDbPrep>> MakeDsPrep(Tdm_Ras& dm, QObject* parent = nullptr);
-std::unique_ptr<TDbSource<TDbSuz>> MakeDsSuz(Tdm_Ras& dm, QObject* parent = nullptr);
 std::unique_ptr<TDbSource<TDbBudPer>> MakeDsBudPer(Tdm_Ras& dm, QObject* parent = nullptr);
 std::unique_ptr<TDbSource<TDbGroup>> MakeDsGroup(Tdm_Ras& dm, QObject* parent = nullptr);
 std::unique_ptr<TDbSource<TDbPredPer>> MakeDsPredPer(Tdm_Ras& dm, QObject* parent = nullptr);

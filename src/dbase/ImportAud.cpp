@@ -2,6 +2,7 @@
 
 #include "dbase/ImportRows.h"
 #include "dbase/InstitutionDb.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
@@ -107,7 +108,7 @@ int ImportAudFromDb(TInstitutionDb& db, std::vector<TAudRec>& buffer, TRaspHost*
 }
 
 void MoveAllAudToRas(TRaspisaniy& ras, std::vector<TAudRec>& buffer) {
-    TRasEdit step(ras, "перемещение аудиторий");
+    TRasEdit step(ras, StepName::ImportRooms);
     for (const TAudRec& room : buffer)
         ras.AddAud(room);
     buffer.clear();

@@ -2,6 +2,7 @@
 
 #include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
@@ -230,7 +231,7 @@ void ImportGroup(TRaspisaniy& ras, TInstitutionDb& db, const TDbSuz& suz, const 
     const TGroupPlan plan = PlanGroup(ras, gr, ImportWeeks(per), subjects);
     CheckCapacities(ras, gr, plan);
 
-    TRasEdit step(ras, "импорт групп");
+    TRasEdit step(ras, StepName::ImportGroups);
     for (const TPredRec& p : plan.Subjects) {
         ras.DelPred(p);
         ras.AddPred(p);

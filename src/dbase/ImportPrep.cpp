@@ -1,6 +1,7 @@
 #include "dbase/ImportPrep.h"
 
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
@@ -21,7 +22,7 @@ TPrepRec ImportPrepRec(const TDbPrep& row) {
 }
 
 void ImportPrep(TRaspisaniy& ras, const TDbPrep& row) {
-    TRasEdit step(ras, "импорт преподавателей");
+    TRasEdit step(ras, StepName::ImportTeachers);
     ras.SetPrepRec(ImportPrepRec(row));
 }
 
@@ -31,7 +32,7 @@ void ImportCurrentPrep(TRaspisaniy& ras, Tdm_Ras& dm) {
 }
 
 TImportCount ImportAllPrep(TRaspisaniy& ras, const std::vector<TDbPrep>& rows) {
-    TRasEdit step(ras, "импорт преподавателей");
+    TRasEdit step(ras, StepName::ImportTeachers);
     TImportCount count;
     TImportWarnings warnings;
     std::map<std::string, const TDbPrep*> seen; // by the code in the schedule

@@ -28,7 +28,7 @@ void MoveStored(TRaspisaniy& ras, const TZanRec& x, const TTimePos& t) {
 } // namespace
 
 void SwapBuf(TRaspisaniy& ras, const TZanRec& x) {
-    TRasEdit edit(ras, "обмен с буфером", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     if (BufEmpty(ras)) {
         if (ras.FindZan(x) >= 0)
             ras.PutBuf(x);

@@ -15,7 +15,7 @@ bool InRange(const TTimePos& t, const TTimePos& begin, const TTimePos& end) {
 
 void HistoryMark(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
                  int mode) {
-    TRasEdit edit(ras, "отметка о проведении занятий", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     const std::string_view key = CutKey<7>(gr);
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = ras.Zan[k];

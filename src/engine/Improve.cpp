@@ -169,7 +169,7 @@ TImproveCounts ImproveCounts(const TRaspisaniy& ras) {
 
 TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
     const auto start = std::chrono::steady_clock::now();
-    TRasEdit step(ras, "улучшение расписания");
+    TRasEdit step(ras, "");
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TImproveResult res;

@@ -98,7 +98,7 @@ TImproveCounts ImproveCounts(const TRaspisaniy& ras);
 // The run's limit in work units.
 long long ImproveWorkLimit(const TImproveOptions& opt);
 
-// Runs the pass on ras as one edit step ("улучшение расписания"). Progress
+// Runs the pass on ras inside the caller's step (edit/Commands.h). Progress
 // goes through the host (one step per lesson worked on); the host's
 // StopRequested is asked between two lessons.
 TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt = {});

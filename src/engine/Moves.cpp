@@ -121,7 +121,7 @@ std::string RefusalText(const TVerdict& v) {
 } // namespace
 
 int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
-    TRasEdit edit(ras, "перемещение занятия", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     const TTimePos posA = CellPos(a), posB = CellPos(b);
     const bool sameLesson = a.Gr == b.Gr && a.Pred == b.Pred && a.Num == b.Num;
 

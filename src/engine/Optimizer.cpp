@@ -89,7 +89,7 @@ template <class Step> void RunRounds(TOptimRun& run, Step step, bool stepFirst) 
 } // namespace
 
 void ClearRasGr(TRaspisaniy& ras, std::string_view gr) {
-    TRasEdit edit(ras, "очистка расписания группы " + U8(gr), RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     const TStr<7> g(gr);
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (ras.Zan[k].Gr == g)
@@ -97,13 +97,13 @@ void ClearRasGr(TRaspisaniy& ras, std::string_view gr) {
 }
 
 void ClearRasAll(TRaspisaniy& ras) {
-    TRasEdit edit(ras, "очистка расписания", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     for (int k = 1; k <= ras.ZanCount(); ++k)
         ClearLesson(ras, k);
 }
 
 int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) {
-    TRasEdit edit(ras, "оптимизация группы " + U8(gr), RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });
@@ -125,7 +125,7 @@ int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) 
 }
 
 void OptimRasAll(TRaspisaniy& ras, const TOptimOptions& opt) {
-    TRasEdit edit(ras, "последовательная оптимизация всех групп", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });
@@ -142,7 +142,7 @@ void OptimRasAll(TRaspisaniy& ras, const TOptimOptions& opt) {
 }
 
 void OptimRasGlobal(TRaspisaniy& ras, const TOptimOptions& opt) {
-    TRasEdit edit(ras, "глобальная оптимизация", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     TRaspHost& host = ras.GetHost();
     TBusyGuard busy(host);
     TOnExit rebuild([&] { ras.RebuildGrid(); });

@@ -346,7 +346,7 @@ int CheckPlacePotokLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TT
 }
 
 int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    TRasEdit edit(ras, "размещение занятия", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code != PcOk)
@@ -369,7 +369,7 @@ int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
 }
 
 int TryPlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    TRasEdit edit(ras, "размещение занятия", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code == PcOk || code == PcNoFreeAud) {

@@ -60,7 +60,7 @@ void SetStreamAud(TRaspisaniy& ras, const std::vector<int>& lessons, const TStr<
 } // namespace
 
 int AssignAud(TRaspisaniy& ras, const TZanRec& z) {
-    TRasEdit edit(ras, "назначение аудитории", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     if (!z.Time.Defined())
         return -1;
     bool free = false;
@@ -76,7 +76,7 @@ int AssignAud(TRaspisaniy& ras, const TZanRec& z) {
 }
 
 int AssignAudPotok(TRaspisaniy& ras, const TZanRec& z) {
-    TRasEdit edit(ras, "назначение аудитории", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     if (!z.Time.Defined() || z.Potok.Empty())
         return -1;
     // The stream's own lessons must not block the room they held before.
@@ -91,7 +91,7 @@ int AssignAudPotok(TRaspisaniy& ras, const TZanRec& z) {
 }
 
 int AssignAudGr(TRaspisaniy& ras, std::string_view gr) {
-    TRasEdit edit(ras, "назначение аудиторий группы " + U8(gr), RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     TBusyGuard busy(ras.GetHost());
     const TStr<7> key(CutKey<7>(gr));
     const std::vector<int> lessons =

@@ -48,7 +48,7 @@ std::string ExportDate(double now) {
 
 } // namespace
 
-int ExportNagrObj(TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
+int ExportNagrObj(const TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
                   const std::string& path) {
     const std::optional<TNagrObjRows> table = NagrObjRows(ras, kind, obj, queryDate);
     if (!table)
@@ -107,7 +107,7 @@ int ExportNagrObj(TRaspisaniy& ras, int kind, int obj, double queryDate, double 
     return static_cast<int>(table->Rows.size());
 }
 
-int ExportNagrAllPrep(TRaspisaniy& ras, double now, const std::string& path) {
+int ExportNagrAllPrep(const TRaspisaniy& ras, double now, const std::string& path) {
     const TNagrAllPrepRows table = NagrAllPrepRows(ras);
     const std::string identity = ScheduleIdentity(ras), date = ExportDate(now);
     TWorkbook book(path);

@@ -9,7 +9,7 @@ class TRaspisaniy;
 
 // The load of teacher (kind 0) or group (kind 1) obj (1-based) due by
 // queryDate; now is the export's date and time. Answers the number of rows.
-int ExportNagrObj(TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
+int ExportNagrObj(const TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
                   const std::string& path);
 // The total load of every teacher. Answers the number of rows.
-int ExportNagrAllPrep(TRaspisaniy& ras, double now, const std::string& path);
+int ExportNagrAllPrep(const TRaspisaniy& ras, double now, const std::string& path);

@@ -22,7 +22,8 @@ struct TChange {
 // lesson goes to its stream record, and the streams are refreshed once at the
 // end, which gives every lesson of a changed stream its new teacher.
 void ChangeTeachers(TRaspisaniy& ras, TZanList& list, const TMatch& match, const TChange& c) {
-    TRasEdit edit(ras, "назначение преподавателя", RcLessons);
+    // Inside the step of the dialog or command that assigns.
+    TRasEdit edit(ras, "", RcLessons);
     bool streamTouched = false;
     for (int k = 1; k <= list.Count(); ++k) {
         const TZanRec& cur = list[k];
@@ -86,7 +87,7 @@ TChange Clear(bool streams) {
 }
 
 void DelPrepWhere(TRaspisaniy& ras, std::string_view prep, const TMatch& more) {
-    TRasEdit edit(ras, "снятие преподавателя", RcLessons);
+    TRasEdit edit(ras, "", RcLessons);
     const TStr<14> p(prep);
     if (p.Empty())
         return;

@@ -6,7 +6,9 @@
 // Stream-aware operations change, for a matched lesson of a stream, the
 // teacher of the stream record instead of the lesson and then refresh the
 // streams, so that every lesson of the stream takes it. The others write the
-// lesson itself; on a stream lesson that lasts until the next refresh.
+// lesson itself; for a stream lesson the load still counts the stream's
+// teacher (load/StreamView.h). The operations run inside the step of the
+// dialog that calls them and name none themselves.
 // Teacher codes are not checked against the teacher list.
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "load/NagrLists.h"
 
 #include "load/NagrLookup.h"
-#include "load/PotokRefresh.h"
+#include "load/StreamView.h"
 #include "load/TextKeys.h"
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
@@ -21,12 +21,16 @@ std::string SubgroupAndStream(const TZanRec& z) {
 }
 
 // Calls take(z) for every counted lesson (Mark < 1) of the main list, then of
-// the additional list, for which want(z) holds.
-template <class Want, class Take> void WalkCounted(const TRaspisaniy& ras, Want want, Take take) {
-    for (const TZanList* list : {&ras.Zan, &ras.DopZan})
-        for (int k = 1; k <= list->Count(); ++k) {
-            const TZanRec& z = (*list)[k];
-            if (z.Mark < 1 && want(z))
+// the additional list, for which want(z) holds; z as the load sees it.
+template <class Want, class Take>
+void WalkCounted(const TRaspisaniy& ras, const TStreamView& streams, Want want, Take take) {
+    TZanRec scratch;
+    for (const bool main : {true, false})
+        for (int k = 1; k <= (main ? ras.ZanCount() : ras.DopZanCount()); ++k) {
+            if (!(main ? streams.CountedZan(k) : streams.CountedDopZan(k)))
+                continue;
+            const TZanRec& z = main ? streams.Zan(k, scratch) : streams.DopZan(k, scratch);
+            if (want(z))
                 take(z);
         }
 }
@@ -44,18 +48,18 @@ bool HasRowPlain(const TStrings& preds, const TStrings* grs, const TStrings& pgs
 
 } // namespace
 
-void PredListPrep(TRaspisaniy& ras, std::string_view prep, TStrings& preds, TStrings& grs,
+void PredListPrep(const TRaspisaniy& ras, std::string_view prep, TStrings& preds, TStrings& grs,
                   TStrings& pgs, TStrings& texts, bool plain) {
     preds.clear();
     grs.clear();
     pgs.clear();
     texts.clear();
-    PotokPrepRefresh(ras, plain);
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<14> p(prep);
     std::unordered_set<TPredGrPgKey, TPackedHash> rows;
     auto want = [&](const TZanRec& z) { return z.Prep == p || p.Empty(); };
-    WalkCounted(ras, want, [&](const TZanRec& z) {
+    WalkCounted(ras, streams, want, [&](const TZanRec& z) {
         const bool isNew = plain ? !HasRowPlain(preds, &grs, pgs, z)
                                  : rows.insert(PredGrPgKey(z.Pred, z.Gr, z.Pg)).second;
         if (!isNew)
@@ -67,17 +71,17 @@ void PredListPrep(TRaspisaniy& ras, std::string_view prep, TStrings& preds, TStr
     });
 }
 
-void PredListGr(TRaspisaniy& ras, std::string_view gr, TStrings& preds, TStrings& pgs,
+void PredListGr(const TRaspisaniy& ras, std::string_view gr, TStrings& preds, TStrings& pgs,
                 TStrings& texts, bool plain) {
     preds.clear();
     pgs.clear();
     texts.clear();
-    PotokPrepRefresh(ras, plain);
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<7> g(gr);
     std::unordered_set<TPredGrPgKey, TPackedHash> rows;
     auto want = [&](const TZanRec& z) { return z.Gr == g; };
-    WalkCounted(ras, want, [&](const TZanRec& z) {
+    WalkCounted(ras, streams, want, [&](const TZanRec& z) {
         const bool isNew = plain ? !HasRowPlain(preds, nullptr, pgs, z)
                                  : rows.insert(PredGrPgKey(z.Pred, TStr<7>(), z.Pg)).second;
         if (!isNew)
@@ -88,18 +92,18 @@ void PredListGr(TRaspisaniy& ras, std::string_view gr, TStrings& preds, TStrings
     });
 }
 
-void PrepListPred(TRaspisaniy& ras, std::string_view kod, std::string_view gr, int pg,
+void PrepListPred(const TRaspisaniy& ras, std::string_view kod, std::string_view gr, int pg,
                   TStrings& names, TStrings& preps, bool plain) {
     names.clear();
     preps.clear();
-    PotokPrepRefresh(ras, plain);
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<14> s(kod);
     const TStr<7> g(gr);
     const std::string noPrep = Cp(NoPrepText);
     std::unordered_set<TTextKey<14>, TPackedHash> seen;
     auto want = [&](const TZanRec& z) { return z.Pred == s && z.Gr == g && z.Pg == pg; };
-    WalkCounted(ras, want, [&](const TZanRec& z) {
+    WalkCounted(ras, streams, want, [&](const TZanRec& z) {
         bool isNew;
         if (plain) {
             isNew = true;
@@ -116,17 +120,18 @@ void PrepListPred(TRaspisaniy& ras, std::string_view kod, std::string_view gr, i
     });
 }
 
-void ZanListText(TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg,
+void ZanListText(const TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg,
                  TStrings& lines, bool plain) {
     lines.clear();
-    PotokPrepRefresh(ras, plain);
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     const TStr<7> g(gr);
     const TStr<14> s(kod);
     const std::string at = Cp(" время:");
     for (int k = 1; k <= ras.ZanCount(); ++k) {
-        const TZanRec& z = ras.Zan[k];
-        if (z.Mark >= 1 || !(z.Gr == g && z.Pg == pg && z.Pred == s))
+        TZanRec scratch;
+        const TZanRec& z = streams.Zan(k, scratch);
+        if (!streams.CountedZan(k) || !(z.Gr == g && z.Pg == pg && z.Pred == s))
             continue;
         lines.push_back(std::to_string(z.Num) + "-" + look.PrepFIO(z.Prep) + at +
                         std::to_string(z.Time.Ned) + "," + std::to_string(z.Time.Day) + "," +

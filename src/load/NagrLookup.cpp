@@ -23,8 +23,8 @@ TNagrLookup::TNagrLookup(const TRaspisaniy& ras, bool plain) : R(ras), Plain(pla
         Preps.emplace(TextKey(R.Prep[i].Kod), i);
 }
 
-int TNagrLookup::CountedType(const TZanRec& z) const {
-    if (z.Mark >= 1)
+int TNagrLookup::CountedType(const TZanRec& z, bool counted) const {
+    if (!counted)
         return 0;
     const int type = TypeIndex(z.TZ);
     return type >= 1 ? type : 0;

@@ -37,9 +37,9 @@ public:
     // for an additional one.
     int LessonHours(const TZanRec& z, bool main) const { return main ? TableHours(z) : z.Hours; }
     // The index of the lesson type a lesson counts under in the load tables;
-    // 0 when it does not count: a marked lesson (Mark >= 1) or one of a type
-    // the schedule does not know.
-    int CountedType(const TZanRec& z) const;
+    // 0 when it does not count: a stream copy (counted false, see
+    // load/StreamView.h) or a lesson of a type the schedule does not know.
+    int CountedType(const TZanRec& z, bool counted) const;
 
 private:
     const TRaspisaniy& R;

@@ -2,7 +2,7 @@
 
 #include "load/CheckedMath.h"
 #include "load/NagrLookup.h"
-#include "load/PotokRefresh.h"
+#include "load/StreamView.h"
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 
@@ -41,26 +41,28 @@ struct TCounts {
     }
 };
 
-TNagrTable PrepOrGroupTable(TRaspisaniy& ras, const TCounts& counts, bool plain) {
-    PotokPrepRefresh(ras, plain);
+TNagrTable PrepOrGroupTable(const TRaspisaniy& ras, const TCounts& counts, double planDate,
+                            bool plain) {
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k) {
-        const TZanRec& z = ras.Zan[k];
-        const int type = counts(z) ? look.CountedType(z) : 0;
+        const TZanRec& z = streams.Zan(k, scratch);
+        const int type = counts(z) ? look.CountedType(z, streams.CountedZan(k)) : 0;
         if (type < 1)
             continue;
         const int h = look.TableHours(z);
         TNagrRec& r = t[static_cast<size_t>(type)];
         AddTo(r.Vsego.Osn, h);
         AddTo(z.History ? r.Prov.Osn : r.NeProv.Osn, h);
-        if (PlacedBefore(ras, z, ras.NagrDate))
+        if (PlacedBefore(ras, z, planDate))
             AddTo(r.Plan.Osn, h);
     }
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k) {
-            const TZanRec& z = ras.DopZan[k];
-            const int type = counts(z) ? look.CountedType(z) : 0;
+            const TZanRec& z = streams.DopZan(k, scratch);
+            const int type = counts(z) ? look.CountedType(z, streams.CountedDopZan(k)) : 0;
             if (type >= 1)
                 AddTo(t[static_cast<size_t>(type)].Vsego.Dop, z.Hours);
         }
@@ -70,13 +72,13 @@ TNagrTable PrepOrGroupTable(TRaspisaniy& ras, const TCounts& counts, bool plain)
 
 } // namespace
 
-TNagrTable NagrAll(TRaspisaniy& ras, bool plain) {
-    PotokPrepRefresh(ras, plain);
+TNagrTable NagrAll(const TRaspisaniy& ras, bool plain) {
+    const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
     TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
     // Additional lessons add to the same main-lesson members as the main ones.
-    auto add = [&](const TZanRec& z, bool main) {
-        const int type = look.CountedType(z);
+    auto add = [&](const TZanRec& z, bool main, bool counted) {
+        const int type = look.CountedType(z, counted);
         if (type < 1)
             return;
         const int h = look.LessonHours(z, main);
@@ -84,31 +86,43 @@ TNagrTable NagrAll(TRaspisaniy& ras, bool plain) {
         AddTo(r.Vsego.Osn, h);
         AddTo(look.PrepExists(z.Prep) ? r.Raspr.Osn : r.Ost.Osn, h);
     };
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(ras.Zan[k], true);
+        add(streams.Zan(k, scratch), true, streams.CountedZan(k));
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k)
-            add(ras.DopZan[k], false);
+            add(streams.DopZan(k, scratch), false, streams.CountedDopZan(k));
     FinishTable(t);
     return t;
 }
 
-TNagrTable NagrPrep(TRaspisaniy& ras, std::string_view prep, std::string_view gr,
+TNagrTable NagrPrep(const TRaspisaniy& ras, std::string_view prep, std::string_view gr,
                     std::string_view kod, int pg, bool plain) {
+    return NagrPrepOn(ras, ras.NagrDate, prep, gr, kod, pg, plain);
+}
+
+TNagrTable NagrPrepOn(const TRaspisaniy& ras, double planDate, std::string_view prep,
+                      std::string_view gr, std::string_view kod, int pg, bool plain) {
     TCounts c;
     c.Prep = prep;
     c.AllPrep = c.Prep == TStr<14>(Cp(AllPrepText));
     c.Gr = gr;
     c.Pred = kod;
     c.Pg = pg;
-    return PrepOrGroupTable(ras, c, plain);
+    return PrepOrGroupTable(ras, c, planDate, plain);
 }
 
-TNagrTable NagrGr(TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg, bool plain) {
+TNagrTable NagrGr(const TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg,
+                  bool plain) {
+    return NagrGrOn(ras, ras.NagrDate, gr, kod, pg, plain);
+}
+
+TNagrTable NagrGrOn(const TRaspisaniy& ras, double planDate, std::string_view gr,
+                    std::string_view kod, int pg, bool plain) {
     TCounts c;
     c.ByGroup = true;
     c.Gr = gr;
     c.Pred = kod;
     c.Pg = pg;
-    return PrepOrGroupTable(ras, c, plain);
+    return PrepOrGroupTable(ras, c, planDate, plain);
 }

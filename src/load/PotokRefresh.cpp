@@ -76,7 +76,8 @@ void PotokPrepRefreshList(const TRaspisaniy& ras, TZanList& list, bool plain) {
 }
 
 void PotokPrepRefresh(TRaspisaniy& ras, bool plain) {
-    TRasEdit edit(ras, "обновление преподавателей потоков", RcLessons);
+    // Part of the step of the change that made it needed.
+    TRasEdit edit(ras, "", RcLessons);
     PotokPrepRefreshList(ras, ras.Zan, plain);
     PotokPrepRefreshList(ras, ras.DopZan, plain);
 }

@@ -5,6 +5,11 @@
 // stream, 0 when it is the counted lesson of its (stream, number) pair and 1
 // when it is a copy in another group, and every stream lesson carries the
 // stream's teacher.
+//
+// This is a change of the document, made inside the step of the change that
+// needs it (a stream's teacher, a lesson's stream or a stream lesson's
+// teacher). Queries never refresh: they see the lessons through
+// TStreamView (load/StreamView.h), which works the same out while reading.
 
 class TRaspisaniy;
 class TZanList;

@@ -1,4 +1,5 @@
 #include "load/PredNagr.h"
+#include "load/StreamView.h"
 
 #include "load/CheckedMath.h"
 #include "load/TextKeys.h"
@@ -14,22 +15,27 @@ int Scaled(int v, int ned, int nedCount) {
     return CheckedMul(v, ned) / std::max(1, nedCount);
 }
 
-void AddMain(TPredNagr& r, const TZanRec& z) {
+bool Taught(const TRaspisaniy& ras, const TZanRec& z) {
+    return !CountedTeacher(ras, z).Empty();
+}
+
+// taught: the lesson has a teacher (a stream lesson its stream's).
+void AddMain(TPredNagr& r, const TZanRec& z, bool taught) {
     if (z.Pg == 1) {
         AddTo(r.HourZan1, z.Hours);
         AddTo(r.KolZan1, 1);
     }
-    AddTo(z.Prep.Empty() ? r.HourNoPrep1 : r.HourPrep1, z.Hours);
+    AddTo(taught ? r.HourPrep1 : r.HourNoPrep1, z.Hours);
     r.MaxPg = std::max(r.MaxPg, z.Pg);
 }
 
 // Additional lessons count in typical schedules only.
-void AddDop(TPredNagr& r, const TZanRec& z) {
+void AddDop(TPredNagr& r, const TZanRec& z, bool taught) {
     if (z.Pg == 1) {
         AddTo(r.HourDop, z.Hours);
         AddTo(r.KolDop, 1);
     }
-    AddTo(z.Prep.Empty() ? r.HourDopNoPrep : r.HourDopPrep, z.Hours);
+    AddTo(taught ? r.HourDopPrep : r.HourDopNoPrep, z.Hours);
 }
 
 // The scaled fields and the totals from the summed ones.
@@ -61,11 +67,11 @@ TPredNagr PredNagr(const TRaspisaniy& ras, std::string_view gr, std::string_view
     r.Ned = p < 0 ? 0 : ras.Pred[p].Ned;
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (ras.Zan[k].Gr == key.Gr && ras.Zan[k].Pred == key.Kod)
-            AddMain(r, ras.Zan[k]);
+            AddMain(r, ras.Zan[k], Taught(ras, ras.Zan[k]));
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k)
             if (ras.DopZan[k].Gr == key.Gr && ras.DopZan[k].Pred == key.Kod)
-                AddDop(r, ras.DopZan[k]);
+                AddDop(r, ras.DopZan[k], Taught(ras, ras.DopZan[k]));
     Finish(ras, r);
     return r;
 }
@@ -83,11 +89,11 @@ std::vector<TPredNagr> PredNagrAll(const TRaspisaniy& ras) {
     };
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (TPredNagr* r = owner(ras.Zan[k]))
-            AddMain(*r, ras.Zan[k]);
+            AddMain(*r, ras.Zan[k], Taught(ras, ras.Zan[k]));
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k)
             if (TPredNagr* r = owner(ras.DopZan[k]))
-                AddDop(*r, ras.DopZan[k]);
+                AddDop(*r, ras.DopZan[k], Taught(ras, ras.DopZan[k]));
     for (int p = 1; p <= ras.PredCount; ++p) {
         const int f = first.at(GrPredKey(ras.Pred[p].Gr, ras.Pred[p].Kod));
         TPredNagr& r = all[static_cast<size_t>(p)];

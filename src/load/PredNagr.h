@@ -1,7 +1,8 @@
 #pragma once
 // The hour summary of one subject of one group, as the curriculum and load
 // planning dialogs show it. Stream copies count in every group: the summary
-// describes the subject within its own group. Does not refresh the streams.
+// describes the subject within its own group. A stream lesson has its stream's
+// teacher (load/StreamView.h). Only reads.
 
 #include "load/NagrTypes.h"
 

@@ -187,12 +187,6 @@ bool TRaspisaniy::GetZan(int k, TZanRec& z) const {
     z = Zan[k];
     return true;
 }
-bool TRaspisaniy::GetDopZan(int k, TZanRec& z) const {
-    if (k < 1 || k > DopZanCount())
-        return false;
-    z = DopZan[k];
-    return true;
-}
 
 // ---- display values ----------------------------------------------------------------
 

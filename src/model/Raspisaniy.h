@@ -142,7 +142,6 @@ public:
 
     // Copy of lesson k into z when 1 <= k <= count; otherwise z is left unchanged.
     bool GetZan(int k, TZanRec& z) const;
-    bool GetDopZan(int k, TZanRec& z) const;
 
     // ---- display values (empty when not found) --------------------------------
     std::string PrepFIO(std::string_view kod) const;
@@ -236,7 +235,14 @@ public:
 
     // ---- streams (RefPotok.cpp) ------------------------------------------------
     void AddPotok(const TPotokRec& stream);
+    // Stores the stream record of that name; every lesson of the stream, in
+    // both lists, takes its teacher.
     void EditPotokRec(const TPotokRec& stream);
+    // Every lesson of the stream name, in both lists, takes the stream's
+    // teacher (empty when no stream has that name). A stream lesson is taught
+    // by the stream's teacher in every group; the operations that change a
+    // stream's teacher or a lesson's stream call this inside their step.
+    void GiveStreamTeacher(const TStr<10>& name);
     void DelPotok(std::string_view name);
     void ClearPotok();
 

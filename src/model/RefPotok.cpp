@@ -31,8 +31,27 @@ void TRaspisaniy::AddPotok(const TPotokRec& stream) {
 void TRaspisaniy::EditPotokRec(const TPotokRec& stream) {
     TRasEdit edit(*this, "изменение потока " + U8(stream.Name), RcLists);
     const int i = FindPotok(stream.Name);
-    if (i >= 0)
-        Potok[i] = stream;
+    if (i < 0)
+        return;
+    Potok[i] = stream;
+    GiveStreamTeacher(stream.Name);
+}
+
+void TRaspisaniy::GiveStreamTeacher(const TStr<10>& name) {
+    if (name.Empty())
+        return;
+    TRasEdit edit(*this, "", RcLessons);
+    const int i = FindPotok(name);
+    const TStr<14> prep = i < 0 ? TStr<14>() : Potok[i].Prep;
+    for (TZanList* list : {&Zan, &DopZan})
+        for (int k = 1; k <= list->Count(); ++k) {
+            const TZanRec& cur = (*list)[k];
+            if (!(cur.Potok == name) || cur.Prep == prep)
+                continue;
+            TZanRec z = cur;
+            z.Prep = prep;
+            list->Set(k, z);
+        }
 }
 
 namespace {

@@ -111,6 +111,13 @@ TZanRec RowLesson(const TPredRec& subject, int i, const TUpRow& r, int j) {
     return z;
 }
 
+// A stream lesson is taught by its stream's teacher in every group, whatever
+// the row says.
+void TakeStreamTeacher(const TRaspisaniy& ras, TZanRec& z) {
+    if (!z.Potok.Empty())
+        z.Prep = TStr<14>(ras.PotokPrep(z.Potok.View()));
+}
+
 } // namespace
 
 void TRaspisaniy::ZanToUp(const TPredRec& subject) {
@@ -189,6 +196,7 @@ void TRaspisaniy::UpToZan(const TPredRec& subject) {
         }
         for (int j = 1; j <= LessonsOfRow(r); ++j) {
             TZanRec z = RowLesson(subject, i, r, j);
+            TakeStreamTeacher(*this, z);
             z.Fix = r.Fix[j];
             z.History = false;
             if (std::find(allowed.begin(), allowed.end(), r.Aud[j]) != allowed.end())
@@ -210,7 +218,8 @@ void TRaspisaniy::UpDopToZan(const TPredRec& subject) {
         if (!r.Potok.Empty() || !IsSubgroup(r.MaxPg))
             r.MaxPg = 1;
         for (int j = 1; j <= r.MaxPg; ++j) {
-            const TZanRec z = RowLesson(subject, i, r, j);
+            TZanRec z = RowLesson(subject, i, r, j);
+            TakeStreamTeacher(*this, z);
             AddDopZan(z); // at the capacity this raises; the lessons stored so far stay
             DopZan.Set(DopZanCount(), z);
         }

@@ -2,7 +2,7 @@
 
 #include "load/NagrLists.h"
 #include "load/NagrTables.h"
-#include "load/PotokRefresh.h"
+#include "load/StreamView.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
@@ -30,7 +30,7 @@ TNagrObjRow FigureRow(const TNagrTable& t) {
     return row;
 }
 
-TNagrObjRows PrepRows(TRaspisaniy& ras, int obj) {
+TNagrObjRows PrepRows(const TRaspisaniy& ras, int obj, double queryDate) {
     const std::string kod = ras.Prep[static_cast<size_t>(obj)].Kod.Str();
     TStrings preds, grs, pgs, texts;
     PredListPrep(ras, kod, preds, grs, pgs, texts);
@@ -38,7 +38,7 @@ TNagrObjRows PrepRows(TRaspisaniy& ras, int obj) {
     out.ObjectLabel = U8(ras.PrepFIO(kod));
     for (size_t i = 0; i < texts.size(); ++i) {
         const int pg = std::stoi(pgs[i]);
-        TNagrObjRow row = FigureRow(NagrPrep(ras, kod, grs[i], preds[i], pg));
+        TNagrObjRow row = FigureRow(NagrPrepOn(ras, queryDate, kod, grs[i], preds[i], pg));
         row.Column2 = U8(grs[i]) + (pg > 1 ? "(" + pgs[i] + ")" : std::string());
         row.Column3 = U8(texts[i]);
         out.Rows.push_back(std::move(row));
@@ -46,14 +46,14 @@ TNagrObjRows PrepRows(TRaspisaniy& ras, int obj) {
     return out;
 }
 
-TNagrObjRows GroupRows(TRaspisaniy& ras, int obj) {
+TNagrObjRows GroupRows(const TRaspisaniy& ras, int obj, double queryDate) {
     const std::string gr = ras.Gr[static_cast<size_t>(obj)].Name.Str();
     TStrings preds, pgs, texts;
     PredListGr(ras, gr, preds, pgs, texts);
     TNagrObjRows out;
     out.ObjectLabel = U8(gr);
     for (size_t i = 0; i < texts.size(); ++i) {
-        TNagrObjRow row = FigureRow(NagrGr(ras, gr, preds[i], std::stoi(pgs[i])));
+        TNagrObjRow row = FigureRow(NagrGrOn(ras, queryDate, gr, preds[i], std::stoi(pgs[i])));
         row.Column2 = U8(texts[i]);
         // The leading teacher's column is not filled: it keeps its design text.
         row.Column3.assign(1, '.');
@@ -71,20 +71,19 @@ std::string WithPercent(int part, int whole) {
     return s;
 }
 
-std::optional<TNagrObjRows> NagrObjRows(TRaspisaniy& ras, int kind, int obj, double queryDate) {
+std::optional<TNagrObjRows> NagrObjRows(const TRaspisaniy& ras, int kind, int obj,
+                                        double queryDate) {
     const int count = kind == 0 ? ras.PrepCount : (kind == 1 ? ras.GrCount : 0);
     if (obj < 1 || obj > count)
         return std::nullopt;
-    PotokPrepRefresh(ras);
-    ras.NagrDate = queryDate;
-    return kind == 0 ? PrepRows(ras, obj) : GroupRows(ras, obj);
+    return kind == 0 ? PrepRows(ras, obj, queryDate) : GroupRows(ras, obj, queryDate);
 }
 
-TNagrAllPrepRows NagrAllPrepRows(TRaspisaniy& ras) {
+TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
     TNagrAllPrepRows out;
     if (ras.PrepCount <= 0)
         return out;
-    PotokPrepRefresh(ras);
+    const TStreamView streams(ras);
     // Every counted lesson (Mark < 1) adds to its teacher's row; a teacher
     // named by several entries of the list takes the first, as a lookup by
     // code does.
@@ -95,8 +94,8 @@ TNagrAllPrepRows NagrAllPrepRows(TRaspisaniy& ras) {
     std::unordered_map<std::string_view, int> prepOf;
     for (int k = ras.PrepCount; k >= 1; --k)
         prepOf[ras.Prep[static_cast<size_t>(k)].Kod.View()] = k;
-    auto add = [&](const TZanRec& z, bool main) {
-        if (z.Mark >= 1 || z.Prep.Empty())
+    auto add = [&](const TZanRec& z, bool main, bool counted) {
+        if (!counted || z.Prep.Empty())
             return;
         const auto it = prepOf.find(z.Prep.View());
         if (it == prepOf.end())
@@ -120,10 +119,11 @@ TNagrAllPrepRows NagrAllPrepRows(TRaspisaniy& ras) {
         if (g >= 1)
             taught[static_cast<size_t>(it->second)][static_cast<size_t>(g)] = true;
     };
+    TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k)
-        add(ras.Zan[k], true);
+        add(streams.Zan(k, scratch), true, streams.CountedZan(k));
     for (int k = 1; k <= ras.DopZanCount(); ++k)
-        add(ras.DopZan[k], false);
+        add(streams.DopZan(k, scratch), false, streams.CountedDopZan(k));
     for (int k = 1; k <= ras.PrepCount; ++k) {
         const TPrepRec& p = ras.Prep[static_cast<size_t>(k)];
         const std::vector<int>& sums = typeSums[static_cast<size_t>(k)];

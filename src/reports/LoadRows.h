@@ -32,7 +32,8 @@ struct TNagrObjRows {
 
 // The load of teacher (kind 0) or group (kind 1) obj (1-based) due by
 // queryDate, one row per subject entry; nothing when obj is out of range.
-std::optional<TNagrObjRows> NagrObjRows(TRaspisaniy& ras, int kind, int obj, double queryDate);
+std::optional<TNagrObjRows> NagrObjRows(const TRaspisaniy& ras, int kind, int obj,
+                                        double queryDate);
 
 // "part(percent%)" when whole > 0, else "part".
 std::string WithPercent(int part, int whole);
@@ -54,4 +55,4 @@ struct TNagrAllPrepRows {
 };
 
 // The total load of every teacher, broken down by lesson type in Note.
-TNagrAllPrepRows NagrAllPrepRows(TRaspisaniy& ras);
+TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras);

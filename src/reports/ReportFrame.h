@@ -21,7 +21,7 @@ struct TPrnRequest {
 };
 
 struct TReportContext {
-    TRaspisaniy& Ras;
+    const TRaspisaniy& Ras;
     TPassport Passport; // empty fields when the passport table could not be opened
     double Now = 0;     // the current date and time of the run
 };

@@ -1,7 +1,7 @@
 #include "ui/ActionTable.h"
 #include "ui/Bells.h"
 
-#include "ui/Commands.h"
+#include "edit/Commands.h"
 #include "ui/Help.h"
 #include "ui/Publish.h"
 #include "ui/Ras1.h"

@@ -4,7 +4,6 @@
 #include "engine/Occupancy.h"
 #include "load/NagrLists.h"
 #include "model/Cp1251.h"
-#include "ui/Commands.h"
 
 #include <cstdlib>
 
@@ -20,7 +19,7 @@ TUpSumView GroupUpSum(const TRaspisaniy& ras, std::string_view gr) {
     return {t.KolPred, t.HourAll, t.HourZanPg};
 }
 
-std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {
+std::vector<TUpTreeRow> CurriculumTree(const TRaspisaniy& ras, std::string_view gr) {
     TStrings preds, pgs, texts;
     PredListGr(ras, gr, preds, pgs, texts);
     std::vector<TUpTreeRow> rows;
@@ -39,28 +38,6 @@ std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr) {
 
 std::vector<std::string> BufferText(const TRaspisaniy& ras) {
     return BufText(ras);
-}
-
-// The changes go through the command layer, one named step each.
-void OptimizeGroup(TRaspisaniy& ras, std::string_view gr) {
-    Command::OptimizeGroup(ras, gr);
-}
-
-void OptimizeAll(TRaspisaniy& ras) {
-    Command::OptimizeAll(ras);
-}
-
-void OptimizeGlobal(TRaspisaniy& ras) {
-    Command::OptimizeGlobal(ras);
-}
-
-void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr) {
-    Command::AssignRoomsGroup(ras, gr);
-}
-
-void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
-                 int mode) {
-    Command::MarkConducted(ras, gr, begin, end, mode);
 }
 
 } // namespace CoreLink

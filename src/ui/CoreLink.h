@@ -1,8 +1,8 @@
 #pragma once
 // The engine and load queries the main window and its dialogs read, gathered
 // in one file. Names passed in (groups) are model texts, code page 1251, as
-// the document holds them; the texts handed back for display are UTF-8. The few changes here are
-// kept for their callers and go through the command layer (Commands.h), one step each.
+// the document holds them; the texts handed back for display are UTF-8. They
+// only read; changes go through the edit layer (edit/Commands.h).
 
 #include "model/Raspisaniy.h"
 
@@ -35,15 +35,8 @@ namespace CoreLink {
 
 TGrStatView GroupStat(const TRaspisaniy& ras, std::string_view gr);
 TUpSumView GroupUpSum(const TRaspisaniy& ras, std::string_view gr);
-std::vector<TUpTreeRow> CurriculumTree(TRaspisaniy& ras, std::string_view gr);
+std::vector<TUpTreeRow> CurriculumTree(const TRaspisaniy& ras, std::string_view gr);
 // The description of the lesson buffer, one UTF-8 line each.
 std::vector<std::string> BufferText(const TRaspisaniy& ras);
-
-void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
-void OptimizeAll(TRaspisaniy& ras);
-void OptimizeGlobal(TRaspisaniy& ras);
-void AssignRoomsGroup(TRaspisaniy& ras, std::string_view gr);
-void MarkHistory(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin, const TTimePos& end,
-                 int mode);
 
 } // namespace CoreLink

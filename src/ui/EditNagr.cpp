@@ -1,5 +1,6 @@
 #include "ui/EditNagr.h"
 
+#include "edit/StepNames.h"
 #include "load/NagrAssign.h"
 #include "model/Raspisaniy.h"
 #include "ui/SetPrepZan.h"
@@ -417,7 +418,7 @@ bool TfEditNagr::LessonCellChosen(int& row, int& column) const {
 }
 
 void TfEditNagr::OpenSetPrepZan() {
-    RunEditorSession<TfSetPrepZan>(Ras, Dlg, this, "назначение преподавателя");
+    RunEditorSession<TfSetPrepZan>(Ras, Dlg, this, StepName::LoadTeacher);
     // The dialog is active again: as on every activation.
     Activate();
 }

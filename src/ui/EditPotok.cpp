@@ -1,7 +1,6 @@
 #include "ui/EditPotok.h"
 
 #include "model/Raspisaniy.h"
-#include "ui/Commands.h"
 #include "ui/EditorText.h"
 #include "ui/RoomChooser.h"
 #include "ui/widgets/ButtonRow.h"
@@ -154,8 +153,7 @@ void TfEditPotok::Ok() {
     s.Alias = ToCp(meAlias->text());
     const int p = cbFamily->currentIndex() + 1;
     s.Prep = p >= 1 && p <= Ras.PrepCount ? Ras.Prep[static_cast<size_t>(p)].Kod : TStr<14>();
-    Ras.EditPotokRec(s);
-    Command::RefreshStreamTeachers(Ras);
+    Ras.EditPotokRec(s); // every lesson of the stream takes its teacher
 
     // The stored rooms against the list: the ones dropped go, the new ones are
     // appended in list order, the kept ones keep their entries and places.

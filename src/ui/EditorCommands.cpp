@@ -1,6 +1,6 @@
 #include "ui/EditorCommands.h"
 
-#include "ui/EditorSteps.h"
+#include "edit/StepNames.h"
 #include "ui/InputNewGr.h"
 #include "ui/Ras1.h"
 #include "ui/SetGroups.h"
@@ -11,17 +11,17 @@
 void WireCurriculumEditors(TfRas& win) {
     TfRas* w = &win;
     win.WireCommand({"mSetGroups", "btSetGroups", "pmBeginData_Gr"}, [w] {
-        RunEditorSession<TfSetGroups>(w->R1(), w->Dialogs(), w, EditorStep::Groups);
+        RunEditorSession<TfSetGroups>(w->R1(), w->Dialogs(), w, StepName::Groups);
     });
     win.WireCommand({"mSetPotoks", "btSetPotoks", "pmBeginData_Potok"}, [w] {
-        RunEditorSession<TfSetPotoks>(w->R1(), w->Dialogs(), w, EditorStep::Streams);
+        RunEditorSession<TfSetPotoks>(w->R1(), w->Dialogs(), w, StepName::Streams);
     });
     // CurZan names the group when the editor opens.
     win.SetUpEditor = [w] {
-        RunEditorSession<TfSetUp>(w->R1(), w->Dialogs(), w, EditorStep::Curriculum);
+        RunEditorSession<TfSetUp>(w->R1(), w->Dialogs(), w, StepName::Curriculum);
     };
     win.WireCommand({"pmGr0_AddGr"}, [w] {
         if (w->R1().GrCount < MaxGr)
-            RunEditorSession<TfInputNewGr>(w->R1(), w->Dialogs(), w, EditorStep::NewGroup);
+            RunEditorSession<TfInputNewGr>(w->R1(), w->Dialogs(), w, StepName::NewGroup);
     });
 }

@@ -40,25 +40,28 @@ QString TExportCommands::AskFile(const QString& name) {
 }
 
 void TExportCommands::ExportAll(int kind) {
-    if (!AskTimetableRequest(Ras1, kind, true))
+    const std::optional<TPrnRequest> request = AskTimetableRequest(Ras1, kind, true);
+    if (!request)
         return;
     static const char* const Names[3] = {"preps", "groups", "auds"};
     const QString path = AskFile(Names[kind]);
     if (path.isEmpty())
         return;
-    std::vector<int> objects(static_cast<size_t>(Ras1.PrnObj));
+    std::vector<int> objects(static_cast<size_t>(request->Obj));
     std::iota(objects.begin(), objects.end(), 1);
-    ExportTimetable(Ras1.R1(), kind, objects, Ras1.PrnNed, NowDateTime(), path.toStdString());
+    ExportTimetable(Ras1.R1(), kind, objects, request->Ned, NowDateTime(), path.toStdString());
 }
 
 void TExportCommands::ExportOne(int kind) {
-    if (!AskTimetableRequest(Ras1, kind, false))
+    const std::optional<TPrnRequest> request = AskTimetableRequest(Ras1, kind, false);
+    if (!request)
         return;
     static const char* const Names[3] = {"prep", "group", "aud"};
     const QString path = AskFile(Names[kind]);
     if (path.isEmpty())
         return;
-    ExportTimetable(Ras1.R1(), kind, {Ras1.PrnObj}, Ras1.PrnNed, NowDateTime(), path.toStdString());
+    ExportTimetable(Ras1.R1(), kind, {request->Obj}, request->Ned, NowDateTime(),
+                    path.toStdString());
 }
 
 void TExportCommands::ExportNagrAll() {
@@ -69,11 +72,12 @@ void TExportCommands::ExportNagrAll() {
 }
 
 void TExportCommands::ExportNagrObj(int kind) {
-    if (!AskLoadRequest(Ras1, kind))
+    const std::optional<TPrnRequest> request = AskLoadRequest(Ras1, kind);
+    if (!request)
         return;
     const QString path = AskFile(kind == 0 ? "nagr_prep" : "nagr_group");
     if (path.isEmpty())
         return;
     const double now = NowDateTime();
-    ::ExportNagrObj(Ras1.R1(), kind, Ras1.PrnObj, std::floor(now), now, path.toStdString());
+    ::ExportNagrObj(Ras1.R1(), kind, request->Obj, std::floor(now), now, path.toStdString());
 }

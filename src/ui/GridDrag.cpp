@@ -4,9 +4,9 @@
 
 #include "ui/GridDrag.h"
 
+#include "edit/Commands.h"
 #include "engine/Moves.h"
 #include "engine/Occupancy.h"
-#include "ui/Commands.h"
 #include "ui/DropHints.h"
 #include "view/RaspGrid.h"
 

@@ -1,7 +1,7 @@
 #include "ui/GridKeys.h"
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
-#include "ui/Commands.h"
 #include "ui/LessonEditCommand.h"
 #include "ui/Ras1.h"
 #include "view/RaspGrid.h"

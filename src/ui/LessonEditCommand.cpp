@@ -1,10 +1,10 @@
 #include "ui/LessonEditCommand.h"
 
+#include "edit/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditZan.h"
-#include "ui/EditorSteps.h"
 #include "ui/widgets/EditorSession.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ bool Command::EditLesson(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
     if (row < 1 || row > rows)
         return false;
 
-    TRasEdit step(ras, EditorStep::Lesson);
+    TRasEdit step(ras, StepName::Lesson);
     // CurZan is the editors' hand-over record; the grid's lesson commands set
     // it themselves, so the session gives it back as it found it.
     TKeepValue<TZanRec> current(ras.CurZan);

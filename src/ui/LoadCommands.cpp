@@ -1,5 +1,6 @@
 #include "ui/LoadCommands.h"
 
+#include "edit/StepNames.h"
 #include "ui/EditNagr.h"
 #include "ui/Ras1.h"
 #include "ui/RaspNagr.h"
@@ -8,9 +9,9 @@
 void WireLoadDialogs(TfRas& win) {
     TfRas* w = &win;
     win.WireCommand({"mEditNagr", "btEditNagr"}, [w] {
-        RunEditorSession<TfEditNagr>(w->R1(), w->Dialogs(), w, "планирование учебной нагрузки");
+        RunEditorSession<TfEditNagr>(w->R1(), w->Dialogs(), w, StepName::LoadPlanning);
     });
     win.WireCommand({"btRaspNagr"}, [w] {
-        RunEditorSession<TfRaspNagr>(w->R1(), w->Dialogs(), w, "распределение учебной нагрузки");
+        RunEditorSession<TfRaspNagr>(w->R1(), w->Dialogs(), w, StepName::LoadDistribution);
     });
 }

@@ -2,8 +2,8 @@
 
 #include "load/CheckedMath.h"
 #include "load/NagrLookup.h"
-#include "load/PotokRefresh.h"
 #include "load/PredNagr.h"
+#include "load/StreamView.h"
 #include "model/Raspisaniy.h"
 
 #include <algorithm>
@@ -37,12 +37,13 @@ int TNagrPlan::PlanHours(const TZanRec& z, int r) const {
 
 std::string TNagrPlan::Piece(const TZanRec& z, bool main) const {
     std::string teacher = "?";
-    if (!z.Prep.Empty()) {
+    const TStr<14> prep = CountedTeacher(Ras, z);
+    if (!prep.Empty()) {
         if (main) {
-            const int p = PrepIndex(z.Prep);
+            const int p = PrepIndex(prep);
             teacher = p < 0 ? std::string() : Ras.Prep[p].Alias.Str();
         } else {
-            teacher = z.Prep.Str();
+            teacher = prep.Str();
         }
     }
     if (main && !z.Potok.Empty())
@@ -107,7 +108,7 @@ std::string TNagrPlan::DopCell(int r, int n) const {
 }
 
 void TNagrPlan::Refresh() {
-    PotokPrepRefresh(Ras);
+    const TStreamView streams(Ras);
     Summaries = PredNagrAll(Ras);
     Preps.clear();
     for (int i = 1; i <= Ras.PrepCount; ++i)
@@ -126,11 +127,12 @@ void TNagrPlan::Refresh() {
 
     RowOf.assign(static_cast<size_t>(Ras.ZanCount()) + 1, -1);
     for (int k = 1; k <= Ras.ZanCount(); ++k) {
-        const TZanRec& z = Ras.Zan[k];
+        TZanRec scratch;
+        const TZanRec& z = streams.Zan(k, scratch);
         const int r = look.PredIndex(z.Gr, z.Pred);
         RowOf[static_cast<size_t>(k)] = r;
         const int h = PlanHours(z, r);
-        if (z.Mark < 1) {
+        if (streams.CountedZan(k)) {
             AddTo(OsnAll, h);
             if (!z.Prep.Empty())
                 AddTo(OsnRaspr, h);
@@ -142,7 +144,8 @@ void TNagrPlan::Refresh() {
     RowOf.assign(static_cast<size_t>(Ras.DopZanCount()) + 1, -1);
     if (Ras.Typical) {
         for (int k = 1; k <= Ras.DopZanCount(); ++k) {
-            const TZanRec& z = Ras.DopZan[k];
+            TZanRec scratch;
+            const TZanRec& z = streams.DopZan(k, scratch);
             RowOf[static_cast<size_t>(k)] = look.PredIndex(z.Gr, z.Pred);
             AddTo(DopAll, z.Hours);
             if (!z.Prep.Empty())

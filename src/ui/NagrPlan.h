@@ -18,11 +18,11 @@ class TZanList;
 
 class TNagrPlan {
 public:
-    explicit TNagrPlan(TRaspisaniy& ras) : Ras(ras) {}
+    explicit TNagrPlan(const TRaspisaniy& ras) : Ras(ras) {}
 
     // Recomputes everything from the lesson lists: the subjects' hour
     // summaries, the lesson cells of both lists, the teachers' load and the
-    // sums. Refreshes the streams first.
+    // sums. Only reads: stream lessons as the load counts them (load/StreamView.h).
     void Refresh();
 
     // The largest lesson number of the main and of the additional list.
@@ -62,7 +62,7 @@ private:
     // in a typical schedule.
     int PlanHours(const TZanRec& z, int r) const;
 
-    TRaspisaniy& Ras;
+    const TRaspisaniy& Ras;
     std::vector<TPredNagr> Summaries;
     std::vector<int> RowOf; // subject record of each lesson, per list (refresh only)
     TCells Osn, Dop;

@@ -3,10 +3,10 @@
 // teacher submenus are built each time the menu opens, every item showing
 // whether its room or teacher is taken at that hour by another lesson.
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
 #include "model/Cp1251.h"
 #include "model/TextUtil.h"
-#include "ui/Commands.h"
 #include "ui/Ras1.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // Their rows, captions and enabled conditions are in the action table; the
 // items whose dialogs live elsewhere are wired by those dialogs' modules.
 
-#include "ui/Commands.h"
+#include "edit/Commands.h"
 #include "ui/Ras1.h"
 
 void TfRas::DeleteGroupCommand() {

@@ -48,19 +48,21 @@ void TPrintCommands::Preview(TReportDocument doc, const QString& name) {
 }
 
 void TPrintCommands::PrintAll(int kind) {
-    if (!AskTimetableRequest(Ras1, kind, true))
+    const std::optional<TPrnRequest> request = AskTimetableRequest(Ras1, kind, true);
+    if (!request)
         return;
     const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
     static const char* const Names[3] = {"preps", "groups", "auds"};
-    Preview(RunRasAll(ctx, {Ras1.PrnKind, true, Ras1.PrnObj, Ras1.PrnNed}), Names[kind]);
+    Preview(RunRasAll(ctx, *request), Names[kind]);
 }
 
 void TPrintCommands::PrintOne(int kind) {
-    if (!AskTimetableRequest(Ras1, kind, false))
+    const std::optional<TPrnRequest> request = AskTimetableRequest(Ras1, kind, false);
+    if (!request)
         return;
     const TReportContext ctx{Ras1.R1(), OpenPassport(), NowDateTime()};
     static const char* const Names[3] = {"prep", "group", "aud"};
-    Preview(RunRasOne(ctx, {Ras1.PrnKind, false, Ras1.PrnObj, Ras1.PrnNed}), Names[kind]);
+    Preview(RunRasOne(ctx, *request), Names[kind]);
 }
 
 void TPrintCommands::PrintNagrAll() {
@@ -69,10 +71,11 @@ void TPrintCommands::PrintNagrAll() {
 }
 
 void TPrintCommands::PrintNagrObj(int kind) {
-    if (!AskLoadRequest(Ras1, kind))
+    const std::optional<TPrnRequest> request = AskLoadRequest(Ras1, kind);
+    if (!request)
         return;
     const double now = NowDateTime();
     const TReportContext ctx{Ras1.R1(), OpenPassport(), now};
-    Preview(RunNagrObj(ctx, {kind, false, Ras1.PrnObj, 0}, std::floor(now)),
+    Preview(RunNagrObj(ctx, {kind, false, request->Obj, 0}, std::floor(now)),
             kind == 0 ? "nagr_prep" : "nagr_group");
 }

@@ -1,9 +1,9 @@
 #include "ui/QuSetHistory.h"
 
+#include "edit/Commands.h"
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 #include "model/TStr.h"
-#include "ui/Commands.h"
 #include "ui/Dialogs.h"
 #include "ui/FenmarUnit.h"
 #include "ui/RadioGroup.h"

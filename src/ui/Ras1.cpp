@@ -1,9 +1,9 @@
 #include "ui/Ras1.h"
 
+#include "edit/Commands.h"
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
 #include "ui/BeginWork.h"
-#include "ui/Commands.h"
 #include "ui/CoreLink.h"
 #include "ui/EditorCommands.h"
 #include "ui/ExportCommands.h"

@@ -11,6 +11,7 @@
 #include "engine/Placement.h"
 #include "model/RaspHost.h"
 #include "model/Raspisaniy.h"
+#include "reports/ReportFrame.h"
 #include "ui/ActionTable.h"
 #include "ui/Dialogs.h"
 
@@ -60,11 +61,9 @@ public:
     // Whether the institution database is connected: every "Импорт.." needs it.
     bool DbConnected() const;
 
-    // Print request handed to the print dialogs.
-    int PrnObj = 0;
-    int PrnNed = 0;
-    int PrnKind = 0;
-    bool PrnAll = false;
+    // The last print request: its object presets the next load report's
+    // selection, as the print commands keep it between runs (SetRezPrn.h).
+    TPrnRequest LastPrint;
     // Grid cells of the last mouse press and under a dragged item.
     int DownRow = 0, DownCol = 0;
     // The live hints of a drag over the grid (DropHints.cpp).

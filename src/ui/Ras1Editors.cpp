@@ -2,6 +2,7 @@
 // grid, the teachers and their categories, the rooms and the lesson types.
 // Each dialog session is one edit step; the window refreshes when it closes.
 
+#include "edit/StepNames.h"
 #include "ui/EditPrep.h"
 #include "ui/Ras1.h"
 #include "ui/SetAud.h"
@@ -23,18 +24,18 @@ template <class TDialog> std::function<void()> Editor(TfRas& window, const char*
 
 void TfRas::WireSourceEditors() {
     WireCommand({"mSetSetka", "btSetSetka", "pmBeginData_Setka", "pmSetka_Edit"},
-                Editor<TfSetSetka>(*this, "изменение сетки часов"));
+                Editor<TfSetSetka>(*this, StepName::HourGrid));
     WireCommand({"mSetPreps", "btSetPreps", "pmBeginData_Prep"},
-                Editor<TfSetPrep>(*this, "изменение списка преподавателей"));
+                Editor<TfSetPrep>(*this, StepName::Teachers));
     WireCommand({"mSetKat", "btSetKat", "pmBeginData_Kat"},
-                Editor<TfSetKat>(*this, "изменение категорий преподавателей"));
+                Editor<TfSetKat>(*this, StepName::Categories));
     WireCommand({"mSetAud", "btSetAud", "pmBeginData_Aud"},
-                Editor<TfSetAud>(*this, "изменение списка аудиторий"));
+                Editor<TfSetAud>(*this, StepName::Rooms));
     WireCommand({"mSetTZ", "btSetTZ", "pmBeginData_TZ"},
-                Editor<TfSetTypeZan>(*this, "изменение типов занятий"));
+                Editor<TfSetTypeZan>(*this, StepName::LessonTypes));
     // The teacher popup of the grid: a new teacher, or the teacher of the
     // column (CurPrep, set by the click).
-    const auto teacher = Editor<TfEditPrep>(*this, "изменение данных преподавателя");
+    const auto teacher = Editor<TfEditPrep>(*this, StepName::Teacher);
     WireCommand({"pmPrep0_AddPrep"}, [this, teacher] {
         // The teacher dialog makes a new teacher when CurPrep names none;
         // the column's teacher stays the current one afterwards.

@@ -5,7 +5,7 @@
 // status bar afterwards. The pass writes its result in one step at its end, so the
 // grid and the information panel are refreshed once, by the command's refresh.
 
-#include "ui/Commands.h"
+#include "edit/Commands.h"
 #include "ui/FenmarUnit.h"
 #include "ui/Ras1.h"
 

@@ -1,10 +1,12 @@
 // The main window's menu bar, tool bar, popup menus, status bar and
 // information panel, and the connection of each command to its handler.
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
 #include "ui/CellColours.h"
+#include "ui/Help.h"
 #include "ui/Icons.h"
 #include "ui/Legend.h"
 #include "ui/Ras1.h"

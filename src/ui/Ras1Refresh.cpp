@@ -58,10 +58,10 @@ QColor MenuColour() {
 } // namespace
 
 void TfRas::setAll() {
-    // Reading the document for the panels can change it (the curriculum tree
-    // brings the stream teachers up to date), and the change asks for a
-    // refresh. Run inside this one, that refresh would rebuild the panels this
-    // one is still filling and free the items it holds; it runs after it.
+    // The panels only read the document. Should a change still be reported
+    // while they are filled, the refresh it asks for runs after this one:
+    // inside it, it would rebuild the panels this one is still filling and
+    // free the items it holds.
     if (InSetAll) {
         SetAllAgain = true;
         return;
@@ -74,7 +74,7 @@ void TfRas::setAll() {
     } running{InSetAll};
     SetAllAgain = false;
     FillWindow();
-    // Once more at most: the second reading finds the document up to date.
+    // Once more at most.
     if (SetAllAgain) {
         SetAllAgain = false;
         FillWindow();

@@ -3,8 +3,8 @@
 #include "dbase/DbSource.h"
 #include "dbase/ImportGroup.h"
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Raspisaniy.h"
-#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewGr.h"
 #include "ui/Ras1Db.h"
@@ -289,7 +289,7 @@ int TfSetGroups::SelectedGroup() {
 void TfSetGroups::New() {
     if (Ras.GrCount >= MaxGr)
         return;
-    RunEditorSession<TfInputNewGr>(Ras, Dlg, this, EditorStep::NewGroup);
+    RunEditorSession<TfInputNewGr>(Ras, Dlg, this, StepName::NewGroup);
 }
 
 void TfSetGroups::Edit() {
@@ -298,7 +298,7 @@ void TfSetGroups::Edit() {
         return;
     Ras.CurZan = TZanRec{};
     Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
-    RunEditorSession<TfSetUp>(Ras, Dlg, this, EditorStep::Curriculum);
+    RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum);
 }
 
 void TfSetGroups::Del() {

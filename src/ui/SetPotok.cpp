@@ -1,9 +1,9 @@
 #include "ui/SetPotok.h"
 
+#include "edit/StepNames.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditPotok.h"
-#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
@@ -144,7 +144,7 @@ void TfSetPotoks::Edit() {
     // The stream editor edits CurPotok.
     TKeepValue<int> current(Ras.CurPotok);
     Ras.CurPotok = p > 0 ? p : Ras.PotokCount;
-    RunEditorSession<TfEditPotok>(Ras, Dlg, this, EditorStep::Stream);
+    RunEditorSession<TfEditPotok>(Ras, Dlg, this, StepName::Stream);
 }
 
 void TfSetPotoks::Del() {

@@ -3,6 +3,7 @@
 #include "dbase/DbSource.h"
 #include "dbase/ImportPrep.h"
 #include "dbase/dmRas.h"
+#include "edit/StepNames.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditPrep.h"
 #include "ui/Ras1Db.h"
@@ -212,7 +213,7 @@ void TfSetPrep::OpenTeacher(const std::string& kod) {
     // The teacher dialog edits CurPrep (none: a new teacher).
     TKeepValue<TPrepRec> current(Ras.CurPrep);
     Ras.SetCurPrep(kod);
-    RunEditorSession<TfEditPrep>(Ras, Dlg, this, "изменение данных преподавателя");
+    RunEditorSession<TfEditPrep>(Ras, Dlg, this, StepName::Teacher);
 }
 
 void TfSetPrep::NewPrep() {

@@ -25,8 +25,8 @@ QString Q8(std::string_view cp1251) {
 
 } // namespace
 
-TfSetRezPrn::TfSetRezPrn(TfRas& fRas, QWidget* parent)
-    : TRasDialog(fRas.R1(), fRas.Dialogs(), parent ? parent : &fRas), Ras1(fRas) {
+TfSetRezPrn::TfSetRezPrn(TfRas& fRas, const TPrnRequest& request, QWidget* parent)
+    : TRasDialog(fRas.R1(), fRas.Dialogs(), parent ? parent : &fRas), Ras1(fRas), Request(request) {
     setObjectName("fSetRezPrn");
     setWindowTitle("Выбор режима печати");
 
@@ -80,7 +80,7 @@ TfSetRezPrn::~TfSetRezPrn() {
 void TfSetRezPrn::setAll() {
     const TRaspisaniy& ras = Ras1.R1();
     static const char* const Captions[3] = {"Преподаватель", "Группа, специальность", "Аудитория"};
-    const int kind = Ras1.PrnKind;
+    const int kind = Request.Kind;
     gbObjPrn->setTitle(kind >= 0 && kind <= 2 ? Captions[kind] : "");
     QStringList entries;
     if (kind == 0)
@@ -99,7 +99,7 @@ void TfSetRezPrn::setAll() {
     seNed->setValue(1);
 
     cbObjPrn->clear();
-    if (Ras1.PrnAll) {
+    if (Request.All) {
         cbObjPrn->addItem("ВСЕ");
         cbObjPrn->setCurrentIndex(0);
         SetFieldEnabled(cbObjPrn, false);
@@ -107,7 +107,7 @@ void TfSetRezPrn::setAll() {
         cbObjPrn->addItems(entries);
         // The object under the grid cursor; the first one when the cursor is
         // on none of them.
-        const int preset = Ras1.PrnObj - 1;
+        const int preset = Request.Obj - 1;
         cbObjPrn->setCurrentIndex(preset >= 0 && preset < EntryCount ? preset
                                                                      : (EntryCount > 0 ? 0 : -1));
         SetFieldEnabled(cbObjPrn, true);
@@ -126,39 +126,52 @@ void TfSetRezPrn::HidePeriod() {
 }
 
 void TfSetRezPrn::Ok() {
-    Ras1.PrnNed = rbAllNed->isChecked() ? 0 : seNed->value();
-    if (Ras1.PrnAll) {
-        Ras1.PrnObj = EntryCount;
+    TPrnRequest r = Request;
+    r.Ned = rbAllNed->isChecked() ? 0 : seNed->value();
+    if (r.All) {
+        r.Obj = EntryCount;
     } else {
         if (cbObjPrn->currentIndex() < 0)
             return;
-        Ras1.PrnObj = cbObjPrn->currentIndex() + 1;
+        r.Obj = cbObjPrn->currentIndex() + 1;
     }
+    Chosen = r;
     accept();
 }
 
 void TfSetRezPrn::Cancel() {
-    Ras1.PrnObj = -1;
-    Ras1.PrnNed = -1;
+    Chosen.reset();
+    CancelPressed = true;
     reject();
 }
 
-bool AskTimetableRequest(TfRas& fRas, int kind, bool all) {
-    if (ObjectCount(fRas.R1(), kind) <= 0)
-        return false;
-    fRas.PrnKind = kind;
-    fRas.PrnAll = all;
-    fRas.PrnObj = all ? -1 : std::max(1, GridCurrentCol(fRas.Grid()));
-    TfSetRezPrn dlg(fRas);
+namespace {
+
+// Runs the selection on request and keeps its outcome in the window.
+std::optional<TPrnRequest> Ask(TfRas& fRas, const TPrnRequest& request, bool period) {
+    TfSetRezPrn dlg(fRas, request);
+    if (!period)
+        dlg.HidePeriod();
     fRas.Dialogs().Exec(dlg);
-    return fRas.PrnObj >= 0;
+    fRas.LastPrint = request;
+    if (dlg.Result())
+        fRas.LastPrint = *dlg.Result();
+    else if (dlg.Cancelled())
+        fRas.LastPrint.Obj = fRas.LastPrint.Ned = -1;
+    return dlg.Result();
 }
 
-bool AskLoadRequest(TfRas& fRas, int kind) {
-    fRas.PrnAll = false;
-    fRas.PrnKind = kind;
-    TfSetRezPrn dlg(fRas);
-    dlg.HidePeriod();
-    fRas.Dialogs().Exec(dlg);
-    return fRas.PrnObj >= 0;
+} // namespace
+
+std::optional<TPrnRequest> AskTimetableRequest(TfRas& fRas, int kind, bool all) {
+    if (ObjectCount(fRas.R1(), kind) <= 0)
+        return std::nullopt;
+    const TPrnRequest request{kind, all, all ? -1 : std::max(1, GridCurrentCol(fRas.Grid())),
+                              fRas.LastPrint.Ned};
+    return Ask(fRas, request, true);
+}
+
+std::optional<TPrnRequest> AskLoadRequest(TfRas& fRas, int kind) {
+    // The preset is the object of the last request.
+    return Ask(fRas, TPrnRequest{kind, false, fRas.LastPrint.Obj, fRas.LastPrint.Ned}, false);
 }

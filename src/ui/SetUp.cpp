@@ -1,11 +1,11 @@
 #include "ui/SetUp.h"
 
+#include "edit/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/Raspisaniy.h"
 #include "model/TextUtil.h"
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
-#include "ui/EditorSteps.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewPred.h"
 #include "ui/widgets/ButtonRow.h"
@@ -538,7 +538,7 @@ void TfSetUp::NewPred() {
     if (Ras.PredCount >= MaxPred)
         return;
     ListsStale = true;
-    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, EditorStep::NewSubject);
+    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, StepName::NewSubject);
 }
 
 void TfSetUp::Post() {
@@ -596,7 +596,7 @@ void TfSetUp::EditOsn() {
     if (i == 0)
         return;
     PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
-    RunEditorSession<TfEditZan>(Ras, Dlg, this, EditorStep::Lesson);
+    RunEditorSession<TfEditZan>(Ras, Dlg, this, StepName::Lesson);
     Ras.UpZanCount = OsnCount;
     Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
 }
@@ -606,7 +606,7 @@ void TfSetUp::TimeOsn() {
     if (i == 0)
         return;
     PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
-    RunEditorSession<TfEditTimeZan>(Ras, Dlg, this, EditorStep::LessonTime);
+    RunEditorSession<TfEditTimeZan>(Ras, Dlg, this, StepName::LessonTime);
     if (Ras.CurZan.Hours > 0) {
         Ras.UpZanCount = OsnCount;
         Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
@@ -633,7 +633,7 @@ void TfSetUp::EditDop() {
     if (i == 0)
         return;
     PutCurrent(i, Ras.UpDop[static_cast<size_t>(i)], DopMarker);
-    RunEditorSession<TfEditZan>(Ras, Dlg, this, EditorStep::Lesson);
+    RunEditorSession<TfEditZan>(Ras, Dlg, this, StepName::Lesson);
     Ras.UpDopCount = DopCount;
     Ras.SetUpDop(i, Ras.CurUp, Ras.CurZan.Hours);
 }

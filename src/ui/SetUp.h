@@ -112,7 +112,6 @@ private:
     void EditDop();
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
-    void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
     // The refresh after every action: the edit panel, then setAllsu.
     void Refresh() override;
 

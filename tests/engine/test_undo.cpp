@@ -9,6 +9,8 @@
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
+#include "edit/Commands.h"
+#include "edit/StepNames.h"
 #include "engine/Buffer.h"
 #include "engine/History.h"
 #include "engine/Moves.h"
@@ -90,7 +92,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesThroughTheFile) {
         TCellGr a = GetCellGr(R, R.Zan[k].Gr, from), b = GetCellGr(R, R.Zan[k].Gr, to);
         a.Ned = from.Ned, a.Day = from.Day, a.Hour = from.Hour;
         b.Ned = to.Ned, b.Day = to.Day, b.Hour = to.Hour;
-        MoveZan(R, a, b, 128);
+        Command::Move(R, a, b, 128);
     });
     ExpectUndoable(Cp("обмен с буфером"), [&] {
         // Two lessons of one group, alone and at different times.
@@ -103,8 +105,8 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesThroughTheFile) {
                     k = x, j = y;
         ASSERT_GE(j, 1);
         R.ClearBuf();
-        SwapBuf(R, R.Zan[k]); // into the empty buffer: no change of the schedule
-        SwapBuf(R, R.Zan[j]);
+        Command::SwapWithBuffer(R, R.Zan[k]); // into the empty buffer: no change of the schedule
+        Command::SwapWithBuffer(R, R.Zan[j]);
     });
     ExpectUndoable(Cp("изменение занятия"), [&] {
         TZanRec z = R.Zan[PlacedOf(g2)];
@@ -117,17 +119,22 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesThroughTheFile) {
         z.Aud.Clear();
         R.SetZan(z);
     }
-    ExpectUndoable(Cp("назначение аудитории"), [&] { AssignAud(R, R.Zan[PlacedOf(g2)]); });
+    ExpectUndoable(Cp("назначение аудитории"),
+                   [&] { Command::AssignRoom(R, R.Zan[PlacedOf(g2)]); });
     ExpectUndoable(Cp("отметка о проведении занятий"), [&] {
-        HistoryMark(R, "", TTimePos{1, 1, 1}, TTimePos{2, 7, 9}, 2);
+        Command::MarkConducted(R, "", TTimePos{1, 1, 1}, TTimePos{2, 7, 9}, 2);
     });
-    ExpectUndoable(Cp("назначение аудиторий группы ") + g1, [&] { AssignAudGr(R, g1); });
-    ExpectUndoable(Cp("очистка расписания группы ") + g2, [&] { ClearRasGr(R, g2); });
-    ExpectUndoable(Cp("последовательная оптимизация всех групп"), [&] { OptimRasAll(R); });
-    ExpectUndoable(Cp("очистка расписания группы ") + g1, [&] { ClearRasGr(R, g1); });
-    ExpectUndoable(Cp("оптимизация группы ") + g1, [&] { OptimRasGr(R, g1); });
-    ExpectUndoable(Cp("очистка расписания"), [&] { ClearRasAll(R); });
-    ExpectUndoable(Cp("глобальная оптимизация"), [&] { OptimRasGlobal(R); });
+    ExpectUndoable(Cp("назначение аудиторий группы ") + g1,
+                   [&] { Command::AssignRoomsGroup(R, g1); });
+    ExpectUndoable(Cp("очистка расписания группы ") + g2, [&] { Command::ClearGroup(R, g2); });
+    ExpectUndoable(Cp("последовательная оптимизация всех групп"), [&] { Command::OptimizeAll(R); });
+    ExpectUndoable(Cp("очистка расписания группы ") + g1, [&] { Command::ClearGroup(R, g1); });
+    ExpectUndoable(Cp("оптимизация группы ") + g1, [&] { Command::OptimizeGroup(R, g1); });
+    ExpectUndoable(Cp("очистка расписания"), [&] {
+        const auto step = Command::Step(R, StepName::ClearAll);
+        ClearRasAll(R);
+    });
+    ExpectUndoable(Cp("глобальная оптимизация"), [&] { Command::OptimizeGlobal(R); });
     ExpectUndoable(Cp("удаление группы ") + g2, [&] {
         Host.OkCancelAnswers.push_back(true);
         R.DelGr(g2);
@@ -159,7 +166,11 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesThroughTheFile) {
             R.DelPotok(R.Potok[1].Name.Str());
         });
     }
-    ExpectUndoable(Cp("снятие преподавателя"), [&] { NagrDelPrep(R, R.Prep[1].Kod.Str()); });
+    // The load dialogs' changes belong to the dialog's session.
+    ExpectUndoable(Cp(StepName::LoadDistribution), [&] {
+        const auto step = Command::Step(R, StepName::LoadDistribution);
+        NagrDelPrep(R, R.Prep[1].Kod.Str());
+    });
     ExpectUndoable(Cp("удаление занятий группы ") + g1, [&] { R.DelGrZan(g1); });
     ExpectUndoable(Cp("изменение сетки часов"), [&] {
         // A dialog session: everything it changed between opening and closing.
@@ -385,7 +396,7 @@ TEST_F(UndoTest, TheNotificationSaysWhatChanged) {
              R.AddPred(p);
          },
          RcCurricula, RcLists | RcHourGrid},
-        {"optimization", [&] { OptimRasGr(R, g1); }, RcLessons, RcDocument},
+        {"optimization", [&] { Command::OptimizeGroup(R, g1); }, RcLessons, RcDocument},
         {"undo", [&] { R.Undo(); }, RcLessons, RcDocument},
         {"view", [&] { R.SetViewMode(1); }, RcView, RcLessons | RcData},
     };

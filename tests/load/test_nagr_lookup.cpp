@@ -15,12 +15,14 @@ TEST(NagrLookup, MarkedLessonsAndUnknownTypesDoNotCount) {
     for (const bool plain : {false, true}) {
         const TNagrLookup look(*f.Ras, plain);
         TZanRec z = LessonRecord({.Gr = "321", .Pred = "Мат"});
-        EXPECT_EQ(look.CountedType(z), zan) << plain;
+        EXPECT_EQ(look.CountedType(z, true), zan) << plain;
+        // A stream copy: the view says it does not count.
+        EXPECT_EQ(look.CountedType(z, false), 0) << plain;
+        // A work mark the optimizer left behind does not matter.
         z.Mark = 1;
-        EXPECT_EQ(look.CountedType(z), 0) << plain;
-        z.Mark = 0;
+        EXPECT_EQ(look.CountedType(z, true), zan) << plain;
         z.TZ = Cp("Ъъ");
-        EXPECT_EQ(look.CountedType(z), 0) << plain;
+        EXPECT_EQ(look.CountedType(z, true), 0) << plain;
     }
 }
 

@@ -53,8 +53,8 @@ TEST_F(Export, GroupPopupExportsTheGroupUnderTheCursorForOneWeek) {
     Dlg->Scripts = {Choose(2)};
     Dlg->Files = {QString::fromStdString(Out)};
     A("pmGr0_Export")->trigger();
-    EXPECT_EQ(Win->PrnObj, 3);
-    EXPECT_EQ(Win->PrnNed, 2);
+    EXPECT_EQ(Win->LastPrint.Obj, 3);
+    EXPECT_EQ(Win->LastPrint.Ned, 2);
     const std::vector<TXlsxSheet> book = ReadXlsx(Out);
     ASSERT_EQ(book.size(), 1u);
     EXPECT_EQ(book[0].Name, U8(Ras().Gr[3].Name.View()));
@@ -62,7 +62,7 @@ TEST_F(Export, GroupPopupExportsTheGroupUnderTheCursorForOneWeek) {
 }
 
 TEST_F(Export, TeacherLoadAndCancelledDialogs) {
-    Win->PrnObj = 2;
+    Win->LastPrint.Obj = 2;
     Dlg->Scripts = {Choose(0)};
     Dlg->Files = {QString::fromStdString(Out)};
     A("mExportXlsxNagPrep")->trigger();

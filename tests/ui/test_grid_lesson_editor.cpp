@@ -4,8 +4,8 @@
 // opens nothing.
 
 #include "MouseFixture.h"
+#include "edit/StepNames.h"
 #include "support/SavedImage.h"
-#include "ui/EditorSteps.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,7 +94,7 @@ TEST_F(GridLessonEditor, EnterOpensTheEditorAndItsOkIsOneUndoStep) {
     const std::string after = SavedImage(*Ras);
     ASSERT_NE(FirstDifference(before, after), "");
     ASSERT_EQ(Ras->UndoHistory().UndoCount(), 1u);
-    EXPECT_EQ(A("mUndo")->text(), QString("Отменить: ") + EditorStep::Lesson);
+    EXPECT_EQ(A("mUndo")->text(), QString("Отменить: ") + StepName::Lesson);
     A("mUndo")->trigger();
     EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "") << "undone";
     A("mRedo")->trigger();

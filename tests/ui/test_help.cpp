@@ -147,7 +147,8 @@ const std::vector<TDialogCase>& DialogCases() {
         {"fBeginWork", false, [](TfRas& w) { return std::make_unique<TfBeginWork>(w); }},
         {"fLegend", false,
          [](TfRas& w) { return std::make_unique<TfLegend>(w.R1(), w.Dialogs(), &w); }},
-        {"fSetRezPrn", false, [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w); }},
+        {"fSetRezPrn", false,
+         [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w, TPrnRequest{}); }},
         {"fReportPreview", false,
          [](TfRas& w) {
              return std::make_unique<TfReportPreview>(TReportDocument{}, w.Dialogs(), "a.pdf", &w);

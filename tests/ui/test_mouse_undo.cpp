@@ -6,9 +6,9 @@
 
 #include "MouseFixture.h"
 
+#include "edit/Commands.h"
 #include "engine/Optimizer.h"
 #include "ui/ActionTable.h"
-#include "ui/Commands.h"
 
 #include <QAction>
 #include <QMenu>

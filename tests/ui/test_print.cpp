@@ -46,10 +46,7 @@ protected:
 };
 
 TEST_F(Print, SelectionOfOneObjectPresetsTheCursorObjectAndWritesTheRequest) {
-    Win->PrnKind = 1;
-    Win->PrnAll = false;
-    Win->PrnObj = 3;
-    TfSetRezPrn d(*Win);
+    TfSetRezPrn d(*Win, TPrnRequest{1, false, 3, 0});
     EXPECT_EQ(d.windowTitle(), "Выбор режима печати");
     auto* cb = d.findChild<QComboBox*>("cbObjPrn");
     EXPECT_EQ(d.findChild<QGroupBox*>("gbObjPrn")->title(), "Группа, специальность");
@@ -67,8 +64,11 @@ TEST_F(Print, SelectionOfOneObjectPresetsTheCursorObjectAndWritesTheRequest) {
     se->setValue(2);
     cb->setCurrentIndex(4);
     d.Ok();
-    EXPECT_EQ(Win->PrnObj, 5);
-    EXPECT_EQ(Win->PrnNed, 2);
+    ASSERT_TRUE(d.Result().has_value());
+    EXPECT_EQ(d.Result()->Kind, 1);
+    EXPECT_FALSE(d.Result()->All);
+    EXPECT_EQ(d.Result()->Obj, 5);
+    EXPECT_EQ(d.Result()->Ned, 2);
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
@@ -91,10 +91,7 @@ TEST_F(Print, SelectionCasesOfKindsCursorWeeksAndCancel) {
         {1, true, -1, "Группа, специальность", 0, "ВСЕ"},
     };
     for (const TCase& c : cases) {
-        Win->PrnKind = c.Kind;
-        Win->PrnAll = c.All;
-        Win->PrnObj = c.Obj;
-        TfSetRezPrn d(*Win);
+        TfSetRezPrn d(*Win, TPrnRequest{c.Kind, c.All, c.Obj, 0});
         auto* cb = d.findChild<QComboBox*>("cbObjPrn");
         EXPECT_EQ(d.findChild<QGroupBox*>("gbObjPrn")->title(), c.Caption);
         EXPECT_EQ(cb->currentIndex(), c.Index) << c.Kind;
@@ -104,30 +101,27 @@ TEST_F(Print, SelectionCasesOfKindsCursorWeeksAndCancel) {
         EXPECT_EQ(cb->isEnabled(), !c.All);
     }
     // All of them: the number of entries, every week.
-    Win->PrnKind = 0;
-    Win->PrnAll = true;
     {
-        TfSetRezPrn d(*Win);
+        TfSetRezPrn d(*Win, TPrnRequest{0, true, -1, 0});
         d.Ok();
-        EXPECT_EQ(Win->PrnObj, Ras().PrepCount);
-        EXPECT_EQ(Win->PrnNed, 0);
+        ASSERT_TRUE(d.Result().has_value());
+        EXPECT_EQ(d.Result()->Obj, Ras().PrepCount);
+        EXPECT_EQ(d.Result()->Ned, 0);
     }
-    // Cancel: both fields -1.
+    // Cancel: no request.
     {
-        TfSetRezPrn d(*Win);
+        TfSetRezPrn d(*Win, TPrnRequest{0, true, -1, 0});
         d.findChild<QPushButton*>("sbCancel")->click();
-        EXPECT_EQ(Win->PrnObj, -1);
-        EXPECT_EQ(Win->PrnNed, -1);
+        EXPECT_FALSE(d.Result().has_value());
     }
     // One week only: the spin edit stays off, and the one week is printed.
     Ras().NedCount = 1;
-    Win->PrnAll = false;
-    Win->PrnObj = 1;
-    TfSetRezPrn d(*Win);
+    TfSetRezPrn d(*Win, TPrnRequest{0, false, 1, 0});
     d.findChild<QRadioButton*>("rbNedNum")->click();
     EXPECT_FALSE(d.findChild<QSpinBox*>("seNed")->isEnabled());
     d.Ok();
-    EXPECT_EQ(Win->PrnNed, 1);
+    ASSERT_TRUE(d.Result().has_value());
+    EXPECT_EQ(d.Result()->Ned, 1);
 }
 
 TEST_F(Print, OneGroupCommandPreviewsTheChosenWeekAfterThePassportMessage) {
@@ -136,9 +130,9 @@ TEST_F(Print, OneGroupCommandPreviewsTheChosenWeekAfterThePassportMessage) {
     A("mPrnGr")->trigger();
     EXPECT_EQ(Dlg->Executed, QStringList({"fSetRezPrn", "fReportPreview"}));
     EXPECT_EQ(Dlg->Errors, QStringList({PassportMissingText}));
-    EXPECT_EQ(Win->PrnKind, 1);
-    EXPECT_EQ(Win->PrnObj, 2); // the group under the cursor
-    EXPECT_EQ(Win->PrnNed, 2);
+    EXPECT_EQ(Win->LastPrint.Kind, 1);
+    EXPECT_EQ(Win->LastPrint.Obj, 2); // the group under the cursor
+    EXPECT_EQ(Win->LastPrint.Ned, 2);
     ASSERT_EQ(Shown.Pages.size(), 1u);
     EXPECT_EQ(PreviewPages, 1);
     EXPECT_EQ(Shown.Orientation, TPageOrientation::Landscape);
@@ -156,9 +150,9 @@ TEST_F(Print, OneGroupCommandPreviewsTheChosenWeekAfterThePassportMessage) {
 TEST_F(Print, AllGroupsEveryWeekIsOnePreviewOfEveryStripAndWeek) {
     Dlg->Scripts = {Choose(0), Keep()};
     A("mPrnRasGrAll")->trigger();
-    EXPECT_TRUE(Win->PrnAll);
-    EXPECT_EQ(Win->PrnObj, 9);
-    EXPECT_EQ(Win->PrnNed, 0);
+    EXPECT_TRUE(Win->LastPrint.All);
+    EXPECT_EQ(Win->LastPrint.Obj, 9);
+    EXPECT_EQ(Win->LastPrint.Ned, 0);
     // Two strips (7 and 2 groups), two weeks each: the first pages of the runs.
     EXPECT_EQ(std::count_if(Shown.Pages.begin(), Shown.Pages.end(),
                             [](const TReportPage& p) { return p.Number == 1; }),
@@ -182,7 +176,7 @@ TEST_F(Print, LoadReportsAskWithoutPeriodOrNotAtAll) {
 
     bool periodHidden = false;
     Dlg->Executed.clear();
-    Win->PrnObj = 2;
+    Win->LastPrint.Obj = 2;
     Dlg->Scripts = {[&](QDialog& d) {
                         periodHidden = d.findChild<QGroupBox*>("rgPeriod")->isHidden() &&
                                        d.findChild<QSpinBox*>("seNed")->isHidden();
@@ -192,7 +186,7 @@ TEST_F(Print, LoadReportsAskWithoutPeriodOrNotAtAll) {
     A("mNagPrep")->trigger();
     EXPECT_TRUE(periodHidden);
     EXPECT_EQ(Dlg->Executed, QStringList({"fSetRezPrn", "fReportPreview"}));
-    EXPECT_EQ(Win->PrnKind, 0);
+    EXPECT_EQ(Win->LastPrint.Kind, 0);
     bool fio = false;
     for (const TDrawItem& it : Shown.Pages.at(0).Items)
         fio = fio || it.Text == U8(Ras().PrepFIO(Ras().Prep[2].Kod.View()));

@@ -5,11 +5,11 @@
 #include "Generator.h"
 #include "UiSupport.h"
 
+#include "edit/Commands.h"
 #include "engine/Occupancy.h"
 #include "engine/OwnCheck.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
-#include "ui/Commands.h"
 #include "ui/GridSeam.h"
 #include "ui/ProblemsPanel.h"
 #include "view/RaspGrid.h"

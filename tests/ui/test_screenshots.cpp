@@ -123,10 +123,7 @@ TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
 TEST_F(Screenshots, DISABLED_PrintSelectionDialog) {
     NewWindow();
     GenerateInstitution(Win->R1(), TinyInstance());
-    Win->PrnKind = 1;
-    Win->PrnAll = false;
-    Win->PrnObj = 2;
-    TfSetRezPrn d(*Win);
+    TfSetRezPrn d(*Win, TPrnRequest{1, false, 2, 0});
     auto* cb = d.findChild<QComboBox*>("cbObjPrn");
     ASSERT_NE(cb, nullptr);
     EXPECT_EQ(cb->currentIndex(), 1);

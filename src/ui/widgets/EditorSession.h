@@ -3,7 +3,7 @@
 // another dialog: the whole session, from opening to closing, is one edit
 // step of the schedule, named for the undo history.
 //
-//     RunEditorSession<TfSetAud>(ras, dialogs, parent, "изменение списка аудиторий");
+//     RunEditorSession<TfSetAud>(ras, dialogs, parent, StepName::Rooms);
 //
 // TDialog follows the constructor convention of TRasDialog.
 

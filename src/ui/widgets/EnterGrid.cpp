@@ -93,14 +93,6 @@ void TEnterGrid::SetDesignWidths(const std::vector<int>& widths) {
     }
 }
 
-void TEnterGrid::SetReadOnly(bool readOnly) {
-    setEditTriggers(readOnly
-                        ? QAbstractItemView::NoEditTriggers
-                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed);
-    setSelectionBehavior(readOnly ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-}
-
 void TEnterGrid::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && EnterStep()) {

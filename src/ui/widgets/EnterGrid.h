@@ -40,8 +40,6 @@ public:
     bool EnterStep();
     // Column widths in design units (see DesignWidth.h).
     void SetDesignWidths(const std::vector<int>& widths);
-    // Read-only grids select whole rows and have no cell editors.
-    void SetReadOnly(bool readOnly);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

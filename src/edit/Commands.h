@@ -1,18 +1,20 @@
 #pragma once
-// The command layer: every change the main window makes to the schedule goes
-// through one of these functions, each one named undo step ("перемещение
-// занятия", "удаление группы 324", ...). The window never calls the engine or
-// the load computations to change the document itself; after the step the
-// document reports the change once and the window refreshes from it.
+// The edit layer: every change a user makes to the schedule, from the main
+// window or from tavrilo-cli, goes through one of these functions, each one
+// named undo step (edit/StepNames.h). The callers never call the engine or
+// the load computations to change the document themselves; after the step
+// the document reports the change once and the window refreshes from it.
+// Queries (the engine's checks, the load tables, the reports) only read.
 //
-// A dialog session is one step too: the dialog opens it with one line,
+// A dialog session is one step too: the window opens it with one line,
 //
-//     TRasEdit step(ras, "изменение сетки часов");   // model/RasEdit.h
+//     TRasEdit step(ras, StepName::HourGrid);   // model/RasEdit.h
 //
-// or Command::Step(ras, "изменение сетки часов"), which is the same scope.
+// or Command::Step(ras, StepName::HourGrid), which is the same scope.
 
 #include "engine/Improve.h"
 #include "engine/Occupancy.h"
+#include "engine/Optimizer.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
@@ -46,14 +48,19 @@ void Unplace(TRaspisaniy& ras, const TZanRec& lesson);
 void SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted);
 void ClearRoom(TRaspisaniy& ras, const TZanRec& lesson);
 void SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room);
+// A stream lesson is taught by its stream's teacher in every group: for one,
+// the stream gets the teacher and every lesson of the stream with it, as the
+// stream editor does.
 void SetTeacher(TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& teacher);
 // The room by the single-lesson rule (for a stream lesson too).
 void AssignRoom(TRaspisaniy& ras, const TZanRec& lesson);
 
 // ---- groups, teachers, the whole schedule ------------------------------------------
-void OptimizeGroup(TRaspisaniy& ras, std::string_view gr);
-void OptimizeAll(TRaspisaniy& ras);
-void OptimizeGlobal(TRaspisaniy& ras);
+// gr: code page 1251, as the document holds it. opt: how the engine runs
+// (the command line collects statistics through it).
+void OptimizeGroup(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt = {});
+void OptimizeAll(TRaspisaniy& ras, const TOptimOptions& opt = {});
+void OptimizeGlobal(TRaspisaniy& ras, const TOptimOptions& opt = {});
 // The improvement pass after an optimization, one step "улучшение расписания"
 // (also when the host stops it: the best schedule found so far is kept).
 TImproveResult Improve(TRaspisaniy& ras, const TImproveOptions& opt);
@@ -65,10 +72,6 @@ void DeleteTeacher(TRaspisaniy& ras, std::string_view kod);
 // marks conducted, 1 not conducted, any other inverts.
 void MarkConducted(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
                    const TTimePos& end, int mode);
-
-// ---- the dialogs -------------------------------------------------------------------
-// Every stream lesson takes its stream's teacher (after a stream's teacher changed).
-void RefreshStreamTeachers(TRaspisaniy& ras);
 
 // ---- the history -------------------------------------------------------------------
 void Undo(TRaspisaniy& ras);
