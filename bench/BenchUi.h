@@ -5,7 +5,7 @@
 
 #include "Generator.h"
 #include "model/Raspisaniy.h"
-#include "ui/Dialogs.h"
+#include "ui/main/Dialogs.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 #include "Generator.h"
 #include "load/PredNagr.h"
 #include "model/Cp1251.h"
-#include "ui/SetUp.h"
+#include "ui/editors/SetUp.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "BenchUi.h"
 #include "Generator.h"
 #include "load/NagrAssign.h"
-#include "ui/EditNagr.h"
+#include "ui/load/EditNagr.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -8,7 +8,7 @@
 
 #include "Generator.h"
 
-#include "ui/ProblemsPanel.h"
+#include "ui/problems/ProblemsPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>

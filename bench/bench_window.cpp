@@ -7,9 +7,9 @@
 #include "Generator.h"
 
 #include "engine/Optimizer.h"
-#include "ui/Ras1.h"
+#include "ui/main/Ras1.h"
 
-#include "ui/FenmarUnit.h"
+#include "ui/main/FenmarUnit.h"
 
 #include <QAction>
 #include <QApplication>

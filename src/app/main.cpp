@@ -5,10 +5,10 @@
 
 #include "Version.h"
 #include "dbase/dmRas.h"
-#include "ui/Icons.h"
-#include "ui/Ras1.h"
-#include "ui/Ras1Db.h"
-#include "ui/RasApplication.h"
+#include "ui/main/Icons.h"
+#include "ui/main/Ras1.h"
+#include "ui/main/Ras1Db.h"
+#include "ui/main/RasApplication.h"
 
 #include <cstring>
 #include <iostream>

@@ -8,7 +8,7 @@
 #include "UiSupport.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
-#include "ui/GridDrag.h"
+#include "ui/grid/GridDrag.h"
 #include "view/RaspGrid.h"
 
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "UiSupport.h"
 
-#include "ui/FenmarUnit.h"
+#include "ui/main/FenmarUnit.h"
 
 #include <QSettings>
 

@@ -4,8 +4,8 @@
 // that answers from a script and records what was asked.
 
 #include "support/TempDir.h"
-#include "ui/Dialogs.h"
-#include "ui/Ras1.h"
+#include "ui/main/Dialogs.h"
+#include "ui/main/Ras1.h"
 
 #include <QAction>
 #include <QApplication>

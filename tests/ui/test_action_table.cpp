@@ -4,7 +4,7 @@
 
 #include "Generator.h"
 #include "UiSupport.h"
-#include "ui/ActionTable.h"
+#include "ui/main/ActionTable.h"
 
 #include <QMenuBar>
 #include <QToolBar>

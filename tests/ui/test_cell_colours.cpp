@@ -2,7 +2,7 @@
 // three exclusive items, passed to the grid and kept in the settings file.
 
 #include "UiSupport.h"
-#include "ui/FenmarUnit.h"
+#include "ui/main/FenmarUnit.h"
 #include "view/RaspGrid.h"
 
 namespace {

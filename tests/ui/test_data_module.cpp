@@ -5,8 +5,8 @@
 
 #include "dbase/dmRas.h"
 #include "support/SilentServer.h"
-#include "ui/FenmarUnit.h"
-#include "ui/Ras1Db.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/main/Ras1Db.h"
 
 #include <QSettings>
 

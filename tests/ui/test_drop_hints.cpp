@@ -5,7 +5,7 @@
 
 #include "MouseFixture.h"
 #include "engine/Placement.h"
-#include "ui/DropHints.h"
+#include "ui/grid/DropHints.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // in CurZan.Hours, the write-back with its room rule, the figures.
 
 #include "EditorsFixture.h"
-#include "ui/EditTimeZan.h"
-#include "ui/EditZan.h"
-#include "ui/InputNewPred.h"
-#include "ui/SetUp.h"
+#include "ui/editors/EditTimeZan.h"
+#include "ui/editors/EditZan.h"
+#include "ui/editors/InputNewPred.h"
+#include "ui/editors/SetUp.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QCheckBox>

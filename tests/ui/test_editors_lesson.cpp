@@ -3,8 +3,8 @@
 
 #include "EditorsFixture.h"
 #include "model/TimeUtil.h"
-#include "ui/EditTimeZan.h"
-#include "ui/EditZan.h"
+#include "ui/editors/EditTimeZan.h"
+#include "ui/editors/EditZan.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // editor, and the main window's commands that open them.
 
 #include "EditorsFixture.h"
-#include "ui/EditPotok.h"
-#include "ui/InputNewGr.h"
-#include "ui/SetGroups.h"
-#include "ui/SetPotok.h"
-#include "ui/SetUp.h"
+#include "ui/editors/EditPotok.h"
+#include "ui/editors/InputNewGr.h"
+#include "ui/editors/SetGroups.h"
+#include "ui/editors/SetPotok.h"
+#include "ui/editors/SetUp.h"
 #include "ui/widgets/TwoListChooser.h"
 
 #include <QCheckBox>

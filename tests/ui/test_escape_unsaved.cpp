@@ -3,9 +3,9 @@
 // changed it closes at once.
 
 #include "EditorsFixture.h"
-#include "ui/SetAud.h"
-#include "ui/SetSetka.h"
-#include "ui/SetUp.h"
+#include "ui/editors/SetAud.h"
+#include "ui/editors/SetSetka.h"
+#include "ui/editors/SetUp.h"
 #include "ui/widgets/UnsavedGuard.h"
 
 #include <QKeyEvent>

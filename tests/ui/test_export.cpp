@@ -4,7 +4,7 @@
 #include "ReportWindowFixture.h"
 #include "model/Cp1251.h"
 #include "support/XlsxRead.h"
-#include "ui/GridSeam.h"
+#include "ui/grid/GridSeam.h"
 
 #include <QMenu>
 

@@ -5,7 +5,7 @@
 #include "Generator.h"
 #include "UiSupport.h"
 #include "support/FileBytes.h"
-#include "ui/ScheduleLock.h"
+#include "ui/main/ScheduleLock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,9 +4,9 @@
 
 #include "UiSupport.h"
 #include "dbase/DataFolder.h"
-#include "ui/FileFolders.h"
-#include "ui/Ras1Db.h"
-#include "ui/RecentFiles.h"
+#include "ui/main/FileFolders.h"
+#include "ui/main/Ras1Db.h"
+#include "ui/main/RecentFiles.h"
 
 #include <QDir>
 #include <QFile>

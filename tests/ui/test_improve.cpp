@@ -7,8 +7,8 @@
 #include "UiSupport.h"
 #include "engine/ImproveRules.h"
 #include "support/SavedImage.h"
-#include "ui/FenmarUnit.h"
-#include "ui/LongRun.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/main/LongRun.h"
 
 #include "engine/Improve.h"
 #include "engine/Optimizer.h"

@@ -5,10 +5,10 @@
 #include "UiSupport.h"
 #include "draw/DrawRender.h"
 #include "engine/Placement.h"
-#include "ui/AboutInfo.h"
-#include "ui/FenmarUnit.h"
-#include "ui/Legend.h"
-#include "ui/LegendSamples.h"
+#include "ui/help/AboutInfo.h"
+#include "ui/help/Legend.h"
+#include "ui/help/LegendSamples.h"
+#include "ui/main/FenmarUnit.h"
 #include "view/CellPainter.h"
 
 #include <QImage>

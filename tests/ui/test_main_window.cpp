@@ -6,10 +6,10 @@
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "support/RasBuilder.h"
-#include "ui/BeginWork.h"
-#include "ui/FenmarUnit.h"
-#include "ui/RadioGroup.h"
-#include "ui/RasApplication.h"
+#include "ui/main/BeginWork.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/main/RasApplication.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -763,7 +763,7 @@ TEST_F(UiTest, StartDialogKeepsItsStateWhenTheLastFileIsBroken) {
 // ---- information panel -----------------------------------------------------------
 
 #include "engine/Occupancy.h"
-#include "ui/GridSeam.h"
+#include "ui/grid/GridSeam.h"
 
 #include <QTreeWidget>
 

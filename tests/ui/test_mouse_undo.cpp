@@ -8,7 +8,7 @@
 
 #include "edit/Commands.h"
 #include "engine/Optimizer.h"
-#include "ui/ActionTable.h"
+#include "ui/main/ActionTable.h"
 
 #include <QAction>
 #include <QMenu>

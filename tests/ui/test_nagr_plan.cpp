@@ -6,7 +6,7 @@
 #include "Generator.h"
 #include "load/Nagr.h"
 #include "model/Cp1251.h"
-#include "ui/NagrPlan.h"
+#include "ui/load/NagrPlan.h"
 
 #include <gtest/gtest.h>
 

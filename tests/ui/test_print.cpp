@@ -5,10 +5,10 @@
 #include "ReportWindowFixture.h"
 #include "model/Cp1251.h"
 #include "reports/Passport.h"
-#include "ui/GridSeam.h"
-#include "ui/PrintCommands.h"
-#include "ui/ReportPreview.h"
-#include "ui/SetRezPrn.h"
+#include "ui/grid/GridSeam.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/print/ReportPreview.h"
+#include "ui/print/SetRezPrn.h"
 
 #include <QComboBox>
 #include <QFile>

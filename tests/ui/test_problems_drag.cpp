@@ -5,8 +5,8 @@
 #include "MouseFixture.h"
 #include "engine/Placement.h"
 #include "engine/Problems.h"
-#include "ui/DropHints.h"
-#include "ui/ProblemsPanel.h"
+#include "ui/grid/DropHints.h"
+#include "ui/problems/ProblemsPanel.h"
 
 #include <QTreeWidget>
 

@@ -10,8 +10,8 @@
 #include "engine/OwnCheck.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
-#include "ui/GridSeam.h"
-#include "ui/ProblemsPanel.h"
+#include "ui/grid/GridSeam.h"
+#include "ui/problems/ProblemsPanel.h"
 #include "view/RaspGrid.h"
 
 #include <QCheckBox>

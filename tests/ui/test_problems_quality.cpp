@@ -8,10 +8,10 @@
 #include "engine/Quality.h"
 #include "model/Cp1251.h"
 #include "support/RasBuilder.h"
-#include "ui/FenmarUnit.h"
-#include "ui/GridSeam.h"
-#include "ui/ProblemsPanel.h"
-#include "ui/ProblemsQuality.h"
+#include "ui/grid/GridSeam.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/problems/ProblemsPanel.h"
+#include "ui/problems/ProblemsQuality.h"
 #include "view/RaspGrid.h"
 
 #include <QAction>

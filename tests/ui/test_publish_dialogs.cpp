@@ -6,8 +6,8 @@
 
 #include "model/DateTime.h"
 #include "support/RasBuilder.h"
-#include "ui/Publish.h"
-#include "ui/Ras1.h"
+#include "ui/main/Ras1.h"
+#include "ui/print/Publish.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 #include "Generator.h"
 #include "UiSupport.h"
 #include "model/Cp1251.h"
-#include "ui/QuSetHistory.h"
-#include "ui/RadioGroup.h"
+#include "ui/editors/QuSetHistory.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

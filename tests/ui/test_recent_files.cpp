@@ -4,10 +4,10 @@
 #include "Generator.h"
 #include "UiSupport.h"
 #include "model/Raspisaniy.h"
-#include "ui/BeginWork.h"
-#include "ui/FenmarUnit.h"
-#include "ui/RadioGroup.h"
-#include "ui/RecentFiles.h"
+#include "ui/main/BeginWork.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/main/RecentFiles.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -7,9 +7,9 @@
 
 #include "EditorsFixture.h"
 #include "support/SavedImage.h"
-#include "ui/ActionTable.h"
-#include "ui/FenmarUnit.h"
-#include "ui/LessonEditCommand.h"
+#include "ui/grid/LessonEditCommand.h"
+#include "ui/main/ActionTable.h"
+#include "ui/main/FenmarUnit.h"
 
 #include <QAbstractButton>
 #include <QSettings>

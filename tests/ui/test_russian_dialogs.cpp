@@ -6,9 +6,9 @@
 
 #include "Generator.h"
 #include "UiSupport.h"
-#include "ui/GridSeam.h"
-#include "ui/RasApplication.h"
-#include "ui/ReportPreview.h"
+#include "ui/grid/GridSeam.h"
+#include "ui/main/RasApplication.h"
+#include "ui/print/ReportPreview.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -8,11 +8,11 @@
 #include "UiSupport.h"
 #include "engine/Optimizer.h"
 #include "model/Cp1251.h"
-#include "ui/BeginWork.h"
-#include "ui/GridSeam.h"
-#include "ui/QuSetHistory.h"
-#include "ui/RadioGroup.h"
-#include "ui/SetRezPrn.h"
+#include "ui/editors/QuSetHistory.h"
+#include "ui/grid/GridSeam.h"
+#include "ui/main/BeginWork.h"
+#include "ui/print/SetRezPrn.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QComboBox>
 #include <QDir>

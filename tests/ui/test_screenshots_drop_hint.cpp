@@ -6,7 +6,7 @@
 #include "ScreenshotSupport.h"
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
-#include "ui/DropHints.h"
+#include "ui/grid/DropHints.h"
 #include "view/RaspGrid.h"
 
 #include <QAction>

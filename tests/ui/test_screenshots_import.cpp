@@ -9,9 +9,9 @@
 #include "dbase/DbConfig.h"
 #include "dbase/dmRas.h"
 #include "model/Cp1251.h"
-#include "ui/SetAud.h"
-#include "ui/SetGroups.h"
-#include "ui/SetPrep.h"
+#include "ui/editors/SetAud.h"
+#include "ui/editors/SetGroups.h"
+#include "ui/editors/SetPrep.h"
 #include "ui/widgets/DbGrid.h"
 #include "ui/widgets/RasListModel.h"
 

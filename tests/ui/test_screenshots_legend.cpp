@@ -3,8 +3,8 @@
 #include "Generator.h"
 #include "ScreenshotSupport.h"
 #include "engine/Optimizer.h"
-#include "ui/Legend.h"
-#include "ui/LegendSamples.h"
+#include "ui/help/Legend.h"
+#include "ui/help/LegendSamples.h"
 #include "view/RaspGrid.h"
 
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "UiSupport.h"
 #include "load/Nagr.h"
 #include "model/Cp1251.h"
-#include "ui/EditNagr.h"
-#include "ui/NagrChart.h"
-#include "ui/QuSetPrep.h"
-#include "ui/RaspNagr.h"
-#include "ui/SetPrepZan.h"
+#include "ui/editors/QuSetPrep.h"
+#include "ui/editors/SetPrepZan.h"
+#include "ui/load/EditNagr.h"
+#include "ui/load/NagrChart.h"
+#include "ui/load/RaspNagr.h"
 #include "ui/widgets/EnterGrid.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "ScreenshotSupport.h"
 #include "UiSupport.h"
 #include "engine/Optimizer.h"
-#include "ui/ProblemsPanel.h"
+#include "ui/problems/ProblemsPanel.h"
 
 #include <QLabel>
 #include <QTreeWidget>

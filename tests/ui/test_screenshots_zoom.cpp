@@ -4,7 +4,7 @@
 #include "ScreenshotSupport.h"
 #include "engine/Optimizer.h"
 #include "model/Raspisaniy.h"
-#include "ui/GridSeam.h"
+#include "ui/grid/GridSeam.h"
 #include "view/RaspGrid.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
-#include "ui/SetAud.h"
+#include "ui/editors/SetAud.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

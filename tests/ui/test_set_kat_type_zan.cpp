@@ -4,8 +4,8 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
-#include "ui/SetKat.h"
-#include "ui/SetTypeZan.h"
+#include "ui/editors/SetKat.h"
+#include "ui/editors/SetTypeZan.h"
 #include "ui/widgets/EnterGrid.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/TextUtil.h"
-#include "ui/EditPrep.h"
-#include "ui/SetPrep.h"
+#include "ui/editors/EditPrep.h"
+#include "ui/editors/SetPrep.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QComboBox>

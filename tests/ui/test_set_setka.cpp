@@ -2,7 +2,7 @@
 
 #include "UiSupport.h"
 #include "model/DateTime.h"
-#include "ui/SetSetka.h"
+#include "ui/editors/SetSetka.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 
 #include "UiSupport.h"
 #include "model/Cp1251.h"
-#include "ui/BeginWork.h"
-#include "ui/FenmarUnit.h"
+#include "ui/main/BeginWork.h"
+#include "ui/main/FenmarUnit.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "UiSupport.h"
 #include "dbase/DbConfig.h"
-#include "ui/FenmarUnit.h"
-#include "ui/ProblemsPanel.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/problems/ProblemsPanel.h"
 
 #include <QFile>
 #include <QScreen>

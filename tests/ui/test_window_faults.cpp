@@ -6,16 +6,16 @@
 
 #include "Generator.h"
 #include "MouseFixture.h"
-#include "ui/BeginWork.h"
-#include "ui/FenmarUnit.h"
-#include "ui/FileFolders.h"
-#include "ui/LongRun.h"
-#include "ui/RadioGroup.h"
-#include "ui/RasApplication.h"
+#include "ui/main/BeginWork.h"
+#include "ui/main/FenmarUnit.h"
+#include "ui/main/FileFolders.h"
+#include "ui/main/LongRun.h"
+#include "ui/main/RasApplication.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
-#include "ui/GridSeam.h"
+#include "ui/grid/GridSeam.h"
 
 #include <QAbstractFileIconProvider>
 #include <QDir>

@@ -2,7 +2,7 @@
 // zoom kept in the settings file across a restart.
 
 #include "UiSupport.h"
-#include "ui/Zoom.h"
+#include "ui/main/Zoom.h"
 #include "view/RaspGrid.h"
 
 #include <QScreen>

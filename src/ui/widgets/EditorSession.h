@@ -8,7 +8,7 @@
 // TDialog follows the constructor convention of TRasDialog.
 
 #include "model/RasEdit.h"
-#include "ui/Dialogs.h"
+#include "ui/main/Dialogs.h"
 
 #include <utility>
 

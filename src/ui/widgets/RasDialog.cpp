@@ -1,6 +1,6 @@
 #include "ui/widgets/RasDialog.h"
 
-#include "ui/Help.h"
+#include "ui/help/Help.h"
 
 #include <QAbstractButton>
 #include <QApplication>

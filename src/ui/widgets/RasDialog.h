@@ -21,7 +21,7 @@
 // The closing buttons are made by TButtonRow (or OkCancelHelp, which uses
 // it); the labels by NewLabel and BoldLabel (widgets/MakeWidgets.h).
 
-#include "ui/Dialogs.h"
+#include "ui/main/Dialogs.h"
 
 #include <QDialog>
 

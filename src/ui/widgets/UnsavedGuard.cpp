@@ -1,6 +1,6 @@
 #include "ui/widgets/UnsavedGuard.h"
 
-#include "ui/Dialogs.h"
+#include "ui/main/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
