@@ -8,7 +8,7 @@
 
 TProblemsDragStarter::TProblemsDragStarter(QTreeWidget& tree, const TRaspisaniy& ras,
                                            std::function<void(int)> start)
-    : QObject(&tree), Tree(tree), Ras(ras), Start(std::move(start)) {
+    : QObject(&tree), Tree(tree), Viewport(tree.viewport()), Ras(ras), Start(std::move(start)) {
     tree.viewport()->installEventFilter(this);
 }
 
@@ -23,7 +23,7 @@ int TProblemsDragStarter::UnplacedLessonAt(const QPoint& pos) const {
 }
 
 bool TProblemsDragStarter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Tree.viewport())
+    if (watched != Viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QTreeWidget;
+class QWidget;
 class TRaspisaniy;
 
 class TProblemsDragStarter : public QObject {
@@ -25,6 +26,9 @@ private:
     int UnplacedLessonAt(const QPoint& pos) const;
 
     QTreeWidget& Tree;
+    // The tree's viewport, kept from the start: while the tree is being
+    // destroyed its children still send events, and the tree can no longer be asked.
+    const QWidget* Viewport;
     const TRaspisaniy& Ras;
     std::function<void(int)> Start;
     int Pressed = 0; // the lesson under the press, 0 for none
