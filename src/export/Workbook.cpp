@@ -1,5 +1,6 @@
 #include "export/Workbook.h"
 
+#include "export/StderrCapture.h"
 #include "model/ERasError.h"
 
 #include <xlsxwriter.h>
@@ -40,6 +41,11 @@ std::string CutBytes(const std::string& s, size_t n) {
     return s.substr(0, n);
 }
 
+// The library's own words on a failure, after our sentence: never alone.
+std::string LibrarySaid(const std::string& text) {
+    return text.empty() ? std::string() : ". Библиотека libxlsxwriter сообщила: " + text;
+}
+
 } // namespace
 
 void CheckXlsx(int err, const std::string& what) {
@@ -57,9 +63,10 @@ TWorkbook::TWorkbook(const std::string& path) : Target(path), Temp(Work.File("bo
     options.constant_memory = LXW_FALSE;
     // The library keeps the pointer and only reads it; the folder lives as long as the book.
     options.tmpdir = const_cast<char*>(Work.Path().c_str());
+    TStderrCapture librarySays;
     Book = workbook_new_opt(Temp.c_str(), &options);
     if (!Book)
-        throw ERasError("Не удалось записать файл " + path);
+        throw ERasError("Не удалось записать файл " + path + LibrarySaid(librarySays.Take()));
     TBookFormats& f = Fmt;
     f.Title = workbook_add_format(Book);
     format_set_bold(f.Title);
@@ -108,8 +115,11 @@ TWorkbook::TWorkbook(const std::string& path) : Target(path), Temp(Work.File("bo
 
 TWorkbook::~TWorkbook() {
     // The unfinished file goes with the private folder.
-    if (Book)
+    if (Book) {
+        TStderrCapture librarySays; // what it says of a file nobody keeps is dropped
         workbook_close(Book);
+        librarySays.Take();
+    }
 }
 
 lxw_worksheet* TWorkbook::AddSheet(const std::string& wanted, const std::string& identity,
@@ -135,8 +145,11 @@ lxw_worksheet* TWorkbook::AddSheet(const std::string& wanted, const std::string&
 void TWorkbook::Close() {
     lxw_workbook* book = Book;
     Book = nullptr;
+    TStderrCapture librarySays;
     const lxw_error err = workbook_close(book);
+    const std::string said = librarySays.Take();
     if (err != LXW_NO_ERROR)
-        throw ERasError("Не удалось записать файл " + Target + ": " + lxw_strerror(err));
+        throw ERasError("Не удалось записать файл " + Target + ": " + lxw_strerror(err) +
+                        LibrarySaid(said));
     SaveFileSafely(Target, ReadRegularFile(Temp, MaxWorkbookBytes));
 }

@@ -46,6 +46,8 @@ public:
                             const std::string& date);
     const TBookFormats& Formats() const { return Fmt; }
     int SheetCount() const { return Sheets; }
+    // The private folder the library writes in (tests take it away to make the write fail).
+    const std::string& WorkFolder() const { return Work.Path(); }
 
     // Writes the file and gives it the target's name; ERasError on failure.
     void Close();

@@ -5,6 +5,7 @@
 #include "export/LoadSheets.h"
 #include "export/SheetNames.h"
 #include "export/TimetableSheets.h"
+#include "export/Workbook.h"
 #include "model/ERasError.h"
 #include "reports/CellTexts.h"
 #include "reports/LoadRows.h"
@@ -216,6 +217,25 @@ TEST_F(ExportSheets, FailedWriteLeavesNoFile) {
     EXPECT_THROW(ExportNagrAllPrep(*Ras, Now, Path), ERasError);
     EXPECT_EQ(FilesInOut(), std::vector<std::string>{"out.xlsx"});
     EXPECT_TRUE(std::filesystem::is_directory(Path));
+}
+
+// The library tells of its failures on stderr in English by itself: its words
+// come inside our Russian message, after it, and nothing stands alone on stderr.
+TEST_F(ExportSheets, TheLibrarysOwnWordsFollowTheRussianMessage) {
+    TWorkbook book(Path);
+    book.AddSheet("Лист", "", "");
+    std::filesystem::remove_all(book.WorkFolder());
+    testing::internal::CaptureStderr();
+    std::string message;
+    try {
+        book.Close();
+    } catch (const ERasError& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(message.rfind("Не удалось записать файл " + Path, 0), 0u) << message;
+    EXPECT_NE(message.find("Библиотека libxlsxwriter сообщила: "), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
 } // namespace
