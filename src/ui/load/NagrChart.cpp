@@ -15,16 +15,21 @@ namespace {
 // The mark before the current teacher's name.
 const QString CurrentMark = QStringLiteral("► ");
 
-} // namespace
-
-TNagrChart::TNagrChart(QWidget* parent) : QChartView(parent) {
-    setObjectName("chNagr");
-    setRenderHint(QPainter::Antialiasing);
+// The chart is handed to the view as it is made: a view made without one makes
+// a default chart of its own, and setChart only releases that one, never frees it.
+QChart* NewLoadChart() {
     auto* chart = new QChart;
     chart->setTitle("Нагрузка преподавателей по типам занятий, час");
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setAnimationOptions(QChart::NoAnimation);
-    setChart(chart);
+    return chart;
+}
+
+} // namespace
+
+TNagrChart::TNagrChart(QWidget* parent) : QChartView(NewLoadChart(), parent) {
+    setObjectName("chNagr");
+    setRenderHint(QPainter::Antialiasing);
 }
 
 QStringList TNagrChart::Labels() const {
