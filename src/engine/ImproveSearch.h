@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,7 @@ private:
     bool MayLeave(const TUnit& b, const TTimePos& pos, bool day);
     // Takes a random movable lesson of the unit's groups out of the day or
     // week that is full at pos (code); it joins out, its start cell from.
-    bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::mt19937& pick,
+    bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::minstd_rand& pick,
                          std::vector<TUnit>& out, std::vector<int>& from);
     // Takes out what is in the way of the unit at pos (into out, their start
     // cells into from) and places it there; the random choices follow seed,
@@ -208,22 +209,47 @@ private:
     // The cells before the first and after the last lesson of the group of
     // unit b on day (ned, d), and its gaps.
     std::vector<int> GroupDayEnds(const TUnit& b, int ned, int d);
-    // Adds unit start to the chain comp and every unit of day (ned, d)
-    // linked to it through groups and teachers, alternately at hours h1 and
-    // h2 (a Kempe chain), with the hour each goes to; false when one is
-    // longer than an hour or may not move, or there are too many.
-    bool KempeGrow(int ned, int d, int h1, int h2, const TUnit& start, std::vector<TUnit>& comp,
-                   std::vector<int>& to);
-    // A lesson outside comp holding a room of unit u at hour of day (ned, d),
-    // at random; 0 when none does.
-    int KempeRoomHolder(int ned, int d, int hour, const TUnit& u, const std::vector<TUnit>& comp);
+    // Adds unit start to the chain comp and every unit linked to it through
+    // groups and teachers, alternately at places p1 and p2 (two hours of a
+    // day, or of two days of a week: a Kempe chain), with the place each
+    // goes to; false when one is longer than an hour or may not move, or
+    // there are too many.
+    bool KempeGrow(const TTimePos& p1, const TTimePos& p2, const TUnit& start,
+                   std::vector<TUnit>& comp, std::vector<TTimePos>& to);
+    // A lesson outside comp holding a room of unit u at `at`, at random; 0
+    // when none does.
+    int KempeRoomHolder(const TTimePos& at, const TUnit& u, const std::vector<TUnit>& comp);
     // Exchanges the hours of the chain of seed (rooms given anew) when
     // `accept` keeps the change and every level holds.
-    bool TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept);
+    bool TryKempe(const TTimePos& p1, const TTimePos& p2, const TUnit& seed, TAccept accept);
     // The moves tried for a day holding a share of measure m.
     bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, TAccept accept);
     // The movable units of the day's group or teacher on day (ned, d).
     std::vector<TUnit> UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d);
+
+    // ---- re-packing a group's day (ImproveRepack.cpp) -----------------------
+    // A group's day being laid out again: its movable units with their
+    // hours, subjects and numbers, the hours that stay, and where each unit
+    // may start with the others taken off.
+    struct TRepack {
+        int Ned = 0, Day = 0;
+        std::vector<TUnit> Units;
+        std::vector<int> Hours, Num;
+        std::vector<std::string> Subject;
+        unsigned Fixed = 0;
+        std::vector<std::vector<char>> Fits;
+    };
+    // Lays out the group's day (ned, d) again as one block without gaps, the
+    // layout best by the objective kept when `accept` keeps it and every
+    // level holds.
+    bool RepackDay(const TQualityTrack::TBadDay& day, TAccept accept);
+    // The start hours (hourOf) of the units filling hours hour..last of the
+    // block around the fixed ones, the subjects' order kept; false when none
+    // fits within `nodes` of search.
+    bool RepackOrder(TRepack& r, int hour, int last, std::vector<int>& hourOf, int& nodes);
+    bool PlaceRepack(const TRepack& r, const std::vector<int>& hourOf);
+    // The lesson of unit u in group gr (a stream's copy), or its first.
+    int DayLesson(const TUnit& u, const TStr<7>& gr) const;
 
     // A lesson as it was before a change, with the level it had to keep.
     struct TChange {
