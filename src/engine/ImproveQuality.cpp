@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -461,6 +462,9 @@ bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasu
             if (TryKempe(Ras->Zan[u.front()].Time, to, u, accept))
                 return true;
     }
+    for (const auto& [u, cell] : moves)
+        if (TryPushMove(u, cell, accept))
+            return true;
     for (size_t i = 0; i < moves.size() && i < EjectTries; ++i)
         if (TryQualityMove(moves[i].first, moves[i].second, true, accept))
             return true;
@@ -468,7 +472,7 @@ bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasu
 }
 
 bool TImproveSearch::Accepts(const std::vector<long long>& before,
-                             const std::vector<long long>& after, TAccept accept) const {
+                             const std::vector<long long>& after, TAccept accept) {
     switch (accept) {
     case TAccept::Better:
         return after < before;
@@ -481,6 +485,18 @@ bool TImproveSearch::Accepts(const std::vector<long long>& before,
             if (after[i] != before[i])
                 return after[i] < before[i];
         return after != before;
+    case TAccept::Anneal: {
+        for (size_t i = 0; i < FixedTerms(); ++i)
+            if (after[i] != before[i])
+                return after[i] < before[i];
+        const size_t first = FixedTerms();
+        if (first >= after.size() || after[first] <= before[first])
+            return after <= before;
+        if (Temperature <= 0)
+            return false;
+        const double worse = static_cast<double>(after[first] - before[first]);
+        return std::uniform_real_distribution<double>(0, 1)(Rng) < std::exp(-worse / Temperature);
+    }
     }
     return false;
 }
@@ -549,6 +565,14 @@ bool TImproveSearch::QualityPass(TAccept accept, const std::function<bool(bool)>
         std::vector<TQualityTrack::TBadDay> days = Track->BadDays(m);
         Spend(static_cast<long long>(days.size()) / 16 + 1);
         std::shuffle(days.begin(), days.end(), Rng);
+        // The days of the week with group gaps first solved again whole.
+        if (m == TQualityMeasure::GroupGaps) {
+            std::set<std::pair<int, int>> done;
+            for (const TQualityTrack::TBadDay& day : days)
+                if (done.insert({day.Ned, day.Day}).second &&
+                    !step(SolveDay(day.Ned, day.Day, accept)))
+                    return better();
+        }
         for (const TQualityTrack::TBadDay& day : days) {
             if (Track->ShareOf(day, m) <= 0)
                 continue;

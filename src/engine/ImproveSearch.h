@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -56,9 +57,14 @@ public:
     bool QualityDone() const;
     const TQualityTotals& QualityTotals() const { return Track->Totals(); }
     // Which moves a quality step keeps: those that make the objective
-    // better, those that leave it as it is too, or (a perturbation) any that
-    // keeps the terms that are rules.
-    enum class TAccept { Better, NotWorse, Perturb };
+    // better, those that leave it as it is too, (a perturbation) any that
+    // keeps the terms that are rules, or (annealing) those that keep the
+    // rules and leave the rest no worse, and now and then, by chance at
+    // the current temperature, one that adds to the first measure.
+    enum class TAccept { Better, NotWorse, Perturb, Anneal };
+    // The temperature of the annealing moves: a move adding n to the first
+    // measure is kept with the chance exp(-n / temperature).
+    void SetTemperature(double t) { Temperature = t; }
     // One pass over the days that hold a share of a measure, earlier
     // measures first; each day gets the first move `accept` keeps. After
     // each day worked on, step(moved) commits; false from step ends the
@@ -193,7 +199,7 @@ private:
     // smaller better.
     std::vector<long long> ObjectiveSince(size_t mark);
     bool Accepts(const std::vector<long long>& before, const std::vector<long long>& after,
-                 TAccept accept) const;
+                 TAccept accept);
     // The objective's first terms, which are rules for a perturbation.
     size_t FixedTerms() const;
     std::vector<long long> ObjectiveOf(const TQualityTotals& q, long long unplacedHours,
@@ -226,6 +232,29 @@ private:
     bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, TAccept accept);
     // The movable units of the day's group or teacher on day (ned, d).
     std::vector<TUnit> UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d);
+
+    // ---- solving a whole day again (ImproveDaySolve.cpp) ----------------------
+    // Lays out every movable single lesson of day (ned, d) again within the
+    // day, with fewer group gap hours than the day has, when a bounded
+    // search finds such a layout, `accept` keeps it and every level holds.
+    bool SolveDay(int ned, int d, TAccept accept);
+    // A print of the lessons of day (ned, d): their numbers, hours and rooms.
+    uint64_t DayPrint(int ned, int d) const;
+    // The days whose search found nothing, with their print then.
+    std::map<int, uint64_t> SolveFailed;
+
+    // ---- pushing a lesson on (ImprovePush.cpp) ---------------------------------
+    // Moves unit u to start cell `cell`, the one lesson in its way going on
+    // to a place that opens no gap (PushCells), when `accept` keeps the
+    // change and every level holds.
+    bool TryPushMove(const TUnit& u, int cell, TAccept accept);
+    // The units that, each alone, keep released unit u from pos: its
+    // teacher's or group's lesson there, or else the holders of its rooms.
+    std::vector<TUnit> PushBlockers(const TUnit& u, const TTimePos& pos);
+    // Where a pushed unit b, taken from `from`, may go: the cell the pushing
+    // unit left (vacated, -1: none), then the ends and gaps of its group's
+    // days of the week, its own day first.
+    std::vector<int> PushCells(const TUnit& b, const TTimePos& from, int vacated);
 
     // ---- re-packing a group's day (ImproveRepack.cpp) -----------------------
     // A group's day being laid out again: its movable units with their
@@ -276,6 +305,7 @@ private:
     std::vector<long long> BestObjective;
     long long BestUnplacedHours = 0, BestNoAud = 0;
     long long WorkDone = 0;
+    double Temperature = 0;
     long long WorkLimit = 0;
     long long TargetLimit = 0;
     long long ClockReadAt = 0;
