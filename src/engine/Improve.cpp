@@ -24,8 +24,8 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
-// A dead end of the quality passes: this many passes in a row that made
-// nothing better.
+// A dead end of the quality passes: this many passes in a row that found
+// no schedule better than the best.
 constexpr int MaxIdleQualityPasses = 6;
 // The annealing temperature at the start and at the end of the quality
 // passes (a move adding a gap hour is kept with the chance exp(-1/t)).
@@ -284,7 +284,9 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         // tried again on every pass (walks with new random choices), while
         // the work lasts.
         // Passes keep moves that make the objective better or leave it as it
-        // is; when some passes in a row make nothing better, the search goes
+        // is, and by chance (annealing, ever more seldom) some that add to
+        // the first measure; when some passes in a row find no better
+        // schedule than the best, the search goes
         // back to the best schedule found and perturbs it (moves that keep
         // the rules but may make the quality worse) to leave the dead end.
         bool stalled = false, done = false;

@@ -4,10 +4,11 @@
 // lessons move into its gaps, off its ends to the ends of other days of the
 // week, and lessons of other days move into its gaps; a move blocked by other
 // lessons takes them out and places them elsewhere (an ejection, as in the
-// placing part). A move is kept only when the objective gets better in its
-// order (unplaced hours, lessons without a room, then the measures in the
-// order of the settings) and every lesson keeps its level of the placement
-// check, so nothing earlier in the order ever gets worse.
+// placing part). A move is kept only when every lesson keeps its level of
+// the placement check and the objective in its order (unplaced hours,
+// lessons without a room, then the measures in the order of the settings)
+// does not get worse, or, annealing, by chance when only the first measure
+// does; the driver keeps the best schedule found, so nothing ends worse.
 
 #include "engine/ImproveSearch.h"
 
