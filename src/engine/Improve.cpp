@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -23,9 +24,13 @@ constexpr int RoundDepths[] = {0, 1, 2, 3};
 // that placed none of them, and leave 1/FinishShare of the work for the
 // rooms and the placements without a room at the end.
 constexpr int MaxIdleWalkPasses = 100;
-// A dead end of the quality passes: this many passes in a row that made
-// nothing better.
-constexpr int MaxIdleQualityPasses = 2;
+// A dead end of the quality passes: this many passes in a row that found
+// no schedule better than the best.
+constexpr int MaxIdleQualityPasses = 6;
+// The annealing temperature at the start and at the end of the quality
+// passes (a move adding a gap hour is kept with the chance exp(-1/t)).
+constexpr double AnnealStart = 0.3;
+constexpr double AnnealEnd = 0.05;
 // A perturbation moves this many lessons; the search ends as stalled after
 // this many perturbations in a row that led to no better schedule.
 constexpr int PerturbMoves = 16;
@@ -279,11 +284,21 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
         // tried again on every pass (walks with new random choices), while
         // the work lasts.
         // Passes keep moves that make the objective better or leave it as it
-        // is; when some passes in a row make nothing better, the search goes
+        // is, and by chance (annealing, ever more seldom) some that add to
+        // the first measure; when some passes in a row find no better
+        // schedule than the best, the search goes
         // back to the best schedule found and perturbs it (moves that keep
         // the rules but may make the quality worse) to leave the dead end.
         bool stalled = false, done = false;
         s.SaveBest();
+        // The temperature falls from AnnealStart to AnnealEnd over the work
+        // left.
+        const long long qualityFrom = s.Work();
+        auto temperature = [&] {
+            const double share = static_cast<double>(s.Work() - qualityFrom) /
+                                 static_cast<double>(std::max<long long>(1, limit - qualityFrom));
+            return AnnealStart * std::pow(AnnealEnd / AnnealStart, std::clamp(share, 0.0, 1.0));
+        };
         for (int idle = 0, fruitless = 0; going;) {
             bool better = false;
             for (const int k : UnplacedTargets(s.Doc())) {
@@ -306,10 +321,12 @@ TImproveResult ImproveRas(TRaspisaniy& ras, const TImproveOptions& opt) {
                 done = true;
                 break;
             }
-            better = s.QualityPass(TImproveSearch::TAccept::NotWorse, work) || better;
+            s.SetTemperature(temperature());
+            s.QualityPass(TImproveSearch::TAccept::Anneal, work);
             if (s.BetterThanBest()) {
                 s.SaveBest();
                 fruitless = 0;
+                better = true;
             }
             idle = better ? 0 : idle + 1;
             if (going && idle >= MaxIdleQualityPasses) {

@@ -20,9 +20,12 @@
 // a room, then the quality measures (Quality.h) in the order of the settings:
 // by default group gap hours, teacher gap hours beyond the allowed ones, days
 // over the wished length, a subject twice on a day. Nothing ever ends worse
-// than at the start, and no step makes a term worse without making an
-// earlier one better. With groups without gaps as a hard rule, group gap
-// hours come first and no step adds one.
+// than at the start (the run ends with the best schedule it found); no step
+// makes the unplaced hours or the lessons without a room worse, and a step
+// makes a quality measure worse without making an earlier one better only
+// as a perturbation or, by a chance that falls as the run goes on, when it
+// adds to the first measure (annealing). With groups without gaps as a hard
+// rule, group gap hours come first and no step adds one.
 //
 // The run places and gives rooms first, then works on the quality while its
 // work lasts, coming back to the lessons still unplaced on every pass; it

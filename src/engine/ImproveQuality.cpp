@@ -4,10 +4,11 @@
 // lessons move into its gaps, off its ends to the ends of other days of the
 // week, and lessons of other days move into its gaps; a move blocked by other
 // lessons takes them out and places them elsewhere (an ejection, as in the
-// placing part). A move is kept only when the objective gets better in its
-// order (unplaced hours, lessons without a room, then the measures in the
-// order of the settings) and every lesson keeps its level of the placement
-// check, so nothing earlier in the order ever gets worse.
+// placing part). A move is kept only when every lesson keeps its level of
+// the placement check and the objective in its order (unplaced hours,
+// lessons without a room, then the measures in the order of the settings)
+// does not get worse, or, annealing, by chance when only the first measure
+// does; the driver keeps the best schedule found, so nothing ends worse.
 
 #include "engine/ImproveSearch.h"
 
@@ -17,13 +18,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <set>
 
 namespace {
 
 // Moves tried with an ejection per day, after the direct ones.
-constexpr size_t EjectTries = 12;
+constexpr size_t EjectTries = 3;
 // Units of one exchange of two hours (a Kempe chain) at most.
 constexpr size_t MaxKempeUnits = 30;
 // Lessons brought into a chain for their rooms at most.
@@ -201,8 +203,8 @@ bool TImproveSearch::EjectForQuality(const TUnit& u, int cell, int vacated, uint
     return true;
 }
 
-bool TImproveSearch::KempeGrow(int ned, int d, int h1, int h2, const TUnit& start,
-                               std::vector<TUnit>& comp, std::vector<int>& to) {
+bool TImproveSearch::KempeGrow(const TTimePos& p1, const TTimePos& p2, const TUnit& start,
+                               std::vector<TUnit>& comp, std::vector<TTimePos>& to) {
     auto keyOf = [](const TUnit& u) { return *std::min_element(u.begin(), u.end()); };
     std::set<int> seen;
     for (const TUnit& u : comp)
@@ -211,37 +213,38 @@ bool TImproveSearch::KempeGrow(int ned, int d, int h1, int h2, const TUnit& star
         return true;
     const size_t from = comp.size();
     comp.push_back(start);
-    to.push_back(Ras->Zan[start.front()].Time.Hour == h1 ? h2 : h1);
+    to.push_back(Ras->Zan[start.front()].Time == p1 ? p2 : p1);
     bool ok = true;
-    // A lesson at the other hour in the way of the unit: it joins, when it
+    // A lesson at the other place in the way of the unit: it joins, when it
     // is a one-hour lesson starting there.
-    auto join = [&](int k, int hour) {
+    auto join = [&](int k, const TTimePos& other) {
         const TZanRec& o = Ras->Zan[k];
-        if (!ZanCovers(o, TTimePos{ned, d, hour}))
+        if (!ZanCovers(o, other))
             return true;
         TUnit b = LessonUnit(*Ras, k);
         if (seen.count(keyOf(b)))
             return true;
-        if (o.Hours != 1 || o.Time.Hour != hour || !Movable(b) || comp.size() >= MaxKempeUnits) {
+        if (o.Hours != 1 || !(o.Time == other) || !Movable(b) || comp.size() >= MaxKempeUnits) {
             ok = false;
             return false;
         }
         seen.insert(keyOf(b));
         comp.push_back(std::move(b));
-        to.push_back(hour == h1 ? h2 : h1);
+        to.push_back(other == p1 ? p2 : p1);
         return true;
     };
     for (size_t i = from; i < comp.size() && ok; ++i) {
         const TUnit u = comp[i];
-        const int other = to[i];
+        const TTimePos other = to[i];
         if (UnitHours(u) != 1 || !Movable(u))
             return false;
         for (const int m : u) {
             const TZanRec z = Ras->Zan[m];
             Spend(1);
-            ZanOfGrDay(*Ras, z.Gr.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
-                return !(o.Gr == z.Gr) || join(k, other);
-            });
+            ZanOfGrDay(*Ras, z.Gr.View(), other.Ned, other.Day)
+                .ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
+                    return !(o.Gr == z.Gr) || join(k, other);
+                });
             if (!ok)
                 return false;
         }
@@ -249,35 +252,37 @@ bool TImproveSearch::KempeGrow(int ned, int d, int h1, int h2, const TUnit& star
         if (prep.Empty())
             continue;
         Spend(1);
-        ZanOfPrepDay(*Ras, prep.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
-            return !(o.Prep == prep) || join(k, other);
-        });
+        ZanOfPrepDay(*Ras, prep.View(), other.Ned, other.Day)
+            .ForEach(Ras->Zan,
+                     [&](int k, const TZanRec& o) { return !(o.Prep == prep) || join(k, other); });
     }
     return ok;
 }
 
-int TImproveSearch::KempeRoomHolder(int ned, int d, int hour, const TUnit& u,
+int TImproveSearch::KempeRoomHolder(const TTimePos& at, const TUnit& u,
                                     const std::vector<TUnit>& comp) {
     std::vector<int> cands;
     for (const TStr<10>& aud : CandidateAuds(u)) {
         Spend(1);
-        ZanOfAudDay(*Ras, aud.View(), ned, d).ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
-            if (o.Aud == aud && ZanCovers(o, TTimePos{ned, d, hour}) && !Contains(comp, k))
-                cands.push_back(k);
-            return true;
-        });
+        ZanOfAudDay(*Ras, aud.View(), at.Ned, at.Day)
+            .ForEach(Ras->Zan, [&](int k, const TZanRec& o) {
+                if (o.Aud == aud && ZanCovers(o, at) && !Contains(comp, k))
+                    cands.push_back(k);
+                return true;
+            });
     }
     if (cands.empty())
         return 0;
     return cands[Rng() % cands.size()];
 }
 
-bool TImproveSearch::TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept) {
+bool TImproveSearch::TryKempe(const TTimePos& p1, const TTimePos& p2, const TUnit& seed,
+                              TAccept accept) {
     if (OutOfWork())
         return false;
     std::vector<TUnit> comp;
-    std::vector<int> to;
-    if (!KempeGrow(ned, d, h1, h2, seed, comp, to))
+    std::vector<TTimePos> to;
+    if (!KempeGrow(p1, p2, seed, comp, to))
         return false;
     const std::vector<long long> before = ObjectiveOf(Track->Totals(), UnplacedHoursNow, NoAudNow);
     const size_t mark = Mark();
@@ -290,19 +295,19 @@ bool TImproveSearch::TryKempe(int ned, int d, int h1, int h2, const TUnit& seed,
             Release(u);
         size_t failed = comp.size();
         for (size_t i = 0; i < comp.size() && failed == comp.size(); ++i)
-            if (!PlaceUnit(comp[i], TTimePos{ned, d, to[i]}, false))
+            if (!PlaceUnit(comp[i], to[i], false))
                 failed = i;
         if (failed == comp.size()) {
             ok = true;
             break;
         }
-        const TTimePos at{ned, d, to[failed]};
+        const TTimePos at = to[failed];
         const bool noRoom = CheckUnit(comp[failed], at) == PcNoFreeAud;
         Undo(mark);
         if (!noRoom || round == MaxKempeRoomLinks)
             break;
-        const int holder = KempeRoomHolder(ned, d, to[failed], comp[failed], comp);
-        if (holder == 0 || !KempeGrow(ned, d, h1, h2, LessonUnit(*Ras, holder), comp, to))
+        const int holder = KempeRoomHolder(at, comp[failed], comp);
+        if (holder == 0 || !KempeGrow(p1, p2, LessonUnit(*Ras, holder), comp, to))
             break;
     }
     if (ok) {
@@ -414,25 +419,53 @@ bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasu
     std::shuffle(moves.begin(), moves.end(), Rng);
     std::shuffle(offEnds.begin(), offEnds.end(), Rng);
     moves.insert(moves.end(), offEnds.begin(), offEnds.end());
+    // The whole day laid out again without gaps, around what stays.
+    if (m == TQualityMeasure::GroupGaps && RepackDay(day, accept))
+        return true;
     for (const auto& [u, cell] : moves)
         if (TryQualityMove(u, cell, false, accept))
             return true;
-    // Exchanges of an end hour of the day with one of its gaps: every lesson
-    // of the two hours linked to the one at the end by a group or a teacher
-    // changes hour with it.
+    // Exchanges of a lesson of the day with one of its gaps, or of an end
+    // lesson with the hour beyond the other end: every lesson of the two
+    // places linked to it by a group or a teacher changes place with it.
     if (gaps && !holes.empty()) {
-        std::vector<std::pair<TUnit, int>> swaps;
+        std::vector<std::pair<TUnit, TTimePos>> swaps;
         for (const TUnit& u : own) {
             const int h = Ras->Zan[u.front()].Time.Hour;
-            if (UnitHours(u) == 1 && (h == FirstHour(mask) || h == LastHour(mask)))
-                for (const int hole : holes)
-                    swaps.emplace_back(u, hole);
+            if (UnitHours(u) != 1)
+                continue;
+            for (const int hole : holes)
+                swaps.emplace_back(u, TTimePos{ned, d, hole});
+            if (h != FirstHour(mask) && h != LastHour(mask))
+                continue;
+            // Or to the hour beyond the other end of the day.
+            const int beyond = h == FirstHour(mask) ? LastHour(mask) + 1 : FirstHour(mask) - 1;
+            if (beyond >= 1 && beyond <= Ras->Ned[ned].Days[d].WH)
+                swaps.emplace_back(u, TTimePos{ned, d, beyond});
+        }
+        // The lessons at the ends of the other days of the week into the
+        // gaps, with what their teachers and groups link at both places.
+        for (int d2 = 1; d2 <= 7; ++d2) {
+            if (d2 == d)
+                continue;
+            const unsigned m2 = Track->MaskOf({day.Teacher, day.Object, ned, d2});
+            if (m2 == 0)
+                continue;
+            for (const TUnit& u : UnitsOfDay(day, ned, d2)) {
+                const int h = Ras->Zan[u.front()].Time.Hour;
+                if (UnitHours(u) == 1 && (h == FirstHour(m2) || h == LastHour(m2)))
+                    for (const int hole : holes)
+                        swaps.emplace_back(u, TTimePos{ned, d, hole});
+            }
         }
         std::shuffle(swaps.begin(), swaps.end(), Rng);
-        for (const auto& [u, hole] : swaps)
-            if (TryKempe(ned, d, Ras->Zan[u.front()].Time.Hour, hole, u, accept))
+        for (const auto& [u, to] : swaps)
+            if (TryKempe(Ras->Zan[u.front()].Time, to, u, accept))
                 return true;
     }
+    for (const auto& [u, cell] : moves)
+        if (TryPushMove(u, cell, accept))
+            return true;
     for (size_t i = 0; i < moves.size() && i < EjectTries; ++i)
         if (TryQualityMove(moves[i].first, moves[i].second, true, accept))
             return true;
@@ -440,7 +473,7 @@ bool TImproveSearch::ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasu
 }
 
 bool TImproveSearch::Accepts(const std::vector<long long>& before,
-                             const std::vector<long long>& after, TAccept accept) const {
+                             const std::vector<long long>& after, TAccept accept) {
     switch (accept) {
     case TAccept::Better:
         return after < before;
@@ -453,6 +486,18 @@ bool TImproveSearch::Accepts(const std::vector<long long>& before,
             if (after[i] != before[i])
                 return after[i] < before[i];
         return after != before;
+    case TAccept::Anneal: {
+        for (size_t i = 0; i < FixedTerms(); ++i)
+            if (after[i] != before[i])
+                return after[i] < before[i];
+        const size_t first = FixedTerms();
+        if (first >= after.size() || after[first] <= before[first])
+            return after <= before;
+        if (Temperature <= 0)
+            return false;
+        const double worse = static_cast<double>(after[first] - before[first]);
+        return std::uniform_real_distribution<double>(0, 1)(Rng) < std::exp(-worse / Temperature);
+    }
     }
     return false;
 }
@@ -521,6 +566,14 @@ bool TImproveSearch::QualityPass(TAccept accept, const std::function<bool(bool)>
         std::vector<TQualityTrack::TBadDay> days = Track->BadDays(m);
         Spend(static_cast<long long>(days.size()) / 16 + 1);
         std::shuffle(days.begin(), days.end(), Rng);
+        // The days of the week with group gaps first solved again whole.
+        if (m == TQualityMeasure::GroupGaps) {
+            std::set<std::pair<int, int>> done;
+            for (const TQualityTrack::TBadDay& day : days)
+                if (done.insert({day.Ned, day.Day}).second &&
+                    !step(SolveDay(day.Ned, day.Day, accept)))
+                    return better();
+        }
         for (const TQualityTrack::TBadDay& day : days) {
             if (Track->ShareOf(day, m) <= 0)
                 continue;

@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,9 +57,14 @@ public:
     bool QualityDone() const;
     const TQualityTotals& QualityTotals() const { return Track->Totals(); }
     // Which moves a quality step keeps: those that make the objective
-    // better, those that leave it as it is too, or (a perturbation) any that
-    // keeps the terms that are rules.
-    enum class TAccept { Better, NotWorse, Perturb };
+    // better, those that leave it as it is too, (a perturbation) any that
+    // keeps the terms that are rules, or (annealing) those that keep the
+    // rules and leave the rest no worse, and now and then, by chance at
+    // the current temperature, one that adds to the first measure.
+    enum class TAccept { Better, NotWorse, Perturb, Anneal };
+    // The temperature of the annealing moves: a move adding n to the first
+    // measure is kept with the chance exp(-n / temperature).
+    void SetTemperature(double t) { Temperature = t; }
     // One pass over the days that hold a share of a measure, earlier
     // measures first; each day gets the first move `accept` keeps. After
     // each day worked on, step(moved) commits; false from step ends the
@@ -161,7 +168,7 @@ private:
     bool MayLeave(const TUnit& b, const TTimePos& pos, bool day);
     // Takes a random movable lesson of the unit's groups out of the day or
     // week that is full at pos (code); it joins out, its start cell from.
-    bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::mt19937& pick,
+    bool EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code, std::minstd_rand& pick,
                          std::vector<TUnit>& out, std::vector<int>& from);
     // Takes out what is in the way of the unit at pos (into out, their start
     // cells into from) and places it there; the random choices follow seed,
@@ -192,7 +199,7 @@ private:
     // smaller better.
     std::vector<long long> ObjectiveSince(size_t mark);
     bool Accepts(const std::vector<long long>& before, const std::vector<long long>& after,
-                 TAccept accept) const;
+                 TAccept accept);
     // The objective's first terms, which are rules for a perturbation.
     size_t FixedTerms() const;
     std::vector<long long> ObjectiveOf(const TQualityTotals& q, long long unplacedHours,
@@ -208,22 +215,70 @@ private:
     // The cells before the first and after the last lesson of the group of
     // unit b on day (ned, d), and its gaps.
     std::vector<int> GroupDayEnds(const TUnit& b, int ned, int d);
-    // Adds unit start to the chain comp and every unit of day (ned, d)
-    // linked to it through groups and teachers, alternately at hours h1 and
-    // h2 (a Kempe chain), with the hour each goes to; false when one is
-    // longer than an hour or may not move, or there are too many.
-    bool KempeGrow(int ned, int d, int h1, int h2, const TUnit& start, std::vector<TUnit>& comp,
-                   std::vector<int>& to);
-    // A lesson outside comp holding a room of unit u at hour of day (ned, d),
-    // at random; 0 when none does.
-    int KempeRoomHolder(int ned, int d, int hour, const TUnit& u, const std::vector<TUnit>& comp);
+    // Adds unit start to the chain comp and every unit linked to it through
+    // groups and teachers, alternately at places p1 and p2 (two hours of a
+    // day, or of two days of a week: a Kempe chain), with the place each
+    // goes to; false when one is longer than an hour or may not move, or
+    // there are too many.
+    bool KempeGrow(const TTimePos& p1, const TTimePos& p2, const TUnit& start,
+                   std::vector<TUnit>& comp, std::vector<TTimePos>& to);
+    // A lesson outside comp holding a room of unit u at `at`, at random; 0
+    // when none does.
+    int KempeRoomHolder(const TTimePos& at, const TUnit& u, const std::vector<TUnit>& comp);
     // Exchanges the hours of the chain of seed (rooms given anew) when
     // `accept` keeps the change and every level holds.
-    bool TryKempe(int ned, int d, int h1, int h2, const TUnit& seed, TAccept accept);
+    bool TryKempe(const TTimePos& p1, const TTimePos& p2, const TUnit& seed, TAccept accept);
     // The moves tried for a day holding a share of measure m.
     bool ImproveDay(const TQualityTrack::TBadDay& day, TQualityMeasure m, TAccept accept);
     // The movable units of the day's group or teacher on day (ned, d).
     std::vector<TUnit> UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d);
+
+    // ---- solving a whole day again (ImproveDaySolve.cpp) ----------------------
+    // Lays out every movable single lesson of day (ned, d) again within the
+    // day, with fewer group gap hours than the day has, when a bounded
+    // search finds such a layout, `accept` keeps it and every level holds.
+    bool SolveDay(int ned, int d, TAccept accept);
+    // A print of the lessons of day (ned, d): their numbers, hours and rooms.
+    uint64_t DayPrint(int ned, int d) const;
+    // The days whose search found nothing, with their print then.
+    std::map<int, uint64_t> SolveFailed;
+
+    // ---- pushing a lesson on (ImprovePush.cpp) ---------------------------------
+    // Moves unit u to start cell `cell`, the one lesson in its way going on
+    // to a place that opens no gap (PushCells), when `accept` keeps the
+    // change and every level holds.
+    bool TryPushMove(const TUnit& u, int cell, TAccept accept);
+    // The units that, each alone, keep released unit u from pos: its
+    // teacher's or group's lesson there, or else the holders of its rooms.
+    std::vector<TUnit> PushBlockers(const TUnit& u, const TTimePos& pos);
+    // Where a pushed unit b, taken from `from`, may go: the cell the pushing
+    // unit left (vacated, -1: none), then the ends and gaps of its group's
+    // days of the week, its own day first.
+    std::vector<int> PushCells(const TUnit& b, const TTimePos& from, int vacated);
+
+    // ---- re-packing a group's day (ImproveRepack.cpp) -----------------------
+    // A group's day being laid out again: its movable units with their
+    // hours, subjects and numbers, the hours that stay, and where each unit
+    // may start with the others taken off.
+    struct TRepack {
+        int Ned = 0, Day = 0;
+        std::vector<TUnit> Units;
+        std::vector<int> Hours, Num;
+        std::vector<std::string> Subject;
+        unsigned Fixed = 0;
+        std::vector<std::vector<char>> Fits;
+    };
+    // Lays out the group's day (ned, d) again as one block without gaps, the
+    // layout best by the objective kept when `accept` keeps it and every
+    // level holds.
+    bool RepackDay(const TQualityTrack::TBadDay& day, TAccept accept);
+    // The start hours (hourOf) of the units filling hours hour..last of the
+    // block around the fixed ones, the subjects' order kept; false when none
+    // fits within `nodes` of search.
+    bool RepackOrder(TRepack& r, int hour, int last, std::vector<int>& hourOf, int& nodes);
+    bool PlaceRepack(const TRepack& r, const std::vector<int>& hourOf);
+    // The lesson of unit u in group gr (a stream's copy), or its first.
+    int DayLesson(const TUnit& u, const TStr<7>& gr) const;
 
     // A lesson as it was before a change, with the level it had to keep.
     struct TChange {
@@ -250,6 +305,7 @@ private:
     std::vector<long long> BestObjective;
     long long BestUnplacedHours = 0, BestNoAud = 0;
     long long WorkDone = 0;
+    double Temperature = 0;
     long long WorkLimit = 0;
     long long TargetLimit = 0;
     long long ClockReadAt = 0;

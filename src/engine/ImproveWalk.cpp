@@ -94,7 +94,7 @@ bool TImproveSearch::MayLeave(const TUnit& b, const TTimePos& pos, bool day) {
 }
 
 bool TImproveSearch::EjectForLimitAt(const TUnit& u, const TTimePos& pos, int code,
-                                     std::mt19937& pick, std::vector<TUnit>& out,
+                                     std::minstd_rand& pick, std::vector<TUnit>& out,
                                      std::vector<int>& from) {
     const bool day = code == PcDayLimit;
     std::vector<int> cands;
@@ -130,7 +130,7 @@ bool TImproveSearch::EjectForLimitAt(const TUnit& u, const TTimePos& pos, int co
 
 bool TImproveSearch::EjectAt(const TUnit& u, const TTimePos& pos, uint32_t seed,
                              std::vector<TUnit>& out, std::vector<int>& from) {
-    std::mt19937 pick(seed);
+    std::minstd_rand pick(seed);
     if (!Blockers(u, pos, MaxWalkEjected, out) || !OrderBlockers(u, pos, MaxWalkEjected, out))
         return false;
     for (const TUnit& b : out) {

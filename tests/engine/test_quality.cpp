@@ -184,6 +184,31 @@ TEST(ImproveQuality, AGapIsClosedWhereAMoveExists) {
     ExpectRulesKept(*ras, was, "gap");
 }
 
+TEST(ImproveQuality, AGapWhoseHourTheTeacherTeachesClosesByTheDayMovingPastIt) {
+    // А has Monday 1 and 3 with P1, who teaches fixed lessons of Б at Monday
+    // 2 and all of Tuesday: neither lesson can go into the gap, but the two
+    // can take Monday 3 and 4.
+    auto ras = Small(4);
+    Put(*ras, {.Gr = "А", .Pred = "Мат", .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}});
+    Put(*ras, {.Gr = "А", .Pred = "Физ", .Prep = "P1", .Aud = "101", .Time = {1, 1, 3}});
+    int num = 0;
+    for (const TTimePos t : {TTimePos{1, 1, 2}, TTimePos{1, 2, 1}, TTimePos{1, 2, 2},
+                             TTimePos{1, 2, 3}, TTimePos{1, 2, 4}})
+        Put(*ras, {.Gr = "Б",
+                   .Pred = "Хим",
+                   .Num = ++num,
+                   .Prep = "P1",
+                   .Aud = "102",
+                   .Time = t,
+                   .Fix = true});
+    const TLessonsSeen was = SeeLessons(*ras);
+    const TImproveResult r = ImproveRas(*ras, ByWork(50000));
+    EXPECT_EQ(r.QualityBefore.GroupGapHours, 1);
+    EXPECT_EQ(r.QualityAfter.GroupGapHours, 0);
+    EXPECT_EQ(CoveredHours(ras->Zan[1], 1, 1) | CoveredHours(ras->Zan[2], 1, 1), 0b11000u);
+    ExpectRulesKept(*ras, was, "past the last");
+}
+
 TEST(ImproveQuality, AGapStaysWhenClosingItWouldBreakARule) {
     // The lessons of А at Monday 1 and 4 are fixed or conducted, or the
     // cells between are where their teacher teaches fixed lessons of Б: the
