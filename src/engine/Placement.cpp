@@ -109,6 +109,24 @@ bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons
     return false;
 }
 
+// The same answer with no lesson left out, from the store's trees of the
+// subject's starts: some lesson numbered below z's starts at or after pos, or
+// some numbered above it starts at or before pos.
+bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons* s,
+                        const TZanRec& z, const TTimePos& pos, TNoneLeftOut) {
+    if (!s)
+        return false;
+    const long long last =
+        std::min<long long>(s->Pg1, static_cast<long long>(s->ByNum[z.Pg].size()) - 1);
+    const long long num = z.Num;
+    const TZanIndex& index = ras.Zan.Index();
+    const TStartSpan before = index.StartSpan(*s, z.Pg, 1, std::min(last, num - 1));
+    if (before.Any && CompareStart(before.Latest, pos) >= 0)
+        return true;
+    const TStartSpan after = index.StartSpan(*s, z.Pg, num + 1, last);
+    return after.Any && CompareStart(after.Earliest, pos) <= 0;
+}
+
 // pos is defined.
 template <class TOut>
 bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const TOut& out) {
