@@ -74,7 +74,8 @@ TTimePos OrderLimit(const TOptimRun& run, int k, const TZanRec& z) {
         return limit;
     const std::vector<int>& byNum = run.Plan.Series[static_cast<size_t>(run.Plan.SeriesOf[k])];
     const long long last = static_cast<long long>(byNum.size()) - 1;
-    if (z.Pg >= 0 && z.Pg <= MaxSubgroups && last <= TZanIndex::MaxSeriesNum) {
+    if (!run.Ras.WalkSeries && z.Pg >= 0 && z.Pg <= MaxSubgroups &&
+        last <= TZanIndex::MaxSeriesNum) {
         const TZanIndex& index = run.Ras.Zan.Index();
         const TZanIndex::TSubjectLessons* s = index.Subject(z.Gr, z.Pred);
         if (!s)
