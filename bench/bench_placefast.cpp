@@ -74,10 +74,10 @@ void BM_CheckPlace(benchmark::State& st) {
     std::mt19937 rng(4);
     std::vector<std::pair<int, TTimePos>> probes;
     for (int i = 0; i < 20000; ++i)
-        probes.push_back({1 + static_cast<int>(rng() % r.ZanCount()),
-                          TTimePos{1 + static_cast<int>(rng() % r.NedCount),
-                                   1 + static_cast<int>(rng() % 6),
-                                   1 + static_cast<int>(rng() % 8)}});
+        probes.push_back(
+            {1 + static_cast<int>(rng() % r.ZanCount()),
+             TTimePos{1 + static_cast<int>(rng() % r.NedCount), 1 + static_cast<int>(rng() % 6),
+                      1 + static_cast<int>(rng() % 8)}});
     double now = 0, before = 0;
     bool same = true;
     for (auto _ : st) {
@@ -212,8 +212,8 @@ void BM_GlobalRunUndoStep(benchmark::State& st) {
         undo = Seconds([&] { r->Undo(); });
         r->UndoHistory().Clear();
     }
-    const double whole = static_cast<double>(moved) *
-                         (2.0 * sizeof(TZanRec) + sizeof(TZanJournal::TEntry));
+    const double whole =
+        static_cast<double>(moved) * (2.0 * sizeof(TZanRec) + sizeof(TZanJournal::TEntry));
     st.counters["step_mb"] = static_cast<double>(bytes) / (1 << 20);
     st.counters["bytes_per_moved_lesson"] = moved > 0 ? static_cast<double>(bytes) / moved : 0;
     st.counters["x_whole_records"] = whole > 0 ? static_cast<double>(bytes) / whole : 0;

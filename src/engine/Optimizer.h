@@ -12,17 +12,17 @@
 
 // What a run did; read by the command line and the benchmarks.
 struct TOptimStats {
-    long long Tries = 0;  // placement attempts of a lesson or a stream
-    long long Checks = 0; // placement checks of single lessons they made (a stream try
-                          // checks every copy of the stream lesson)
+    long long Tries = 0;   // placement attempts of a lesson or a stream
+    long long Checks = 0;  // placement checks of single lessons they made (a stream try
+                           // checks every copy of the stream lesson)
     long long Skipped = 0; // tries of hours passed over after a refusal that holds for
                            // the rest of the day or week: counted in Tries and Checks
                            // as the hour-by-hour walk counts them, but not checked
-    int Searched = 0;     // lessons searched for (not fixed)
-    int Strict = 0;       // found a cell with a free room
-    int Lenient = 0;      // placed where only a free room is missing
-    int Glued = 0;        // subgroup lessons that took their subgroup-1 lesson's time
-    int Unplaced = 0;     // searched, but no cell was found
+    int Searched = 0;      // lessons searched for (not fixed)
+    int Strict = 0;        // found a cell with a free room
+    int Lenient = 0;       // placed where only a free room is missing
+    int Glued = 0;         // subgroup lessons that took their subgroup-1 lesson's time
+    int Unplaced = 0;      // searched, but no cell was found
 };
 
 struct TOptimOptions {

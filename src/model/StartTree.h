@@ -40,6 +40,6 @@ public:
 
 private:
     static TStartSpan Join(const TStartSpan& a, const TStartSpan& b);
-    size_t Leaves = 0;           // a power of two above the largest number
+    size_t Leaves = 0;            // a power of two above the largest number
     std::vector<TStartSpan> Node; // [1]: the root; leaf of number i at Leaves + i
 };

@@ -375,7 +375,7 @@ void TZanIndex::Add(int k, const TZanRec& z) {
         ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Insert(KeyBucket(subject, z), k);
-    NoteStart(subject, z);
+    MovedStart(subject, k, z);
 }
 
 bool TZanIndex::InSeries(const TZanRec& z) {
@@ -463,11 +463,11 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         Erase(KeyBucket(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was), k);
         Insert(KeyBucket(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now), k);
     }
-    if (keyMoved || !(was.Time == now.Time)) {
-        TSubjectLessons& from = Slot(Subjects, SubjectKey(was.Gr, was.Pred).View());
-        NoteStart(from, was);
-        if (keyMoved)
-            NoteStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now);
+    if (keyMoved) {
+        NoteStart(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was);
+        NoteStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now);
+    } else if (!(was.Time == now.Time)) {
+        MovedStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), k, now);
     }
 }
 
@@ -597,6 +597,24 @@ void TZanIndex::NoteStart(TSubjectLessons& s, const TZanRec& z) {
         return;
     }
     s.Pending.emplace_back(z.Pg, z.Num);
+}
+
+// Lesson k, now z, keeps its key and is in its key's bucket: only when it
+// is the bucket's first lesson does the start of its number change, to z's.
+void TZanIndex::MovedStart(TSubjectLessons& s, int k, const TZanRec& z) {
+    if (s.Stale || !InSeries(z))
+        return;
+    const TPositions& bucket = *s.ByNum[z.Pg][static_cast<size_t>(z.Num)];
+    if (bucket.front() != k)
+        return;
+    const size_t num = static_cast<size_t>(z.Num);
+    if (num > s.Starts[z.Pg].Size() || !s.Pending.empty()) {
+        NoteStart(s, z);
+        return;
+    }
+    for (auto& m : s.Memo)
+        m.Pg = -1;
+    s.Starts[z.Pg].Set(num, z.Time);
 }
 
 TTimePos TZanIndex::FirstStart(const TSubjectLessons& s, int pg, size_t num) const {
