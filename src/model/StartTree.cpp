@@ -9,6 +9,18 @@ void TStartTree::Reset(size_t n) {
     Node.assign(2 * Leaves, TStartSpan{});
 }
 
+void TStartTree::Grow(size_t n) {
+    if (n <= Size())
+        return;
+    const std::vector<TStartSpan> old = std::move(Node);
+    const size_t oldLeaves = Leaves;
+    Reset(n);
+    for (size_t i = 1; i < oldLeaves; ++i)
+        Node[Leaves + i] = old[oldLeaves + i];
+    for (size_t p = Leaves - 1; p >= 1; --p)
+        Node[p] = Join(Node[2 * p], Node[2 * p + 1]);
+}
+
 TStartSpan TStartTree::Join(const TStartSpan& a, const TStartSpan& b) {
     if (!a.Any)
         return b;

@@ -31,6 +31,8 @@ class TStartTree {
 public:
     // Room for the numbers 1..n; every number without a start.
     void Reset(size_t n);
+    // Room for the numbers 1..n at least, every start kept.
+    void Grow(size_t n);
     // The numbers the tree has room for (1..Size()).
     size_t Size() const { return Leaves == 0 ? 0 : Leaves - 1; }
     // The start of number i (1..Size()); an undefined time means none.

@@ -302,6 +302,8 @@ void TZanIndex::FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& item
             ++s.Pg1;
         Insert(KeyBucket(s, z), ks[i]);
     }
+    for (int pg = 0; pg <= MaxSubgroups; ++pg)
+        RebuildStarts(s, pg);
 }
 
 void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
@@ -608,12 +610,9 @@ void TZanIndex::MovedStart(TSubjectLessons& s, int k, const TZanRec& z) {
     if (bucket.front() != k)
         return;
     const size_t num = static_cast<size_t>(z.Num);
-    if (num > s.Starts[z.Pg].Size() || !s.Pending.empty()) {
-        NoteStart(s, z);
-        return;
-    }
     for (auto& m : s.Memo)
         m.Pg = -1;
+    s.Starts[z.Pg].Grow(num);
     s.Starts[z.Pg].Set(num, z.Time);
 }
 

@@ -83,12 +83,13 @@ public:
         // subgroups 0..MaxSubgroups and numbers 1..MaxSeriesNum. Null (or past
         // the end) where no lesson with that key was ever indexed.
         std::vector<const TPositions*> ByNum[MaxSubgroups + 1];
-        // [pg]: the start of the first lesson of each number (StartSpan),
-        // brought up to date when asked: Pending lists the (pg, num) whose
-        // first lesson changed since, Stale asks for a rebuild of them all.
+        // [pg]: the start of the first lesson of each number (StartSpan). A
+        // lesson that moves and keeps its key sets its number's start at
+        // once; after other changes the numbers are listed in Pending and
+        // read again when asked, or, past a few, Stale asks for a rebuild.
         mutable TStartTree Starts[MaxSubgroups + 1];
         mutable std::vector<std::pair<int, int>> Pending;
-        mutable bool Stale = true;
+        mutable bool Stale = false;
         // The last spans asked for: a walk asks the same ones at every cell.
         struct TSpanMemo {
             int Pg = -1;
