@@ -7,6 +7,13 @@ void TStartTree::Reset(size_t n) {
     while (Leaves < n + 1)
         Leaves *= 2;
     Node.assign(2 * Leaves, TStartSpan{});
+    Unsettled.clear();
+    AllUnsettled = false;
+}
+
+void TStartTree::JoinAll() {
+    for (size_t p = Leaves - 1; p >= 1; --p)
+        Node[p] = Join(Node[2 * p], Node[2 * p + 1]);
 }
 
 void TStartTree::Grow(size_t n) {
@@ -17,8 +24,7 @@ void TStartTree::Grow(size_t n) {
     Reset(n);
     for (size_t i = 1; i < oldLeaves; ++i)
         Node[Leaves + i] = old[oldLeaves + i];
-    for (size_t p = Leaves - 1; p >= 1; --p)
-        Node[p] = Join(Node[2 * p], Node[2 * p + 1]);
+    JoinAll();
 }
 
 TStartSpan TStartTree::Join(const TStartSpan& a, const TStartSpan& b) {
@@ -35,10 +41,27 @@ TStartSpan TStartTree::Join(const TStartSpan& a, const TStartSpan& b) {
 }
 
 void TStartTree::Set(size_t i, const TTimePos& start) {
-    size_t p = Leaves + i;
-    Node[p] = start.Defined() ? TStartSpan{true, start, start} : TStartSpan{};
-    for (p /= 2; p >= 1; p /= 2)
-        Node[p] = Join(Node[2 * p], Node[2 * p + 1]);
+    Node[Leaves + i] = start.Defined() ? TStartSpan{true, start, start} : TStartSpan{};
+    if (AllUnsettled)
+        return;
+    // Past a few leaves per level of the tree, one pass over all is cheaper.
+    if (Unsettled.size() * 16 >= Leaves) {
+        AllUnsettled = true;
+        Unsettled.clear();
+        return;
+    }
+    Unsettled.push_back(i);
+}
+
+void TStartTree::Settle() {
+    if (AllUnsettled)
+        JoinAll();
+    else
+        for (const size_t i : Unsettled)
+            for (size_t p = (Leaves + i) / 2; p >= 1; p /= 2)
+                Node[p] = Join(Node[2 * p], Node[2 * p + 1]);
+    Unsettled.clear();
+    AllUnsettled = false;
 }
 
 TStartSpan TStartTree::Span(long long lo, long long hi) const {

@@ -35,13 +35,21 @@ public:
     void Grow(size_t n);
     // The numbers the tree has room for (1..Size()).
     size_t Size() const { return Leaves == 0 ? 0 : Leaves - 1; }
-    // The start of number i (1..Size()); an undefined time means none.
+    // The start of number i (1..Size()); an undefined time means none. The
+    // spans above it are joined again by Settle, so that a run of changes
+    // between two queries (releasing every lesson) costs one pass at most.
     void Set(size_t i, const TTimePos& start);
-    // The span of the starts of the numbers lo..hi (clipped to 1..Size()).
+    // Brings the spans up to date with the starts set since the last time.
+    void Settle();
+    // The span of the starts of the numbers lo..hi (clipped to 1..Size());
+    // the tree is settled.
     TStartSpan Span(long long lo, long long hi) const;
 
 private:
     static TStartSpan Join(const TStartSpan& a, const TStartSpan& b);
+    void JoinAll();
+    std::vector<size_t> Unsettled; // leaves set since the last Settle
+    bool AllUnsettled = false;     // so many that every span is joined again
     size_t Leaves = 0;            // a power of two above the largest number
     std::vector<TStartSpan> Node; // [1]: the root; leaf of number i at Leaves + i
 };

@@ -657,6 +657,7 @@ TStartSpan TZanIndex::StartSpan(const TSubjectLessons& s, int pg, long long lo,
             if (m.Pg == pg && m.Lo == lo && m.Hi == hi)
                 return m.Span;
     RefreshStarts(s);
+    s.Starts[pg].Settle();
     TSubjectLessons::TSpanMemo& m = s.Memo[s.MemoNext];
     s.MemoNext = (s.MemoNext + 1) % TSubjectLessons::MemoSize;
     m = {pg, lo, hi, s.Starts[pg].Span(lo, hi)};
