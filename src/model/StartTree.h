@@ -50,6 +50,6 @@ private:
     void JoinAll();
     std::vector<size_t> Unsettled; // leaves set since the last Settle
     bool AllUnsettled = false;     // so many that every span is joined again
-    size_t Leaves = 0;            // a power of two above the largest number
-    std::vector<TStartSpan> Node; // [1]: the root; leaf of number i at Leaves + i
+    size_t Leaves = 0;             // a power of two above the largest number
+    std::vector<TStartSpan> Node;  // [1]: the root; leaf of number i at Leaves + i
 };
