@@ -357,8 +357,19 @@ int CheckPlacePotokLeavingOut(const TRaspisaniy& ras, const TZanRec& z, const TT
     return CheckPlacePotokWith(ras, z, pos, leftOut);
 }
 
+namespace {
+
+// The name of the step of one placement, made once: the optimizer places
+// through these calls hundreds of thousands of times within its own step.
+const std::string& PlaceStepName() {
+    static const std::string name = "размещение занятия";
+    return name;
+}
+
+} // namespace
+
 int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    TRasEdit edit(ras, "размещение занятия", RcLessons);
+    TRasEdit edit(ras, PlaceStepName(), RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code != PcOk)
@@ -381,7 +392,7 @@ int PlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
 }
 
 int TryPlaceZan(TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos) {
-    TRasEdit edit(ras, "размещение занятия", RcLessons);
+    TRasEdit edit(ras, PlaceStepName(), RcLessons);
     if (z.Potok.Empty()) {
         const int code = CheckPlace(ras, z, pos);
         if (code == PcOk || code == PcNoFreeAud) {

@@ -469,7 +469,11 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         NoteStart(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was);
         NoteStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now);
     } else if (!(was.Time == now.Time)) {
-        MovedStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), k, now);
+        // The lesson's subject exists; Subject answers from its cache of the
+        // last subjects asked for, and a run moves a few subjects' lessons
+        // at a time.
+        if (const TSubjectLessons* s = Subject(now.Gr, now.Pred))
+            MovedStart(*s, k, now);
     }
 }
 
@@ -588,7 +592,7 @@ const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
 // Past this many pending numbers one rebuild of the subject's trees is cheaper.
 constexpr size_t MaxPendingStarts = 64;
 
-void TZanIndex::NoteStart(TSubjectLessons& s, const TZanRec& z) {
+void TZanIndex::NoteStart(const TSubjectLessons& s, const TZanRec& z) {
     if (s.Stale || !InSeries(z))
         return;
     for (auto& m : s.Memo)
@@ -603,7 +607,7 @@ void TZanIndex::NoteStart(TSubjectLessons& s, const TZanRec& z) {
 
 // Lesson k, now z, keeps its key and is in its key's bucket: only when it
 // is the bucket's first lesson does the start of its number change, to z's.
-void TZanIndex::MovedStart(TSubjectLessons& s, int k, const TZanRec& z) {
+void TZanIndex::MovedStart(const TSubjectLessons& s, int k, const TZanRec& z) {
     if (s.Stale || !InSeries(z))
         return;
     const TPositions& bucket = *s.ByNum[z.Pg][static_cast<size_t>(z.Num)];

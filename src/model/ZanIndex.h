@@ -201,9 +201,9 @@ private:
     TPositions& KeyBucket(TSubjectLessons& s, const TZanRec& z);
     const TPositions* FindKeyBucket(const TZanRec& key) const;
     // The first lesson of z's key (in subject s) may have changed its start.
-    static void NoteStart(TSubjectLessons& s, const TZanRec& z);
+    static void NoteStart(const TSubjectLessons& s, const TZanRec& z);
     // Lesson k, with its key, now starts where z does.
-    static void MovedStart(TSubjectLessons& s, int k, const TZanRec& z);
+    static void MovedStart(const TSubjectLessons& s, int k, const TZanRec& z);
     void RefreshStarts(const TSubjectLessons& s) const;
     void RebuildStarts(const TSubjectLessons& s, int pg) const;
     TTimePos FirstStart(const TSubjectLessons& s, int pg, size_t num) const;
