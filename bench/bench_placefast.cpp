@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -31,6 +32,13 @@ double Seconds(const std::function<void()>& fn) {
     const auto t0 = std::chrono::steady_clock::now();
     fn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The two forms in turn, the first one changing from iteration to iteration,
+// so that neither always meets the caches the other warmed.
+std::array<bool, 2> Forms(long long iteration) {
+    const bool previousFirst = iteration % 2 == 1;
+    return {previousFirst, !previousFirst};
 }
 
 void SetForm(TRaspisaniy& ras, TOptimOptions& opt, bool previous) {
@@ -80,9 +88,11 @@ void BM_CheckPlace(benchmark::State& st) {
                       1 + static_cast<int>(rng() % 8)}});
     double now = 0, before = 0;
     bool same = true;
+    long long iteration = 0;
     for (auto _ : st) {
+        ++iteration;
         std::vector<int> a, b;
-        for (const bool previous : {false, true}) {
+        for (const bool previous : Forms(iteration)) {
             r.WalkSeries = previous;
             std::vector<int>& codes = previous ? b : a;
             (previous ? before : now) += Seconds([&] {
@@ -118,9 +128,11 @@ void Run(benchmark::State& st, TRun run) {
     double now = 0, before = 0;
     bool same = true;
     int lessons = 0;
+    long long iteration = 0;
     for (auto _ : st) {
+        ++iteration;
         std::unique_ptr<TRaspisaniy> ras[2];
-        for (const bool previous : {false, true}) {
+        for (const bool previous : Forms(iteration)) {
             auto& r = ras[previous ? 1 : 0];
             r = std::make_unique<TRaspisaniy>();
             GenerateInstitution(*r, FullInstance());
@@ -156,9 +168,11 @@ void BM_ImprovePass(benchmark::State& st) {
     double now = 0, before = 0;
     bool same = true;
     int lessons = 0;
+    long long iteration = 0;
     for (auto _ : st) {
+        ++iteration;
         std::unique_ptr<TRaspisaniy> ras[2];
-        for (const bool previous : {false, true}) {
+        for (const bool previous : Forms(iteration)) {
             auto& r = ras[previous ? 1 : 0];
             r = std::make_unique<TRaspisaniy>();
             GenerateInstitution(*r, FullInstance());
@@ -180,9 +194,11 @@ void BM_ProblemsList(benchmark::State& st) {
     TRaspisaniy& r = Placed();
     double now = 0, before = 0;
     bool same = true;
+    long long iteration = 0;
     for (auto _ : st) {
+        ++iteration;
         size_t found[2] = {};
-        for (const bool previous : {false, true}) {
+        for (const bool previous : Forms(iteration)) {
             r.WalkSeries = previous;
             (previous ? before : now) +=
                 Seconds([&] { found[previous ? 1 : 0] = FindProblems(r).size(); });
@@ -225,10 +241,10 @@ void BM_GlobalRunUndoStep(benchmark::State& st) {
 
 } // namespace
 
-BENCHMARK(BM_CheckPlace)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GlobalRun)->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(BM_AllGroupsRun)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_GroupRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImprovePass)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_ProblemsList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckPlace)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_GlobalRun)->Unit(benchmark::kSecond)->Iterations(4);
+BENCHMARK(BM_AllGroupsRun)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_GroupRun)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ImprovePass)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_ProblemsList)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_GlobalRunUndoStep)->Unit(benchmark::kSecond)->Iterations(1);
