@@ -8,6 +8,7 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -63,11 +64,26 @@ const TZanRec& Stored(const TOptimRun& run, int k) {
 // order of the subject's lessons, so the placement check refuses every cell a
 // walk would still try, and the walk ends there. Nothing changes during a walk
 // but its own placement, so the limit holds for both passes.
+// The series of the plan holds the first lesson of each number, as the
+// store's subject index does, so the store's tree of starts answers at once
+// for a series it holds; a series it does not (numbers past its range) is
+// walked.
 TTimePos OrderLimit(const TOptimRun& run, int k, const TZanRec& z) {
     TTimePos limit = UndefinedTime;
     if (!run.Opt.EndHopelessWalks || run.Plan.SeriesOf[k] < 0)
         return limit;
     const std::vector<int>& byNum = run.Plan.Series[static_cast<size_t>(run.Plan.SeriesOf[k])];
+    const long long last = static_cast<long long>(byNum.size()) - 1;
+    if (!run.Ras.WalkSeries && z.Pg >= 0 && z.Pg <= MaxSubgroups &&
+        last <= TZanIndex::MaxSeriesNum) {
+        const TZanIndex& index = run.Ras.Zan.Index();
+        const TZanIndex::TSubjectLessons* s = index.Subject(z.Gr, z.Pred);
+        if (!s)
+            return limit;
+        const TStartSpan later =
+            index.StartSpan(*s, z.Pg, static_cast<long long>(std::max(z.Num, 0)) + 1, last);
+        return later.Any ? later.Earliest : limit;
+    }
     for (size_t j = static_cast<size_t>(std::max(z.Num, 0)) + 1; j < byNum.size(); ++j) {
         if (byNum[j] == 0)
             continue;
@@ -83,32 +99,67 @@ bool GoesOn(const TTimePos& s, const TTimePos& limit) {
     return s.Defined() && (!limit.Defined() || CompareTime(s, limit) < 0);
 }
 
-// Walks forward from s until the strict placement succeeds.
-bool StrictPass(TOptimRun& run, int k, const TZanRec& z, TTimePos s) {
+// The first cell after s that a refusal with code can leave undecided. The
+// checks that come before the day limit in the placement check do not depend
+// on the hour either but for the cells they test, so a lesson (or a copy of a
+// stream lesson) that does not fit into the day or meets its group's day limit
+// at one hour is refused at every later hour of that day, and one that meets
+// the week limit at every later hour of the week; nothing changes during a
+// walk but its own placement.
+TTimePos AfterRefusal(const TOptimRun& run, const TTimePos& s, int code) {
+    if (run.Opt.SkipRefusedDays) {
+        if (code == PcNoRoomInDay || code == PcDayLimit)
+            return run.Ras.NextTime(TTimePos{s.Ned, s.Day, INT_MAX});
+        if (code == PcWeekLimit)
+            return run.Ras.NextTime(TTimePos{s.Ned, 7, INT_MAX});
+    }
+    return run.Ras.NextTime(s);
+}
+
+// The walk's next cell after a refusal at s. The cells passed over count as
+// tries, as the walk through them counted them, so that the counters keep
+// their meaning.
+TTimePos NextCell(TOptimRun& run, const TTimePos& s, int code, const TTimePos& limit,
+                  long long checks) {
+    const TTimePos next = AfterRefusal(run, s, code);
+    if (!run.Opt.Stats)
+        return next;
+    for (TTimePos p = run.Ras.NextTime(s); GoesOn(p, limit) && !(p == next);
+         p = run.Ras.NextTime(p)) {
+        CountTry(run, checks);
+        ++run.Opt.Stats->Skipped;
+    }
+    return next;
+}
+
+// Walks forward from s until place(cell) answers a code that accept takes.
+template <class Place, class Accept>
+bool Walk(TOptimRun& run, int k, const TZanRec& z, TTimePos s, Place place, Accept accept) {
     const TTimePos limit = OrderLimit(run, k, z);
     const long long checks = ChecksPerTry(run, z);
     while (GoesOn(s, limit)) {
         CountTry(run, checks);
-        if (PlaceZan(run.Ras, z, s) == PcOk)
+        const int code = place(s);
+        if (accept(code))
             return true;
-        s = run.Ras.NextTime(s);
+        s = NextCell(run, s, code, limit, checks);
     }
     return false;
+}
+
+// Walks forward from s until the strict placement succeeds.
+bool StrictPass(TOptimRun& run, int k, const TZanRec& z, TTimePos s) {
+    return Walk(
+        run, k, z, s, [&](const TTimePos& at) { return PlaceZan(run.Ras, z, at); },
+        [](int code) { return code == PcOk; });
 }
 
 // Walks forward from s until the lenient placement succeeds; answers whether
 // it did.
 bool LenientPass(TOptimRun& run, int k, const TZanRec& z, TTimePos s) {
-    const TTimePos limit = OrderLimit(run, k, z);
-    const long long checks = ChecksPerTry(run, z);
-    while (GoesOn(s, limit)) {
-        CountTry(run, checks);
-        const int code = TryPlaceZan(run.Ras, z, s);
-        if (code == PcOk || code == PcNoFreeAud)
-            return true;
-        s = run.Ras.NextTime(s);
-    }
-    return false;
+    return Walk(
+        run, k, z, s, [&](const TTimePos& at) { return TryPlaceZan(run.Ras, z, at); },
+        [](int code) { return code == PcOk || code == PcNoFreeAud; });
 }
 
 // Subgroup gluing: the lesson takes the time of its subgroup-1 lesson, without

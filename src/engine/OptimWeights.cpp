@@ -22,16 +22,6 @@ void AppendInt(std::string& key, int v) {
     key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-std::string LessonKey(std::string_view gr, std::string_view pred, int num, int pg) {
-    std::string key;
-    key.reserve(40);
-    AppendText(key, gr);
-    AppendText(key, pred);
-    AppendInt(key, num);
-    AppendInt(key, pg);
-    return key;
-}
-
 std::string SubjectKey(std::string_view gr, std::string_view pred) {
     std::string key;
     AppendText(key, gr);
@@ -77,37 +67,33 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     for (int k : lessons)
         plan.M = std::max(plan.M, ras.Zan[k].Num);
 
-    std::unordered_map<std::string, int> subjectK;
-    std::unordered_map<std::string, int> first;
-    subjectK.reserve(lessons.size() / 8 + 1);
-    first.reserve(lessons.size() * 2);
-    for (int k : lessons) {
-        const TZanRec& z = ras.Zan[k];
-        if (z.Pg == 1)
-            ++subjectK[SubjectKey(z.Gr, z.Pred)];
-        first.try_emplace(LessonKey(z.Gr, z.Pred, z.Num, z.Pg), k);
-    }
-
+    // The lessons of a run are every lesson of their subjects (all lessons,
+    // or every lesson of one group), so the store's indexes answer for them:
+    // the first lesson of a key in list order, and the count of a subject's
+    // subgroup-1 lessons.
+    const TZanIndex& index = ras.Zan.Index();
     const size_t n = static_cast<size_t>(ras.ZanCount()) + 1;
     plan.Self.assign(n, 0);
     plan.Prev.assign(n, 0);
     plan.Glue.assign(n, 0);
     plan.SeriesOf.assign(n, -1);
     std::unordered_map<std::string, int> series;
-    auto find = [&](std::string_view gr, std::string_view pred, int num, int pg) {
-        auto it = first.find(LessonKey(gr, pred, num, pg));
-        return it == first.end() ? 0 : it->second;
+    auto find = [&](const TZanRec& z, int num, int pg) {
+        TZanRec key = z;
+        key.Num = num;
+        key.Pg = pg;
+        return std::max(ras.Zan.Find(key), 0);
     };
     for (int k : lessons) {
         const TZanRec& z = ras.Zan[k];
-        auto it = subjectK.find(SubjectKey(z.Gr, z.Pred));
-        const int kOf = it == subjectK.end() ? 0 : it->second;
+        const TZanIndex::TSubjectLessons* subject = index.Subject(z.Gr, z.Pred);
+        const int kOf = subject ? subject->Pg1 : 0;
         const int mark = Weight(plan.M, kOf, z.Num);
         ras.Zan.SetMark(k, mark);
-        plan.Self[k] = find(z.Gr, z.Pred, z.Num, z.Pg);
+        plan.Self[k] = find(z, z.Num, z.Pg);
         // The lowest number has no predecessor (and Num - 1 would overflow).
-        plan.Prev[k] = z.Num > INT_MIN ? find(z.Gr, z.Pred, z.Num - 1, z.Pg) : 0;
-        plan.Glue[k] = find(z.Gr, z.Pred, z.Num, 1);
+        plan.Prev[k] = z.Num > INT_MIN ? find(z, z.Num - 1, z.Pg) : 0;
+        plan.Glue[k] = find(z, z.Num, 1);
         if (mark >= 1 && mark <= plan.M)
             plan.Order.emplace_back(mark, k);
         auto [s, fresh] = series.try_emplace(SeriesKey(z), static_cast<int>(plan.Series.size()));

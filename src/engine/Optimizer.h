@@ -12,14 +12,17 @@
 
 // What a run did; read by the command line and the benchmarks.
 struct TOptimStats {
-    long long Tries = 0;  // placement attempts of a lesson or a stream
-    long long Checks = 0; // placement checks of single lessons they made (a stream try
-                          // checks every copy of the stream lesson)
-    int Searched = 0;     // lessons searched for (not fixed)
-    int Strict = 0;       // found a cell with a free room
-    int Lenient = 0;      // placed where only a free room is missing
-    int Glued = 0;        // subgroup lessons that took their subgroup-1 lesson's time
-    int Unplaced = 0;     // searched, but no cell was found
+    long long Tries = 0;   // placement attempts of a lesson or a stream
+    long long Checks = 0;  // placement checks of single lessons they made (a stream try
+                           // checks every copy of the stream lesson)
+    long long Skipped = 0; // tries of hours passed over after a refusal that holds for
+                           // the rest of the day or week: counted in Tries and Checks
+                           // as the hour-by-hour walk counts them, but not checked
+    int Searched = 0;      // lessons searched for (not fixed)
+    int Strict = 0;        // found a cell with a free room
+    int Lenient = 0;       // placed where only a free room is missing
+    int Glued = 0;         // subgroup lessons that took their subgroup-1 lesson's time
+    int Unplaced = 0;      // searched, but no cell was found
 };
 
 struct TOptimOptions {
@@ -31,6 +34,12 @@ struct TOptimOptions {
     // subject's lessons, instead of checking each of them. The result is the
     // same; switched off only to show that.
     bool EndHopelessWalks = true;
+    // After a refusal that holds for every later hour of the day (the lesson
+    // does not fit into the day, or the group's day limit is reached) or of
+    // the week (the group's week limit), the walk goes on at the next day or
+    // week instead of checking each of those hours. The result is the same;
+    // switched off only to show that and to measure it.
+    bool SkipRefusedDays = true;
     // Counters of the run, when wanted.
     TOptimStats* Stats = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "model/TimeUtil.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -73,17 +74,6 @@ bool BreaksOrderScan(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& p
     return false;
 }
 
-// -1, 0 or 1 as a starts before, at or after b; both are defined.
-int CompareDefined(const TTimePos& a, const TTimePos& b) {
-    if (a.Ned != b.Ned)
-        return a.Ned < b.Ned ? -1 : 1;
-    if (a.Day != b.Day)
-        return a.Day < b.Day ? -1 : 1;
-    if (a.Hour != b.Hour)
-        return a.Hour < b.Hour ? -1 : 1;
-    return 0;
-}
-
 // The same check from the store's subject index: K is kept there, and the
 // first lesson of each number is the first of its key's bucket. A start that
 // is not defined compares with the defined pos as neither before, after nor
@@ -102,11 +92,29 @@ bool BreaksOrderIndexed(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons
         const TTimePos& start = ras.Zan[bucket->front()].Time;
         if (!start.Defined() || out.Has(bucket->front()))
             continue;
-        const int cmp = CompareDefined(start, pos);
+        const int cmp = CompareStart(start, pos);
         if (cmp == 0 || (static_cast<int>(i) < z.Num) == (cmp == 1))
             return true;
     }
     return false;
+}
+
+// The same answer with no lesson left out, from the store's trees of the
+// subject's starts: some lesson numbered below z's starts at or after pos, or
+// some numbered above it starts at or before pos.
+bool BreaksOrderFromStarts(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons* s,
+                           const TZanRec& z, const TTimePos& pos) {
+    if (!s)
+        return false;
+    const long long last =
+        std::min<long long>(s->Pg1, static_cast<long long>(s->ByNum[z.Pg].size()) - 1);
+    const long long num = z.Num;
+    const TZanIndex& index = ras.Zan.Index();
+    const TStartSpan before = index.StartSpan(*s, z.Pg, 1, std::min(last, num - 1));
+    if (before.Any && CompareStart(before.Latest, pos) >= 0)
+        return true;
+    const TStartSpan after = index.StartSpan(*s, z.Pg, num + 1, last);
+    return after.Any && CompareStart(after.Earliest, pos) <= 0;
 }
 
 // pos is defined.
@@ -117,6 +125,10 @@ bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, 
     const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(z.Gr, z.Pred);
     if (s && s->Pg1 > TZanIndex::MaxSeriesNum)
         return BreaksOrderScan(ras, z, pos, out);
+    // The trees know nothing of left-out lessons: with some, the series is walked.
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>)
+        if (!ras.WalkSeries)
+            return BreaksOrderFromStarts(ras, s, z, pos);
     return BreaksOrderIndexed(ras, s, z, pos, out);
 }
 

@@ -75,6 +75,10 @@ public:
     // The occupancy queries answer by scanning the whole lesson list instead of
     // the store's indexes (differential tests and benchmark baselines).
     bool PlainScan = false;
+    // The order check and the optimizer's walk read a subject's lessons number
+    // by number instead of the store's tree of their starts (differential
+    // tests and benchmark baselines).
+    bool WalkSeries = false;
     // The possible-room index of a running optimization (engine/PosAudIndex.h).
     // The list itself is written directly in many places, so no index of it is
     // kept up to date; a run installs one only while nothing else changes the

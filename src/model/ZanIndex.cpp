@@ -302,6 +302,8 @@ void TZanIndex::FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& item
             ++s.Pg1;
         Insert(KeyBucket(s, z), ks[i]);
     }
+    for (int pg = 0; pg <= MaxSubgroups; ++pg)
+        RebuildStarts(s, pg);
 }
 
 void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
@@ -375,6 +377,7 @@ void TZanIndex::Add(int k, const TZanRec& z) {
         ++subject.Pg1;
     Insert(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Insert(KeyBucket(subject, z), k);
+    MovedStart(subject, k, z);
 }
 
 bool TZanIndex::InSeries(const TZanRec& z) {
@@ -457,9 +460,20 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         Erase(Slot(Streams, StreamKey(was.Potok, was.Num).View()), k);
         Insert(Slot(Streams, StreamKey(now.Potok, now.Num).View()), k);
     }
-    if (!SameZanKey(was, now)) {
+    const bool keyMoved = !SameZanKey(was, now);
+    if (keyMoved) {
         Erase(KeyBucket(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was), k);
         Insert(KeyBucket(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now), k);
+    }
+    if (keyMoved) {
+        NoteStart(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was);
+        NoteStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now);
+    } else if (!(was.Time == now.Time)) {
+        // The lesson's subject exists; Subject answers from its cache of the
+        // last subjects asked for, and a run moves a few subjects' lessons
+        // at a time.
+        if (const TSubjectLessons* s = Subject(now.Gr, now.Pred))
+            MovedStart(*s, k, now);
     }
 }
 
@@ -496,6 +510,7 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
         --subject.Pg1;
     Erase(Slot(Streams, StreamKey(z.Potok, z.Num).View()), k);
     Erase(KeyBucket(subject, z), k);
+    NoteStart(subject, z);
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
@@ -574,6 +589,85 @@ const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
                                                      std::string_view pred) const {
     return SubjectCache.Find(Subjects, SubjectKey(gr, pred).View());
 }
+// Past this many pending numbers one rebuild of the subject's trees is cheaper.
+constexpr size_t MaxPendingStarts = 64;
+
+void TZanIndex::NoteStart(const TSubjectLessons& s, const TZanRec& z) {
+    if (s.Stale || !InSeries(z))
+        return;
+    for (auto& m : s.Memo)
+        m.Pg = -1;
+    if (s.Pending.size() >= MaxPendingStarts) {
+        s.Stale = true;
+        s.Pending.clear();
+        return;
+    }
+    s.Pending.emplace_back(z.Pg, z.Num);
+}
+
+// Lesson k, now z, keeps its key and is in its key's bucket: only when it
+// is the bucket's first lesson does the start of its number change, to z's.
+void TZanIndex::MovedStart(const TSubjectLessons& s, int k, const TZanRec& z) {
+    if (s.Stale || !InSeries(z))
+        return;
+    const TPositions& bucket = *s.ByNum[z.Pg][static_cast<size_t>(z.Num)];
+    if (bucket.front() != k)
+        return;
+    const size_t num = static_cast<size_t>(z.Num);
+    for (auto& m : s.Memo)
+        m.Pg = -1;
+    s.Starts[z.Pg].Grow(num);
+    s.Starts[z.Pg].Set(num, z.Time);
+}
+
+TTimePos TZanIndex::FirstStart(const TSubjectLessons& s, int pg, size_t num) const {
+    const std::vector<const TPositions*>& byNum = s.ByNum[pg];
+    const TPositions* bucket = num < byNum.size() ? byNum[num] : nullptr;
+    if (!bucket || bucket->empty())
+        return UndefinedTime;
+    return (*Items)[static_cast<size_t>(bucket->front())].Time;
+}
+
+void TZanIndex::RebuildStarts(const TSubjectLessons& s, int pg) const {
+    TStartTree& tree = s.Starts[pg];
+    const size_t n = s.ByNum[pg].size();
+    tree.Reset(n);
+    for (size_t num = 1; num < n; ++num)
+        tree.Set(num, FirstStart(s, pg, num));
+}
+
+void TZanIndex::RefreshStarts(const TSubjectLessons& s) const {
+    if (s.Stale) {
+        for (int pg = 0; pg <= MaxSubgroups; ++pg)
+            RebuildStarts(s, pg);
+        s.Stale = false;
+        s.Pending.clear();
+        return;
+    }
+    for (const auto& [pg, num] : s.Pending) {
+        const size_t n = static_cast<size_t>(num);
+        if (n > s.Starts[pg].Size())
+            RebuildStarts(s, pg);
+        else
+            s.Starts[pg].Set(n, FirstStart(s, pg, n));
+    }
+    s.Pending.clear();
+}
+
+TStartSpan TZanIndex::StartSpan(const TSubjectLessons& s, int pg, long long lo,
+                                long long hi) const {
+    if (!s.Stale && s.Pending.empty())
+        for (const auto& m : s.Memo)
+            if (m.Pg == pg && m.Lo == lo && m.Hi == hi)
+                return m.Span;
+    RefreshStarts(s);
+    s.Starts[pg].Settle();
+    TSubjectLessons::TSpanMemo& m = s.Memo[s.MemoNext];
+    s.MemoNext = (s.MemoNext + 1) % TSubjectLessons::MemoSize;
+    m = {pg, lo, hi, s.Starts[pg].Span(lo, hi)};
+    return m.Span;
+}
+
 const TZanIndex::TPositions& TZanIndex::OfPotok(std::string_view potok, int num) const {
     const TPositions* p = StreamCache.Find(Streams, StreamKey(potok, num).View());
     return p ? *p : NoPositions;

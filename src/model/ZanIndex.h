@@ -17,6 +17,7 @@
 // (Indexed).
 
 #include "model/Records.h"
+#include "model/StartTree.h"
 
 #include <deque>
 #include <functional>
@@ -82,9 +83,29 @@ public:
         // subgroups 0..MaxSubgroups and numbers 1..MaxSeriesNum. Null (or past
         // the end) where no lesson with that key was ever indexed.
         std::vector<const TPositions*> ByNum[MaxSubgroups + 1];
+        // [pg]: the start of the first lesson of each number (StartSpan). A
+        // lesson that moves and keeps its key sets its number's start at
+        // once; after other changes the numbers are listed in Pending and
+        // read again when asked, or, past a few, Stale asks for a rebuild.
+        mutable TStartTree Starts[MaxSubgroups + 1];
+        mutable std::vector<std::pair<int, int>> Pending;
+        mutable bool Stale = false;
+        // The last spans asked for: a walk asks the same ones at every cell.
+        struct TSpanMemo {
+            int Pg = -1;
+            long long Lo = 0, Hi = 0;
+            TStartSpan Span;
+        };
+        static constexpr int MemoSize = 3;
+        mutable TSpanMemo Memo[MemoSize];
+        mutable int MemoNext = 0;
     };
     // The subject's lessons; null when no lesson of it was ever indexed.
     const TSubjectLessons* Subject(std::string_view gr, std::string_view pred) const;
+    // The earliest and latest defined start among the first lessons numbered
+    // lo..hi (of 1..MaxSeriesNum) of subgroup pg (0..MaxSubgroups) of
+    // subject s, in logarithmic time.
+    TStartSpan StartSpan(const TSubjectLessons& s, int pg, long long lo, long long hi) const;
     const TPositions& OfPotok(std::string_view potok, int num) const;
     const TPositions& OfKey(const TZanRec& key) const;
 
@@ -179,6 +200,13 @@ private:
     // The bucket of z's key, created when missing; s is z's subject.
     TPositions& KeyBucket(TSubjectLessons& s, const TZanRec& z);
     const TPositions* FindKeyBucket(const TZanRec& key) const;
+    // The first lesson of z's key (in subject s) may have changed its start.
+    static void NoteStart(const TSubjectLessons& s, const TZanRec& z);
+    // Lesson k, with its key, now starts where z does.
+    static void MovedStart(const TSubjectLessons& s, int k, const TZanRec& z);
+    void RefreshStarts(const TSubjectLessons& s) const;
+    void RebuildStarts(const TSubjectLessons& s, int pg) const;
+    TTimePos FirstStart(const TSubjectLessons& s, int pg, size_t num) const;
 
     TMap<TSubjectLessons> Subjects; // by group and subject
     TMap<TPositions> Streams;       // by stream and lesson number

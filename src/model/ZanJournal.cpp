@@ -8,6 +8,16 @@ bool SameStoredZan(const TZanRec& a, const TZanRec& b) {
            a.History == b.History;
 }
 
+namespace {
+
+// Two records differ at most in the fields TPlace keeps.
+bool SameBesidesPlace(const TZanRec& a, const TZanRec& b) {
+    return SameZanKey(a, b) && a.Hours == b.Hours && a.TZ == b.TZ && a.Prep == b.Prep &&
+           a.Potok == b.Potok && a.History == b.History;
+}
+
+} // namespace
+
 void TZanJournal::Append(int pos, const TZanRec& z) {
     Entries.push_back({OpAppend, pos, static_cast<int>(Recs.size())});
     Recs.push_back(z);
@@ -65,11 +75,12 @@ TZanJournal::TBulk& TZanJournal::Assign() {
 
 bool TZanJournal::OnlySets() const {
     return std::all_of(Entries.begin(), Entries.end(),
-                       [](const TEntry& e) { return e.Op == OpSet; });
+                       [](const TEntry& e) { return e.Op == OpSet || e.Op == OpPlace; });
 }
 
 void TZanJournal::Compact() {
-    if (Entries.empty())
+    // A journal compacted before holds moves already: they stay as they are.
+    if (Entries.empty() || !Places.empty())
         return;
     // In time order within each position: the first entry holds the record
     // before the step, the last the record after it.
@@ -92,15 +103,36 @@ void TZanJournal::Compact() {
     }
     Entries = std::move(entries);
     Recs = std::move(recs);
+    SetAt = {};
+    if (Entries.size() > MergeFrom)
+        KeepOnlyPlaces();
     Entries.shrink_to_fit();
     Recs.shrink_to_fit();
-    SetAt = {};
+    Places.shrink_to_fit();
+}
+
+void TZanJournal::KeepOnlyPlaces() {
+    std::vector<TZanRec> recs;
+    for (TEntry& e : Entries) {
+        const TZanRec& before = Recs[static_cast<size_t>(e.Rec)];
+        const TZanRec& after = Recs[static_cast<size_t>(e.Rec) + 1];
+        if (SameBesidesPlace(before, after)) {
+            e = {OpPlace, e.Pos, static_cast<int>(Places.size())};
+            Places.push_back(TPlace::Of(before));
+            Places.push_back(TPlace::Of(after));
+        } else {
+            e.Rec = static_cast<int>(recs.size());
+            recs.push_back(before);
+            recs.push_back(after);
+        }
+    }
+    Recs = std::move(recs);
 }
 
 size_t TZanJournal::Bytes() const {
     size_t n = sizeof(*this) + Entries.capacity() * sizeof(TEntry) +
                SetAt.capacity() * sizeof(int) + Recs.capacity() * sizeof(TZanRec) +
-               Bulks.capacity() * sizeof(TBulk);
+               Places.capacity() * sizeof(TPlace) + Bulks.capacity() * sizeof(TBulk);
     for (const TBulk& b : Bulks)
         n += b.Positions.capacity() * sizeof(int) +
              (b.Before.capacity() + b.After.capacity()) * sizeof(TZanRec);
@@ -108,7 +140,7 @@ size_t TZanJournal::Bytes() const {
 }
 
 size_t TZanJournal::LessonCount() const {
-    size_t n = Recs.size();
+    size_t n = Recs.size() + Places.size();
     for (const TBulk& b : Bulks)
         n += b.Before.size() + b.After.size();
     return n;

@@ -101,6 +101,13 @@ bool TZanList::ReplayIndexed(const TZanJournal& j, const TZanJournal::TEntry& e,
         Items[pos] = z;
         return true;
     }
+    case TZanJournal::OpPlace: {
+        TZanRec z = Items[pos];
+        j.Place(undo ? e.Rec : e.Rec + 1).ApplyTo(z);
+        Idx.Change(e.Pos, Items[pos], z);
+        Items[pos] = z;
+        return true;
+    }
     case TZanJournal::OpAppend:
         if (undo) {
             Idx.Remove(e.Pos, Items[pos]);
@@ -126,6 +133,9 @@ void TZanList::ReplayBare(const TZanJournal& j, const TZanJournal::TEntry& e, bo
     switch (e.Op) {
     case TZanJournal::OpSet:
         Items[pos] = j.Rec(undo ? e.Rec : e.Rec + 1);
+        break;
+    case TZanJournal::OpPlace:
+        j.Place(undo ? e.Rec : e.Rec + 1).ApplyTo(Items[pos]);
         break;
     case TZanJournal::OpAppend:
         if (undo)

@@ -63,8 +63,7 @@ std::unique_ptr<TRaspisaniy> Make(const TDiffCase& c, uint32_t seed, bool plain)
     return ras;
 }
 
-void RunMode(TRaspisaniy& ras, TMode mode, TOptimStats& stats) {
-    TOptimOptions opt;
+void RunMode(TRaspisaniy& ras, TMode mode, TOptimStats& stats, TOptimOptions opt = {}) {
     opt.Stats = &stats;
     switch (mode) {
     case TMode::Global:
@@ -152,6 +151,35 @@ TEST(OptimDiff, EndingHopelessWalksChangesNothingButTheChecks) {
             EXPECT_EQ(ended->Rng(), full->Rng()) << what;
             EXPECT_LE(se.Tries, sf.Tries) << what;
         }
+}
+
+// The order check's tree of starts and the walk passing over the rest of a day
+// or week after a refusal that holds for all of it only save work: the
+// document, the room choice and the counted tries are those of the
+// number-by-number series walk trying every hour, and the refusals really
+// were passed over.
+TEST(OptimDiff, StartTreesAndSkippedDaysChangeNothingButTheWork) {
+    const TMode modes[] = {TMode::Global, TMode::All, TMode::Group};
+    long long skipped = 0;
+    for (const TDiffCase& c : Cases)
+        for (int m = 0; m < 3; ++m) {
+            const std::string what = std::string(c.Name) + "/" + std::to_string(m);
+            auto fast = Make(c, 5, false);
+            auto every = Make(c, 5, false);
+            every->WalkSeries = true;
+            TOptimOptions hourByHour;
+            hourByHour.SkipRefusedDays = false;
+            TOptimStats sf, se;
+            RunMode(*fast, modes[m], sf);
+            RunMode(*every, modes[m], se, hourByHour);
+            ExpectSameLessons(*fast, *every, what);
+            EXPECT_EQ(fast->Rng(), every->Rng()) << what;
+            EXPECT_EQ(sf.Tries, se.Tries) << what;
+            EXPECT_EQ(sf.Checks, se.Checks) << what;
+            EXPECT_EQ(se.Skipped, 0) << what;
+            skipped += sf.Skipped;
+        }
+    EXPECT_GT(skipped, 0);
 }
 
 // Moves on an optimized document: the same sequence of drags, accepted or

@@ -250,6 +250,34 @@ TEST_F(UndoTest, RefusedOperationsLeaveNoStepAndKeepTheRedoTail) {
     EXPECT_FALSE(R.CanRedo());
 }
 
+// A global run of a few thousand lessons keeps most of its moves as the
+// placement fields alone: undo and redo still give back the files before and
+// after, and afterwards the store's indexes answer the placement check as
+// the plain scans do.
+TEST_F(UndoTest, AGlobalRunOfManyLessonsUndoesAndRedoesExactly) {
+    TGenOptions o = MediumInstance(3);
+    o.PlacedShare = 60;
+    o.AdditionalLessons = 50;
+    GenerateInstitution(R, o);
+    R.UndoHistory().Clear();
+    ExpectUndoable(Cp("глобальная оптимизация"), [&] { OptimRasGlobal(R); });
+    for (const bool undo : {true, false}) {
+        if (undo)
+            R.Undo();
+        else
+            R.Redo();
+        for (int k = 1; k <= R.ZanCount(); k += 17)
+            for (TTimePos t{1, 1, 1}; t.Defined(); t = R.NextTime(t)) {
+                R.PlainScan = false;
+                const int indexed = CheckPlace(R, R.Zan[k], t);
+                R.PlainScan = true;
+                const int plain = CheckPlace(R, R.Zan[k], t);
+                R.PlainScan = false;
+                ASSERT_EQ(indexed, plain) << "lesson " << k << " undo " << undo;
+            }
+    }
+}
+
 TEST_F(UndoTest, APartWayStopUndoesWhatItDid) {
     // Room for one more possible-room entry only: the second raises.
     while (R.PosAudCount < MaxPosAud - 1) {
