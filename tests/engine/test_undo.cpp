@@ -260,7 +260,7 @@ TEST_F(UndoTest, AGlobalRunOfManyLessonsUndoesAndRedoesExactly) {
     o.AdditionalLessons = 50;
     GenerateInstitution(R, o);
     R.UndoHistory().Clear();
-    ExpectUndoable(Cp("глобальная оптимизация"), [&] { OptimRasGlobal(R); });
+    ExpectUndoable(Cp("глобальная оптимизация"), [&] { Command::OptimizeGlobal(R); });
     for (const bool undo : {true, false}) {
         if (undo)
             R.Undo();
