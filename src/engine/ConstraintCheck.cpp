@@ -21,8 +21,8 @@ int PrepHoursOfDay(const TRaspisaniy& ras, std::string_view prep, const TTimePos
     int hours = 0;
     for (int h = 1; h <= wh; ++h) {
         const TTimePos at{pos.Ned, pos.Day, h};
-        const int n = out ? CellPrepCountLeavingOut(ras, prep, at, 1, *out)
-                          : CellPrepCount(ras, prep, at, 1);
+        const int n =
+            out ? CellPrepCountLeavingOut(ras, prep, at, 1, *out) : CellPrepCount(ras, prep, at, 1);
         hours += n >= 1;
     }
     return hours;

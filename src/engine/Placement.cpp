@@ -194,8 +194,7 @@ int NoFreeAudStream(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
         if (!(e.Owner == z.Potok))
             return true;
         any = true;
-        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num, out) &&
-               AudUsable(ras, e.Aud, z);
+        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num, out) && AudUsable(ras, e.Aud, z);
         return !free;
     });
     if (any)

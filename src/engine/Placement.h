@@ -31,8 +31,7 @@ enum TPlaceCheck : int {
 };
 
 // The constraint codes, in the order of the error-level menu's items.
-inline constexpr int ConstraintCodes[] = {PcPrepOff, PcGrOff, PcAudOff, PcPrepDayMax,
-                                          PcGrOwnLimit};
+inline constexpr int ConstraintCodes[] = {PcPrepOff, PcGrOff, PcAudOff, PcPrepDayMax, PcGrOwnLimit};
 
 // Both answer a TPlaceCheck code.
 int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);

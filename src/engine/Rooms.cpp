@@ -131,8 +131,7 @@ int AssignAudGr(TRaspisaniy& ras, std::string_view gr) {
     for (const int k : lessons) {
         const TZanRec z = ras.Zan[k];
         if (z.Fix || (CellAudCount(ras, z.Aud, z.Time, 2) == 1 &&
-                      AudUsable(ras, z.Aud, z.Time, z.Hours) &&
-                      !NeedsNoRoom(ras.Constraints, z)))
+                      AudUsable(ras, z.Aud, z.Time, z.Hours) && !NeedsNoRoom(ras.Constraints, z)))
             continue;
         if (z.Potok.Empty())
             AssignAud(ras, z);

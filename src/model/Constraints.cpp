@@ -48,8 +48,8 @@ void TOffHours::Set(int ned, int day, int hour, bool off) {
 }
 
 bool TOffHours::Empty() const {
-    return Every.Empty() && std::all_of(Weeks.begin(), Weeks.end(),
-                                        [](const auto& w) { return w.second.Empty(); });
+    return Every.Empty() &&
+           std::all_of(Weeks.begin(), Weeks.end(), [](const auto& w) { return w.second.Empty(); });
 }
 
 bool TConstraints::Empty() const {
@@ -74,8 +74,7 @@ int FindLimit(const TLimitMap& map, std::string_view key) {
 bool NeedsNoRoom(const TConstraints& c, const TZanRec& z) {
     if (!c.NoRoomTZ.empty() && c.NoRoomTZ.find(z.TZ.View()) != c.NoRoomTZ.end())
         return true;
-    return !c.NoRoomPred.empty() &&
-           c.NoRoomPred.count({z.Gr.Str(), z.Pred.Str()}) != 0;
+    return !c.NoRoomPred.empty() && c.NoRoomPred.count({z.Gr.Str(), z.Pred.Str()}) != 0;
 }
 
 size_t ConstraintBytes(const TConstraints& c) {
@@ -84,7 +83,8 @@ size_t ConstraintBytes(const TConstraints& c) {
     auto offBytes = [&](const TOffMap& m) {
         size_t b = 0;
         for (const auto& [key, off] : m)
-            b += node + key.capacity() + sizeof(TOffHours) + off.Weeks.size() * (node + sizeof(TWeekOff));
+            b += node + key.capacity() + sizeof(TOffHours) +
+                 off.Weeks.size() * (node + sizeof(TWeekOff));
         return b;
     };
     size_t b = offBytes(c.PrepOff) + offBytes(c.GrOff) + offBytes(c.AudOff);

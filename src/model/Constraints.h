@@ -52,7 +52,7 @@ struct TConstraints {
     TLimitMap PrepDayMax;
     TLimitMap GrDayMax;
     TLimitMap GrWeekMax;
-    std::set<std::string, std::less<>> NoRoomTZ;                  // lesson type aliases
+    std::set<std::string, std::less<>> NoRoomTZ;              // lesson type aliases
     std::set<std::pair<std::string, std::string>> NoRoomPred; // group, subject
 
     bool Empty() const;

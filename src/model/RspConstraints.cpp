@@ -145,10 +145,10 @@ void ReadRecord(TRspReader& rd, TConstraints& c) {
 } // namespace
 
 void WriteConstraintSection(TRspWriter& w, const TConstraints& c) {
-    const size_t count = static_cast<size_t>(OffRecords(c.PrepOff) + OffRecords(c.GrOff) +
-                                             OffRecords(c.AudOff)) +
-                         c.PrepDayMax.size() + c.GrDayMax.size() + c.GrWeekMax.size() +
-                         c.NoRoomTZ.size() + c.NoRoomPred.size();
+    const size_t count =
+        static_cast<size_t>(OffRecords(c.PrepOff) + OffRecords(c.GrOff) + OffRecords(c.AudOff)) +
+        c.PrepDayMax.size() + c.GrDayMax.size() + c.GrWeekMax.size() + c.NoRoomTZ.size() +
+        c.NoRoomPred.size();
     w.Int(static_cast<long>(count));
     WriteOff(w, KindPrepOff, c.PrepOff);
     WriteOff(w, KindGrOff, c.GrOff);

@@ -40,8 +40,8 @@ TEST_P(Constraints, EachKindAnswersItsCode) {
     const TCase table[] = {
         {"teacher off every week", [](Constraints& t) { t.Off(t.C.PrepOff, "П1", 0, 2, 3); },
          P(2, 2, 3), 1, PcPrepOff},
-        {"teacher off at the second hour", [](Constraints& t) { t.Off(t.C.PrepOff, "П1", 0, 2, 4); },
-         P(1, 2, 3), 2, PcPrepOff},
+        {"teacher off at the second hour",
+         [](Constraints& t) { t.Off(t.C.PrepOff, "П1", 0, 2, 4); }, P(1, 2, 3), 2, PcPrepOff},
         {"teacher off an hour later", [](Constraints& t) { t.Off(t.C.PrepOff, "П1", 0, 2, 4); },
          P(1, 2, 3), 1, PcOk},
         {"teacher off in week 2 only", [](Constraints& t) { t.Off(t.C.PrepOff, "П1", 2, 1, 1); },
@@ -52,16 +52,16 @@ TEST_P(Constraints, EachKindAnswersItsCode) {
          P(1, 1, 2), 1, PcOk},
         {"group off", [](Constraints& t) { t.Off(t.C.GrOff, "ИС-11", 0, 5, 6); }, P(1, 5, 6), 1,
          PcGrOff},
-        {"teacher day maximum", [](Constraints& t) { t.C.PrepDayMax[K("П1")] = 1; }, P(1, 1, 5),
-         1, PcPrepDayMax},
+        {"teacher day maximum", [](Constraints& t) { t.C.PrepDayMax[K("П1")] = 1; }, P(1, 1, 5), 1,
+         PcPrepDayMax},
         {"teacher day maximum, other day", [](Constraints& t) { t.C.PrepDayMax[K("П1")] = 1; },
          P(1, 2, 5), 1, PcOk},
         {"group own day limit below the grid's",
          [](Constraints& t) { t.C.GrDayMax[K("ИС-11")] = 1; }, P(1, 1, 5), 1, PcGrOwnLimit},
         {"group own day limit above the grid's",
          [](Constraints& t) { t.C.GrDayMax[K("ИС-11")] = 8; }, P(1, 1, 2), 5, PcOk},
-        {"group own week limit", [](Constraints& t) { t.C.GrWeekMax[K("ИС-11")] = 1; },
-         P(1, 3, 1), 1, PcGrOwnLimit},
+        {"group own week limit", [](Constraints& t) { t.C.GrWeekMax[K("ИС-11")] = 1; }, P(1, 3, 1),
+         1, PcGrOwnLimit},
     };
     for (const TCase& c : table) {
         C = TConstraints{};
@@ -140,7 +140,8 @@ TEST_P(Constraints, NoRoomLessonIsNeverWithoutARoom) {
         B.Place({.Gr = "ИС-12", .Aud = "101", .Time = P(1, 1, 1)});
         B.Place({.Gr = "ИС-12", .Pg = 2, .Aud = "102", .Time = P(1, 1, 1)});
         B.Place({.Gr = "ИС-13", .Aud = "103", .Time = P(1, 1, 1)});
-        TZanRec z = LessonRecord({.Gr = "ИС-11", .Pred = "Мат", .Num = 1, .TZ = byType ? "Физ" : "Зан"});
+        TZanRec z =
+            LessonRecord({.Gr = "ИС-11", .Pred = "Мат", .Num = 1, .TZ = byType ? "Физ" : "Зан"});
         EXPECT_EQ(CheckPlace(R, z, P(1, 1, 1)), PcOk) << byType;
         EXPECT_EQ(PlaceZan(R, z, P(1, 1, 1)), PcOk) << byType;
         const int k = R.FindZan(LessonKey("ИС-11", "Мат", 1, 1));
