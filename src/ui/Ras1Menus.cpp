@@ -5,6 +5,7 @@
 #include "model/Cp1251.h"
 #include "ui/ActionTable.h"
 #include "ui/CellColours.h"
+#include "ui/FenmarUnit.h"
 #include "ui/Icons.h"
 #include "ui/Legend.h"
 #include "ui/Ras1.h"
@@ -118,6 +119,8 @@ QAction* TfRas::CommandAction(const TActionDef& def) {
     auto* a = new QAction(QString::fromUtf8(def.Caption), this);
     a->setObjectName(name);
     a->setCheckable(def.Checkable);
+    a->setChecked(def.CheckedByDefault);
+    a->setProperty(CheckedByDefaultProperty, def.CheckedByDefault);
     if (*def.Shortcut)
         a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(def.Shortcut)));
     Actions.insert(name, a);
