@@ -1,8 +1,12 @@
 #include "engine/ConstraintCheck.h"
 
 #include "engine/LeftOut.h"
+#include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
 #include "engine/Placement.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -13,19 +17,26 @@ bool OffAt(const TOffMap& map, std::string_view key, const TTimePos& pos, int ho
     return off && off->AnyOff(pos.Ned, pos.Day, pos.Hour, hours);
 }
 
-// The hours of day (pos.Ned, pos.Day) the teacher already teaches: cells with
-// a lesson, so that the copies of a stream lesson count once.
+// The hours of day (pos.Ned, pos.Day) the teacher already teaches, among
+// hours 1..wh: the hours its lessons cover, so that the copies of a stream
+// lesson count once. One pass over the teacher's lessons of the day.
 int PrepHoursOfDay(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos,
                    const TLeftOut* out) {
-    const int wh = ras.Ned[static_cast<size_t>(pos.Ned)].Days[pos.Day].WH;
-    int hours = 0;
-    for (int h = 1; h <= wh; ++h) {
-        const TTimePos at{pos.Ned, pos.Day, h};
-        const int n =
-            out ? CellPrepCountLeavingOut(ras, prep, at, 1, *out) : CellPrepCount(ras, prep, at, 1);
-        hours += n >= 1;
-    }
-    return hours;
+    const std::string_view key = CutKey<14>(prep);
+    const int wh = std::min(ras.Ned[static_cast<size_t>(pos.Ned)].Days[pos.Day].WH, MaxDayWH);
+    THourMask covered = 0;
+    ZanOfPrepDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
+        if (!o.Time.Defined() || !(o.Prep == key) || o.Time.Ned != pos.Ned ||
+            o.Time.Day != pos.Day || o.Hours < 1 || (out && out->Has(k)))
+            return true;
+        const long long from = std::max(o.Time.Hour, 1);
+        const long long to =
+            std::min<long long>(static_cast<long long>(o.Time.Hour) + o.Hours - 1, wh);
+        for (long long h = from; h <= to; ++h)
+            covered |= THourMask{1} << (h - 1);
+        return true;
+    });
+    return std::popcount(covered);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/EditNagr.h"
 #include "ui/EditPotok.h"
 #include "ui/EditPrep.h"
+#include "ui/GrConstraints.h"
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
 #include "ui/Help.h"
@@ -120,6 +121,7 @@ const std::vector<TDialogCase>& DialogCases() {
     static const std::vector<TDialogCase> cases = {
         {"fSetSetka", true, Editor<TfSetSetka>()},
         {"fSetGroups", true, Editor<TfSetGroups>()},
+        {"fGrConstraints", true, Editor<TfGrConstraints>()},
         {"fInputNewGr", true, Editor<TfInputNewGr>()},
         {"fSetUp", true, Editor<TfSetUp>()},
         {"fInputNewPred", true, Editor<TfInputNewPred>()},
