@@ -77,6 +77,39 @@ bool NeedsNoRoom(const TConstraints& c, const TZanRec& z) {
     return !c.NoRoomPred.empty() && c.NoRoomPred.count({z.Gr.Str(), z.Pred.Str()}) != 0;
 }
 
+void ForgetTeacher(TConstraints& c, std::string_view kod) {
+    if (const auto it = c.PrepOff.find(kod); it != c.PrepOff.end())
+        c.PrepOff.erase(it);
+    if (const auto it = c.PrepDayMax.find(kod); it != c.PrepDayMax.end())
+        c.PrepDayMax.erase(it);
+}
+
+void ForgetGroup(TConstraints& c, std::string_view name) {
+    if (const auto it = c.GrOff.find(name); it != c.GrOff.end())
+        c.GrOff.erase(it);
+    for (TLimitMap* m : {&c.GrDayMax, &c.GrWeekMax})
+        if (const auto it = m->find(name); it != m->end())
+            m->erase(it);
+    std::erase_if(c.NoRoomPred, [&](const auto& e) { return e.first == name; });
+}
+
+void ForgetRoom(TConstraints& c, std::string_view kodAud) {
+    if (const auto it = c.AudOff.find(kodAud); it != c.AudOff.end())
+        c.AudOff.erase(it);
+}
+
+void ForgetSubject(TConstraints& c, std::string_view gr, std::string_view pred) {
+    std::erase_if(c.NoRoomPred, [&](const auto& e) { return e.first == gr && e.second == pred; });
+}
+
+void ForgetWeeksAfter(TConstraints& c, int lastWeek) {
+    for (TOffMap* m : {&c.PrepOff, &c.GrOff, &c.AudOff}) {
+        for (auto& [key, off] : *m)
+            std::erase_if(off.Weeks, [&](const auto& w) { return w.first > lastWeek; });
+        std::erase_if(*m, [](const auto& e) { return e.second.Empty(); });
+    }
+}
+
 size_t ConstraintBytes(const TConstraints& c) {
     // A map node holds its key, value and about four pointers.
     constexpr size_t node = 4 * sizeof(void*);

@@ -66,5 +66,14 @@ int FindLimit(const TLimitMap& map, std::string_view key);
 // The lesson needs no room: its lesson type, or its group's subject, is
 // marked so.
 bool NeedsNoRoom(const TConstraints& c, const TZanRec& z);
+// What a deletion from the reference lists takes with it, so that no
+// constraint names what the schedule no longer has.
+void ForgetTeacher(TConstraints& c, std::string_view kod);
+void ForgetGroup(TConstraints& c, std::string_view name);
+void ForgetRoom(TConstraints& c, std::string_view kodAud);
+void ForgetSubject(TConstraints& c, std::string_view gr, std::string_view pred);
+// The cells of the weeks after the last one.
+void ForgetWeeksAfter(TConstraints& c, int lastWeek);
+
 // The heap bytes the constraints hold, roughly (for the undo history's cap).
 size_t ConstraintBytes(const TConstraints& c);

@@ -100,3 +100,37 @@ TEST_F(ConstraintFile, StepOfConstraintsIsUndone) {
 }
 
 } // namespace
+
+namespace {
+
+// A deletion from the reference lists takes the constraints of what it
+// deletes with it, so that the printed table still reads back.
+TEST_F(ConstraintFile, DeletionsTakeTheirConstraintsWithThem) {
+    ras->InitRas();
+    TRaspisaniy& r = *ras;
+    r.AddNed(r.Ned[1]);
+    TPrepRec p;
+    p.Kod = Cp("П1");
+    p.Fam = Cp("Иванов");
+    r.SetPrepRec(p);
+    TAudRec a;
+    a.KodAud = Cp("305");
+    r.AddAud(a);
+    TConstraints& c = r.Constraints;
+    c.PrepOff[Cp("П1")].Set(0, 1, 1, true);
+    c.PrepDayMax[Cp("П1")] = 3;
+    c.AudOff[Cp("305")].Set(2, 1, 1, true);
+    c.PrepOff[Cp("П1")].Set(2, 3, 3, true);
+    c.NoRoomTZ.insert(Cp("Лек"));
+    r.DelNed();
+    EXPECT_TRUE(c.AudOff.empty()); // its one cell was in week 2
+    EXPECT_TRUE(FindOff(c.PrepOff, Cp("П1"))->Weeks.empty());
+    r.DelPrep(Cp("П1"));
+    EXPECT_TRUE(c.PrepOff.empty());
+    EXPECT_TRUE(c.PrepDayMax.empty());
+    r.SetTypeZanList(Cp("Зан"), {r.TypeZan[1]});
+    EXPECT_TRUE(c.NoRoomTZ.empty());
+    EXPECT_TRUE(ApplyConstraintCsv(r, ConstraintCsv(r)) == c);
+}
+
+} // namespace
