@@ -45,6 +45,23 @@ bool AudOff(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, i
     return OffAt(ras.Constraints.AudOff, aud, pos, std::max(hours, 1));
 }
 
+bool PrepOffAtLesson(const TRaspisaniy& ras, const TZanRec& z) {
+    return z.Time.Defined() && OffAt(ras.Constraints.PrepOff, z.Prep, z.Time, std::max(z.Hours, 1));
+}
+
+bool GrOffAtLesson(const TRaspisaniy& ras, const TZanRec& z) {
+    return z.Time.Defined() && OffAt(ras.Constraints.GrOff, z.Gr, z.Time, std::max(z.Hours, 1));
+}
+
+bool AudOffAtLesson(const TRaspisaniy& ras, const TZanRec& z) {
+    return z.Time.Defined() && !NeedsNoRoom(ras.Constraints, z) &&
+           OffAt(ras.Constraints.AudOff, z.Aud, z.Time, std::max(z.Hours, 1));
+}
+
+bool LacksAud(const TRaspisaniy& ras, const TZanRec& z) {
+    return z.Aud.Empty() && (ras.Constraints.Empty() || !NeedsNoRoom(ras.Constraints, z));
+}
+
 int GrOwnDayLimit(const TRaspisaniy& ras, std::string_view gr, int gridDayLimit) {
     return gridDayLimit > 0 ? FindLimit(ras.Constraints.GrDayMax, gr) : 0;
 }

@@ -18,6 +18,14 @@ int ConstraintCheck(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& po
 // Room aud is unavailable at one of the hours pos.Hour..pos.Hour+hours-1.
 bool AudOff(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int hours);
 
+// Placed lesson z breaks a constraint where it is: its teacher, group or
+// room unavailable at one of its hours; without a room although it needs one.
+bool PrepOffAtLesson(const TRaspisaniy& ras, const TZanRec& z);
+bool GrOffAtLesson(const TRaspisaniy& ras, const TZanRec& z);
+bool AudOffAtLesson(const TRaspisaniy& ras, const TZanRec& z);
+// z has no room and needs one (a lesson that needs no room never lacks it).
+bool LacksAud(const TRaspisaniy& ras, const TZanRec& z);
+
 // The group's own limit of teaching hours a day, or 0 when the hour grid's
 // limit holds (none set, or a day the grid gives no teaching hours).
 int GrOwnDayLimit(const TRaspisaniy& ras, std::string_view gr, int gridDayLimit);

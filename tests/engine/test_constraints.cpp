@@ -191,3 +191,24 @@ TEST_P(Constraints, OptimizerAndImprovementPassHonourThem) {
     ImproveRas(R, opt);
     verify("improve");
 }
+
+// The problems panel and the statistics count a lesson that breaks a
+// constraint where it stands, and never a no-room lesson as without a room.
+TEST_P(Constraints, StatisticsCountBrokenConstraints) {
+    B.Place({.Gr = "ИС-11", .Num = 1, .Prep = "П1", .Aud = "101", .Time = P(1, 1, 1)});
+    B.Place({.Gr = "ИС-11", .Num = 2, .Prep = "П2", .Time = P(1, 1, 2)});
+    const TGrStat before = GrStat(R, K("ИС-11"));
+    EXPECT_EQ(before.AudErr, 1); // lesson 2 has no room
+    C.NoRoomPred.insert({K("ИС-11"), K("Мат")});
+    EXPECT_EQ(GrStat(R, K("ИС-11")).AudErr, 0);
+    Off(C.PrepOff, "П1", 0, 1, 1);
+    Off(C.AudOff, "101", 1, 1, 1);
+    C.NoRoomPred.clear();
+    C.NoRoomTZ.insert(K("Физ")); // keeps the constraints non-empty, binds nothing here
+    const TGrStat after = GrStat(R, K("ИС-11"));
+    EXPECT_EQ(after.PrepErr, before.PrepErr + 1);
+    EXPECT_EQ(after.AudErr, 2);
+    EXPECT_EQ(PrepStat(R, K("П1")).Errors, 1);
+    EXPECT_EQ(AudStat(R, K("101")).Errors, 1);
+    EXPECT_EQ(OwnPlaceCheck(R, R.FindZan(LessonKey("ИС-11", "Мат", 1, 1))), PcPrepOff);
+}
