@@ -445,6 +445,14 @@ TGenOptions PlantedMediumInstance(uint32_t seed) {
     return o;
 }
 
+TGenOptions PlantedConstrainedInstance(uint32_t seed) {
+    TGenOptions o = PlantedMediumInstance(seed);
+    o.Teachers = 8;
+    o.Rooms = 8;
+    o.PlantedOffShare = 20;
+    return o;
+}
+
 TGenOptions PlantedCompactInstance(uint32_t seed) {
     TGenOptions o = PlantedMediumInstance(seed);
     o.PlantedCompact = true;

@@ -46,6 +46,10 @@ struct TGenOptions {
     // consecutive hours (no gaps), so a complete timetable without group
     // gaps exists.
     bool PlantedCompact = false;
+    // With Planted: constraints the timetable keeps (Planted.h): about this
+    // percent of every teacher's and room's cells unavailable, a few of every
+    // group's, every teacher's daily maximum.
+    int PlantedOffShare = 0;
 };
 
 // A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
@@ -64,6 +68,11 @@ TGenOptions TightMediumInstance(uint32_t seed = 1);
 // its week limits, rooms and teachers nearly as busy, a complete schedule
 // existing by construction; the greedy optimization leaves lessons unplaced.
 TGenOptions PlantedMediumInstance(uint32_t seed = 1);
+// The planted medium institution with more teachers and rooms (about 70% of
+// their hours busy), a fifth of every teacher's and room's cells unavailable
+// and the other constraints the timetable keeps: a complete schedule that
+// honours every constraint exists.
+TGenOptions PlantedConstrainedInstance(uint32_t seed = 1);
 
 // Fills ras (which is reset first) with a generated institution.
 void GenerateInstitution(TRaspisaniy& ras, const TGenOptions& opt);

@@ -47,11 +47,65 @@ public:
                 for (int h = 1; h <= R.Ned[w].Days[d].WH; ++h)
                     FillCell(TTimePos{w, d, h});
         WriteLessons();
+        if (O.PlantedOffShare > 0)
+            PlantConstraints();
     }
 
 private:
     static constexpr int HoursPerDay = MaxDayWH + 1;
     static constexpr int CellsPerWeek = 8 * HoursPerDay;
+
+    // Constraints the timetable keeps: for every teacher and room, up to
+    // PlantedOffShare percent of the grid's cells unavailable among those it
+    // is free in; for every group a twentieth of its free cells; every
+    // teacher's daily maximum the most hours the timetable gives it a day.
+    void PlantConstraints() {
+        std::vector<TTimePos> all;
+        for (int w = 1; w <= W; ++w)
+            for (int d = 1; d <= 7; ++d)
+                for (int h = 1; h <= R.Ned[w].Days[d].WH; ++h)
+                    all.push_back(TTimePos{w, d, h});
+        const size_t target = all.size() * static_cast<size_t>(O.PlantedOffShare) / 100;
+        auto mark = [&](TOffHours& off, auto busy, size_t count) {
+            std::vector<TTimePos> free;
+            for (const TTimePos& t : all)
+                if (!busy(t))
+                    free.push_back(t);
+            std::shuffle(free.begin(), free.end(), Rng);
+            free.resize(std::min(free.size(), count));
+            for (const TTimePos& t : free)
+                off.Set(t.Ned, t.Day, t.Hour, true);
+        };
+        TConstraints& c = R.Constraints;
+        for (int p = 1; p <= R.PrepCount; ++p) {
+            mark(
+                c.PrepOff[R.Prep[p].Kod.Str()],
+                [&](const TTimePos& t) { return TeacherAt(p, t) != 0; }, target);
+            int most = 1;
+            for (int w = 1; w <= W; ++w)
+                for (int d = 1; d <= 7; ++d) {
+                    int n = 0;
+                    for (int h = 1; h <= R.Ned[w].Days[d].WH; ++h)
+                        n += TeacherAt(p, TTimePos{w, d, h}) != 0;
+                    most = std::max(most, n);
+                }
+            c.PrepDayMax[R.Prep[p].Kod.Str()] = most;
+        }
+        for (int a = 1; a <= R.AudCount; ++a)
+            mark(
+                c.AudOff[R.Aud[a].KodAud.Str()],
+                [&](const TTimePos& t) { return RoomAt(a, t) != 0; }, target);
+        for (int g = 1; g <= G; ++g) {
+            size_t freeCells = 0;
+            for (const TTimePos& t : all)
+                freeCells += GroupAt(g, t) == 0;
+            mark(
+                c.GrOff[R.Gr[g].Name.Str()], [&](const TTimePos& t) { return GroupAt(g, t) != 0; },
+                freeCells / 20);
+        }
+        for (TOffMap* m : {&c.PrepOff, &c.AudOff, &c.GrOff})
+            std::erase_if(*m, [](const auto& e) { return e.second.Empty(); });
+    }
 
     int Pick(int n) { return static_cast<int>(Rng() % static_cast<uint32_t>(std::max(n, 1))); }
     bool Chance(int percent) { return Pick(100) < percent; }

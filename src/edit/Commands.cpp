@@ -48,9 +48,9 @@ void NewSchedule(TRaspisaniy& ras, bool typical) {
     ras.ShowDetails = details;
 }
 
-void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
+void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level, unsigned passing) {
     TRasEdit step(ras, StepName::Move, RcLessons);
-    MoveZan(ras, a, b, level);
+    MoveZan(ras, a, b, level, passing);
 }
 
 void SwapWithBuffer(TRaspisaniy& ras, const TZanRec& lesson) {

@@ -37,7 +37,7 @@ void NewSchedule(TRaspisaniy& ras, bool typical);
 // ---- the grid and the buffer -------------------------------------------------------
 // Exchanges the lessons of two cells of a group; refuses (raising the reason)
 // when the check code reaches level.
-void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level);
+void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level, unsigned passing = 0);
 // Puts the lesson into the empty buffer or exchanges it with the buffer's.
 void SwapWithBuffer(TRaspisaniy& ras, const TZanRec& lesson);
 

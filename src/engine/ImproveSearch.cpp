@@ -28,6 +28,7 @@ void CopyForSearch(const TRaspisaniy& src, TRaspisaniy& dst) {
     dst.Potok = src.Potok;
     dst.PosAudCount = src.PosAudCount;
     dst.PosAud = src.PosAud;
+    dst.Constraints = src.Constraints;
     dst.PlainScan = src.PlainScan;
     dst.PlusPgAuto = src.PlusPgAuto;
     std::vector<TZanRec> lessons;
@@ -158,6 +159,9 @@ int TImproveSearch::CheckUnit(const TUnit& u, const TTimePos& pos) {
         Spend(1);
         TZanRec z = Ras->Zan[k];
         z.Prep = prep;
+        // The pass chooses the room itself: the one the lesson holds now
+        // does not bind the new position.
+        z.Aud.Clear();
         code = std::max(code, CheckPlace(*Ras, z, pos));
         if (code > PcNoFreeAud)
             break;
@@ -187,6 +191,10 @@ std::vector<TStr<10>> TImproveSearch::CandidateAuds(const TUnit& u) const {
     return out;
 }
 
+bool TImproveSearch::NoRoomUnit(const TUnit& u) const {
+    return !Ras->Constraints.Empty() && NeedsNoRoom(Ras->Constraints, Ras->Zan[u.front()]);
+}
+
 int TImproveSearch::UnitHours(const TUnit& u) const {
     int hours = 1;
     for (const int k : u)
@@ -208,10 +216,12 @@ bool TImproveSearch::PlaceUnit(const TUnit& u, const TTimePos& pos, bool allowNo
     const int code = CheckUnit(u, pos);
     if (code != PcOk && !(allowNoAud && code == PcNoFreeAud))
         return false;
+    // A lesson that needs no room takes none and lacks none.
+    const bool noRoom = NoRoomUnit(u);
     TStr<10> aud;
-    if (code == PcOk)
+    if (code == PcOk && !noRoom)
         aud = FreeAud(u, pos);
-    if (aud.Empty() && !allowNoAud)
+    if (aud.Empty() && !allowNoAud && !noRoom)
         return false;
     const TStr<14> prep = UnitPrep(u);
     for (const int k : u) {
@@ -221,7 +231,7 @@ bool TImproveSearch::PlaceUnit(const TUnit& u, const TTimePos& pos, bool allowNo
         z.Prep = prep;
         Put(k, z);
         int& level = Level[static_cast<size_t>(k)];
-        level = aud.Empty() && level != 0 ? 1 : 0;
+        level = aud.Empty() && !noRoom && level != 0 ? 1 : 0;
     }
     return true;
 }
@@ -375,6 +385,7 @@ bool TImproveSearch::GiveAudInPlace(const TUnit& u, const TTimePos& pos) {
         Spend(1);
         TZanRec z = Ras->Zan[k];
         z.Prep = prep;
+        z.Aud.Clear();
         const int code = CheckPlace(*Ras, z, pos);
         if (code < 0 || code > std::max(Level[static_cast<size_t>(k)], 0))
             return false;

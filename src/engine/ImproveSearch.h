@@ -96,6 +96,8 @@ private:
     // The first candidate room free over every hour of the unit at pos; empty
     // when none is.
     TStr<10> FreeAud(const TUnit& u, const TTimePos& pos);
+    // The unit's lessons need no room (model/Constraints.h).
+    bool NoRoomUnit(const TUnit& u) const;
     // The rooms the placement check looks at for the unit: its possible
     // rooms in list order, or every room when it has none.
     std::vector<TStr<10>> CandidateAuds(const TUnit& u) const;

@@ -147,7 +147,7 @@ bool TImproveSearch::EjectAt(const TUnit& u, const TTimePos& pos, uint32_t seed,
     }
     if (code != PcOk && code != PcNoFreeAud)
         return false;
-    if (code == PcNoFreeAud || FreeAud(u, pos).Empty()) {
+    if (!NoRoomUnit(u) && (code == PcNoFreeAud || FreeAud(u, pos).Empty())) {
         // No candidate room free over its hours: the lessons holding a random
         // one leave it.
         const std::vector<TStr<10>> auds = CandidateAuds(u);

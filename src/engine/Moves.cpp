@@ -120,7 +120,7 @@ std::string RefusalText(const TVerdict& v) {
 
 } // namespace
 
-int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
+int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level, unsigned passing) {
     TRasEdit edit(ras, "", RcLessons);
     const TTimePos posA = CellPos(a), posB = CellPos(b);
     const bool sameLesson = a.Gr == b.Gr && a.Pred == b.Pred && a.Num == b.Num;
@@ -132,7 +132,9 @@ int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level) {
 
     // Both cells' lessons are out of the grid now: the plain checks see it so.
     const auto check = [&](const TZanRec& z, const TTimePos& pos, bool stream) {
-        return stream ? CheckPlacePotok(ras, z, pos) : CheckPlace(ras, z, pos);
+        const int code = stream ? CheckPlacePotok(ras, z, pos) : CheckPlace(ras, z, pos);
+        // A constraint's code comes only after every specified test passed.
+        return code > PcNoRoomInDay && (passing & static_cast<unsigned>(code)) != 0 ? PcOk : code;
     };
     TVerdict v;
     CheckSet(setA, a.MaxPg, posB, v, check);

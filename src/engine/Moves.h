@@ -15,7 +15,9 @@ TCellGr DropCellGr(const TRaspisaniy& ras, std::string_view gr, const TTimePos& 
 // subgroups of one lesson number move together. Answers the highest check
 // code; raises ERasError and leaves every lesson as it was when that code
 // reaches level (a code of Placement.h, PcNoFreeAud up to PcCellTaken).
-int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level);
+// passing: constraint codes (PcPrepOff ...) the user lets through; a lesson
+// answering one of them counts as placeable.
+int MoveZan(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level, unsigned passing = 0);
 
 // What MoveZan(ras, a, b, level) would find, with the lesson store only read.
 struct TMoveCheck {

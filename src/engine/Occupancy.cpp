@@ -1,5 +1,6 @@
 #include "engine/Occupancy.h"
 
+#include "engine/ConstraintCheck.h"
 #include "engine/LeftOut.h"
 #include "engine/LessonScan.h"
 #include "model/TimeUtil.h"
@@ -273,8 +274,15 @@ TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr) {
         }
         if (z.Prep.Empty() || PrepClash(ras, k, z))
             ++s.PrepErr;
-        if (z.Aud.Empty() || AudClash(ras, k, z))
+        if (LacksAud(ras, z) || AudClash(ras, k, z))
             ++s.AudErr;
+        // The planner's constraints: where a lesson breaks one, it is not ready.
+        if (!ras.Constraints.Empty()) {
+            s.TimeErr += GrOffAtLesson(ras, z) ? 1 : 0;
+            s.PrepErr +=
+                PrepOffAtLesson(ras, z) && !z.Prep.Empty() && !PrepClash(ras, k, z) ? 1 : 0;
+            s.AudErr += AudOffAtLesson(ras, z) && !AudClash(ras, k, z) ? 1 : 0;
+        }
         return true;
     });
     if (s.Total >= 1)
@@ -290,7 +298,8 @@ TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
             return true;
         ++s.Count;
         AddHours(s.Hours, z.Hours);
-        if (!z.Time.Defined() || z.Aud.Empty() || PrepClash(ras, k, z) || AudClash(ras, k, z))
+        if (!z.Time.Defined() || LacksAud(ras, z) || PrepClash(ras, k, z) || AudClash(ras, k, z) ||
+            PrepOffAtLesson(ras, z) || AudOffAtLesson(ras, z))
             ++s.Errors;
         return true;
     });
@@ -305,7 +314,7 @@ TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud) {
             return true;
         ++s.Count;
         AddHours(s.Hours, z.Hours);
-        if (!z.Time.Defined() || AudClash(ras, k, z))
+        if (!z.Time.Defined() || AudClash(ras, k, z) || AudOffAtLesson(ras, z))
             ++s.Errors;
         return true;
     });

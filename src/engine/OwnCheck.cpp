@@ -1,5 +1,6 @@
 #include "engine/OwnCheck.h"
 
+#include "engine/ConstraintCheck.h"
 #include "engine/LessonScan.h"
 #include "engine/Placement.h"
 
@@ -58,6 +59,8 @@ bool AudFreeOver(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& po
                  const std::vector<int>& unit) {
     if (aud.Empty())
         return false;
+    if (!ras.Constraints.AudOff.empty() && AudOff(ras, aud, pos, hours))
+        return false;
     const long long from = pos.Hour;
     const long long to = from + hours; // exclusive
     bool free = true;
@@ -78,6 +81,8 @@ bool AudFreeOver(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& po
 bool LessonWithoutAud(const TRaspisaniy& ras, int k) {
     const TZanRec& z = ras.Zan[k];
     if (!z.Time.Defined())
+        return false;
+    if (!ras.Constraints.Empty() && NeedsNoRoom(ras.Constraints, z))
         return false;
     if (z.Aud.Empty())
         return true;

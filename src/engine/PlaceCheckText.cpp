@@ -20,6 +20,16 @@ std::string PlaceCheckText(int code) {
         return "ячейка сетки занята другим занятием группы";
     case PcNoRoomInDay:
         return "нет места в сетке часов (нехватка рабочего времени)";
+    case PcPrepOff:
+        return "преподаватель недоступен в эти часы";
+    case PcGrOff:
+        return "группа недоступна в эти часы";
+    case PcAudOff:
+        return "аудитория недоступна в эти часы";
+    case PcPrepDayMax:
+        return "превышен дневной предел часов преподавателя";
+    case PcGrOwnLimit:
+        return "превышен собственный лимит учебных часов группы";
     default:
         return "Неопознанная ошибка";
     }

@@ -2,6 +2,7 @@
 
 #include "model/RasEdit.h"
 
+#include "engine/ConstraintCheck.h"
 #include "engine/LeftOut.h"
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
@@ -156,6 +157,18 @@ bool AudCellEmpty(const TRaspisaniy& ras, std::string_view aud, const TTimePos& 
                   const TLeftOut& out) {
     return CellAudCountLeavingOut(ras, aud, t, 1, out) == 0;
 }
+// The lessons a constraint test reads as unplaced.
+const TLeftOut* LeftOutPtr(TNoneLeftOut) {
+    return nullptr;
+}
+const TLeftOut* LeftOutPtr(const TLeftOut& out) {
+    return &out;
+}
+// A room that is unavailable at an hour of lesson z at its time is no free
+// room for it.
+bool AudUsable(const TRaspisaniy& ras, std::string_view aud, const TZanRec& z) {
+    return ras.Constraints.AudOff.empty() || !AudOff(ras, aud, z.Time, z.Hours);
+}
 // The teacher has a lesson at t.
 bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, const TTimePos& t, TNoneLeftOut) {
     return CellPrepCount(ras, prep, t, 1) >= 1;
@@ -173,13 +186,14 @@ int NoFreeAudSingle(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
         if (e.Num != z.Num || e.Owner.View() != z.Gr.View() || !(e.Pred == z.Pred))
             return true;
         any = true;
-        free = AudCellEmpty(ras, e.Aud, z.Time, out);
+        free = AudCellEmpty(ras, e.Aud, z.Time, out) && AudUsable(ras, e.Aud, z);
         return !free;
     });
     if (any)
         return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
-        if (AudCellEmpty(ras, ras.Aud[a].KodAud, z.Time, out))
+        if (AudCellEmpty(ras, ras.Aud[a].KodAud, z.Time, out) &&
+            AudUsable(ras, ras.Aud[a].KodAud, z))
             return 0;
     return 1;
 }
@@ -192,13 +206,14 @@ int NoFreeAudStream(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
         if (!(e.Owner == z.Potok))
             return true;
         any = true;
-        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num, out);
+        free = StreamRoomFree(ras, e.Aud, z.Time, z.Potok, e.Num, out) && AudUsable(ras, e.Aud, z);
         return !free;
     });
     if (any)
         return free ? 0 : 1;
     for (int a = 1; a <= ras.AudCount; ++a)
-        if (StreamRoomFree(ras, ras.Aud[a].KodAud, z.Time, z.Potok, z.Num, out))
+        if (StreamRoomFree(ras, ras.Aud[a].KodAud, z.Time, z.Potok, z.Num, out) &&
+            AudUsable(ras, ras.Aud[a].KodAud, z))
             return 0;
     return 1;
 }
@@ -272,6 +287,9 @@ template <class TOut>
 int HasNoFreeAudWith(const TRaspisaniy& ras, const TZanRec& z, const TOut& out) {
     if (!z.Time.Defined())
         return -1;
+    // A lesson that needs no room always has what it needs.
+    if (!ras.Constraints.Empty() && NeedsNoRoom(ras.Constraints, z))
+        return 0;
     return z.Potok.Empty() ? NoFreeAudSingle(ras, z, out) : NoFreeAudStream(ras, z, out);
 }
 
@@ -290,9 +308,14 @@ int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos
     for (int h = pos.Hour; h < pos.Hour + n; ++h)
         if (CellTakenByOther(ras, z, At(pos, h), out))
             return PcCellTaken;
-    if (GrHoursNedWith(ras, z.Gr, pos, out) + n > week.AH)
+    // A group's own limit replaces the grid's; it is tested with the
+    // constraints below.
+    const bool constrained = !ras.Constraints.Empty();
+    const int ownWeek = constrained ? GrOwnWeekLimit(ras, z.Gr, week.AH) : 0;
+    const int ownDay = constrained ? GrOwnDayLimit(ras, z.Gr, day.AH) : 0;
+    if (ownWeek == 0 && GrHoursNedWith(ras, z.Gr, pos, out) + n > week.AH)
         return PcWeekLimit;
-    if (GrHoursDayWith(ras, z.Gr, pos, out) + n > day.AH)
+    if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, pos, out) + n > day.AH)
         return PcDayLimit;
     if (BreaksOrder(ras, z, pos, out))
         return PcOrder;
@@ -300,6 +323,16 @@ int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos
         for (int h = pos.Hour; h < pos.Hour + n; ++h)
             if (PrepCellTaken(ras, z.Prep, At(pos, h), out))
                 return PcPrepBusy;
+    // ---- the planner's constraints (engine/ConstraintCheck.h) ----
+    if (constrained) {
+        if (const int code = ConstraintCheck(ras, z, pos, LeftOutPtr(out)); code != PcOk)
+            return code;
+        if (ownWeek > 0 && GrHoursNedWith(ras, z.Gr, pos, out) + n > ownWeek)
+            return PcGrOwnLimit;
+        if (ownDay > 0 && GrHoursDayWith(ras, z.Gr, pos, out) + n > ownDay)
+            return PcGrOwnLimit;
+    }
+    // ---- end of the constraints ----
     TZanRec at = z;
     at.Time = pos;
     return HasNoFreeAudWith(ras, at, out) != 0 ? PcNoFreeAud : PcOk;

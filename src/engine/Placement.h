@@ -21,7 +21,17 @@ enum TPlaceCheck : int {
     PcWeekLimit = 16,   // the group's week limit exceeded
     PcCellTaken = 32,   // a cell is taken by another lesson of the group
     PcNoRoomInDay = 64, // the lesson does not fit into the day's hours
+    // The planner's constraints (model/Constraints.h); tested after every
+    // code above but the room's, so a schedule without them never sees these.
+    PcPrepOff = 128,     // the teacher is unavailable at an hour of the lesson
+    PcGrOff = 256,       // the group is unavailable at an hour of the lesson
+    PcAudOff = 512,      // the lesson's room is unavailable at an hour of it
+    PcPrepDayMax = 1024, // the teacher's maximum of teaching hours a day exceeded
+    PcGrOwnLimit = 2048, // the group's own day or week limit exceeded
 };
+
+// The constraint codes, in the order of the error-level menu's items.
+inline constexpr int ConstraintCodes[] = {PcPrepOff, PcGrOff, PcAudOff, PcPrepDayMax, PcGrOwnLimit};
 
 // Both answer a TPlaceCheck code.
 int CheckPlace(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos);

@@ -1,5 +1,6 @@
 #include "engine/Problems.h"
 
+#include "engine/ConstraintCheck.h"
 #include "engine/Occupancy.h"
 #include "engine/OwnCheckReadOnly.h"
 #include "engine/Placement.h"
@@ -18,7 +19,7 @@ void Collect(const TRaspisaniy& ras, std::vector<TProblem>& found) {
             found.push_back({TProblemKind::PrepTwice, k});
         if (LessonAudTwice(ras, k))
             found.push_back({TProblemKind::AudTwice, k});
-        if (z.Aud.Empty())
+        if (LacksAud(ras, z))
             found.push_back({TProblemKind::NoAud, k});
         const int code = OwnPlaceCheckReadOnly(ras, k);
         if (code != PcOk)

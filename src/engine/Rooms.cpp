@@ -3,6 +3,7 @@
 #include "model/Cp1251.h"
 #include "model/RasEdit.h"
 
+#include "engine/ConstraintCheck.h"
 #include "engine/LessonScan.h"
 #include "engine/Occupancy.h"
 #include "engine/PosAudIndex.h"
@@ -13,24 +14,45 @@ bool AudFree(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& t) {
     return CellAudCount(ras, aud, t, 1) == 0;
 }
 
-// A room of the room list chosen uniformly at random; empty without rooms.
-TStr<10> RandomAud(TRaspisaniy& ras) {
-    if (ras.AudCount < 1)
-        return TStr<10>();
-    const auto i = 1 + static_cast<int>(ras.Rng() % static_cast<unsigned>(ras.AudCount));
-    return ras.Aud[i].KodAud;
+// The room is not unavailable at an hour of the lesson (t, hours): a room the
+// planner marked so is never chosen, not even as a busy one.
+bool AudUsable(const TRaspisaniy& ras, const TStr<10>& aud, const TTimePos& t, int hours) {
+    return ras.Constraints.AudOff.empty() || !AudOff(ras, aud, t, hours);
 }
 
-// The room for a lesson at t: the first free candidate of the possible-room
-// entries that own passes, else the first candidate; without candidates the
-// first free room of the list, else a random one. free tells the outcome.
+// A room of the room list chosen uniformly at random among those usable at
+// (t, hours); empty without one.
+TStr<10> RandomAud(TRaspisaniy& ras, const TTimePos& t, int hours) {
+    if (ras.AudCount < 1)
+        return TStr<10>();
+    if (ras.Constraints.AudOff.empty()) {
+        const auto i = 1 + static_cast<int>(ras.Rng() % static_cast<unsigned>(ras.AudCount));
+        return ras.Aud[i].KodAud;
+    }
+    std::vector<int> usable;
+    for (int a = 1; a <= ras.AudCount; ++a)
+        if (AudUsable(ras, ras.Aud[a].KodAud, t, hours))
+            usable.push_back(a);
+    if (usable.empty())
+        return TStr<10>();
+    return ras.Aud[usable[ras.Rng() % usable.size()]].KodAud;
+}
+
+// The room for a lesson at t lasting hours: the first free candidate of the
+// possible-room entries that own passes, else the first candidate; without
+// candidates the first free room of the list, else a random one. Rooms
+// unavailable at an hour of the lesson are passed over. free tells the outcome.
 template <class Owns>
-TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudCands& cands, const TTimePos& t, Owns owns,
-                   bool& free) {
+TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudCands& cands, const TTimePos& t, int hours,
+                   Owns owns, bool& free) {
     const TPosAudRec* first = nullptr;
     const TPosAudRec* chosen = nullptr;
+    bool anyCandidate = false;
     ForEachPosAud(ras, cands, [&](const TPosAudRec& e) {
         if (!owns(e))
+            return true;
+        anyCandidate = true;
+        if (!AudUsable(ras, e.Aud, t, hours))
             return true;
         if (!first)
             first = &e;
@@ -41,12 +63,15 @@ TStr<10> ChooseAud(TRaspisaniy& ras, const TPosAudCands& cands, const TTimePos& 
     free = chosen != nullptr;
     if (first)
         return chosen ? chosen->Aud : first->Aud;
+    // The possible rooms are all unavailable: the lesson stays without one.
+    if (anyCandidate)
+        return TStr<10>();
     for (int a = 1; a <= ras.AudCount; ++a)
-        if (AudFree(ras, ras.Aud[a].KodAud, t)) {
+        if (AudFree(ras, ras.Aud[a].KodAud, t) && AudUsable(ras, ras.Aud[a].KodAud, t, hours)) {
             free = true;
             return ras.Aud[a].KodAud;
         }
-    return RandomAud(ras);
+    return RandomAud(ras, t, hours);
 }
 
 void SetStreamAud(TRaspisaniy& ras, const std::vector<int>& lessons, const TStr<10>& aud) {
@@ -63,10 +88,15 @@ int AssignAud(TRaspisaniy& ras, const TZanRec& z) {
     TRasEdit edit(ras, "", RcLessons);
     if (!z.Time.Defined())
         return -1;
-    bool free = false;
     TZanRec c = z;
+    if (NeedsNoRoom(ras.Constraints, z)) {
+        c.Aud.Clear();
+        ras.SetZan(c);
+        return 0;
+    }
+    bool free = false;
     c.Aud = ChooseAud(
-        ras, PosAudOfKey(ras, z.Gr, z.Pred, z.Num), z.Time,
+        ras, PosAudOfKey(ras, z.Gr, z.Pred, z.Num), z.Time, z.Hours,
         [&](const TPosAudRec& e) {
             return e.Num == z.Num && e.Owner.View() == z.Gr.View() && e.Pred == z.Pred;
         },
@@ -82,9 +112,11 @@ int AssignAudPotok(TRaspisaniy& ras, const TZanRec& z) {
     // The stream's own lessons must not block the room they held before.
     const std::vector<int> lessons = StreamLessons(ras, z.Potok, z.Num);
     SetStreamAud(ras, lessons, TStr<10>());
+    if (NeedsNoRoom(ras.Constraints, z))
+        return 0;
     bool free = false;
     const TStr<10> aud = ChooseAud(
-        ras, PosAudOfOwner(ras, z.Potok), z.Time,
+        ras, PosAudOfOwner(ras, z.Potok), z.Time, z.Hours,
         [&](const TPosAudRec& e) { return e.Owner == z.Potok; }, free);
     SetStreamAud(ras, lessons, aud);
     return free ? 0 : 1;
@@ -98,7 +130,8 @@ int AssignAudGr(TRaspisaniy& ras, std::string_view gr) {
         CollectZan(ras, ZanOfGr(ras, key), [&](const TZanRec& z) { return z.Gr == key; });
     for (const int k : lessons) {
         const TZanRec z = ras.Zan[k];
-        if (z.Fix || CellAudCount(ras, z.Aud, z.Time, 2) == 1)
+        if (z.Fix || (CellAudCount(ras, z.Aud, z.Time, 2) == 1 &&
+                      AudUsable(ras, z.Aud, z.Time, z.Hours) && !NeedsNoRoom(ras.Constraints, z)))
             continue;
         if (z.Potok.Empty())
             AssignAud(ras, z);

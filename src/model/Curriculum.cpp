@@ -37,6 +37,7 @@ void TRaspisaniy::DelPred(const TPredRec& subject) {
     if (i < 0)
         return;
     DelPredZan(subject);
+    ForgetSubject(Constraints, subject.Gr.View(), subject.Kod.View());
     for (int j = i; j < PredCount; ++j)
         Pred[j] = Pred[j + 1];
     --PredCount;

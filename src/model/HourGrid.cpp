@@ -93,6 +93,7 @@ void TRaspisaniy::DelNed() {
         }
     }
     --NedCount;
+    ForgetWeeksAfter(Constraints, NedCount);
     RecalcSetka();
     RebuildGrid();
 }

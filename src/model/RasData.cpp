@@ -84,11 +84,12 @@ bool SameContent(const TRasData& a, const TRasData& b) {
                                 [](const TPosAudRec& x, const TPosAudRec& y) {
                                     return x.Num == y.Num && x.Owner == y.Owner &&
                                            x.Pred == y.Pred && x.Aud == y.Aud;
-                                });
+                                }) &&
+           a.Constraints == b.Constraints;
 }
 
 TRasData CompactCopy(const TRasData& d) {
-    TRasData copy{TRasFields(d), d.PosAudCount, {}};
+    TRasData copy{TRasFields(d), d.PosAudCount, {}, d.Constraints};
     const size_t used = static_cast<size_t>(std::clamp(d.PosAudCount, 0, MaxPosAud)) + 1;
     copy.PosAud.assign(d.PosAud.begin(), d.PosAud.begin() + static_cast<std::ptrdiff_t>(used));
     return copy;
@@ -107,8 +108,10 @@ void RestoreContent(TRasData& to, const TRasData& from) {
     to.PosAudCount = from.PosAudCount;
     to.PosAud.assign(from.PosAud.begin(), from.PosAud.end());
     to.PosAud.resize(MaxPosAud + 1);
+    to.Constraints = from.Constraints;
 }
 
 size_t ContentBytes(const TRasData& d) {
-    return sizeof(TRasData) + d.PosAud.capacity() * sizeof(TPosAudRec);
+    return sizeof(TRasData) + d.PosAud.capacity() * sizeof(TPosAudRec) +
+           ConstraintBytes(d.Constraints);
 }

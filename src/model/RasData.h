@@ -10,6 +10,7 @@
 // ViewMode, CurPrep, CurPotok): the file carries them, but a step neither
 // compares nor restores them (see SameContent and RestoreContent).
 
+#include "model/Constraints.h"
 #include "model/Records.h"
 
 #include <array>
@@ -52,6 +53,8 @@ struct TRasData : TRasFields {
     int PosAudCount = 0;
     // Elements 1..PosAudCount; the document keeps room for the whole capacity.
     std::vector<TPosAudRec> PosAud = std::vector<TPosAudRec>(MaxPosAud + 1);
+    // Unavailable hours, no-room lessons and own limits (model/Constraints.h).
+    TConstraints Constraints;
 };
 
 // Whether a and b hold the same content: every list compared over its count,

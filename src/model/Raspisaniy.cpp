@@ -68,6 +68,7 @@ void TRaspisaniy::InitRas() {
     PrepCount = 0;
     PredCount = 0;
     NedCount = 1;
+    Constraints = TConstraints{};
 
     // Week 1 starts on the Monday on or before 1 September of this year.
     const int year = CivilFromDate(NowDateTime()).Year;

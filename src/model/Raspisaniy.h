@@ -186,8 +186,10 @@ public:
 
     // ---- the schedule file -----------------------------------------------------
     // Writes the document to FileName. Throws ERasError when the file cannot be
-    // written; the previous file then stays as it was.
-    void SaveRas();
+    // written; the previous file then stays as it was. version 0 writes a
+    // schedule without constraints in version 16, one with them in 17; an
+    // explicit 16 leaves the constraints out and warns through the host.
+    void SaveRas(int version = 0);
     // Replaces the document by the file at path (UTF-8), after offering to save
     // a schedule that has lessons (unless the caller has done so already). On
     // any error the document stays as it was, apart from the emptied buffer.

@@ -37,6 +37,7 @@ void TRaspisaniy::DelAud(std::string_view kodAud) {
     for (int j = i; j < AudCount; ++j)
         Aud[j] = Aud[j + 1];
     DelPosAudOfAud(kod);
+    ForgetRoom(Constraints, kod.View());
     --AudCount;
     RebuildGrid();
 }

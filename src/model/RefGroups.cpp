@@ -43,6 +43,7 @@ void TRaspisaniy::DelGr(std::string_view name) {
     for (int j = i; j < GrCount; ++j)
         Gr[j] = Gr[j + 1];
     DelGrZan(gr);
+    ForgetGroup(Constraints, gr.View());
     --GrCount;
     RebuildGrid();
 }

@@ -48,4 +48,7 @@ void TRaspisaniy::SetTypeZanList(std::string_view defAlias, const std::vector<TT
     } else if (!matched) {
         DefTZ = TypeZan[1];
     }
+    // A lesson type no longer in the list needs no mark of its own.
+    std::erase_if(Constraints.NoRoomTZ,
+                  [&](const std::string& alias) { return FindTypeZan(alias) < 1; });
 }

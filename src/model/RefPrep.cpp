@@ -62,6 +62,7 @@ void TRaspisaniy::DelPrep(std::string_view kod) {
         for (int j = i; j < PrepCount; ++j)
             Prep[j] = Prep[j + 1];
         --PrepCount;
+        ForgetTeacher(Constraints, code.View());
     }
     RebuildGrid();
 }

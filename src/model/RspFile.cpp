@@ -6,12 +6,17 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/RspConstraints.h"
 #include "model/RspFormat.h"
 #include "model/SafeFile.h"
 
 namespace {
 
-constexpr int CurrentVersion = 16;
+// A schedule without constraints is written in the version before the
+// constraint section, byte for byte as before it existed, so that every
+// reader of that version still reads it.
+constexpr int PlainVersion = 16;
+constexpr int CurrentVersion = RspConstraintVersion;
 
 // A schedule at full capacity (100000 main and 10000 additional lessons,
 // every other list full) is about 8 MB as SaveRas writes it, and under 17 MB
@@ -42,12 +47,12 @@ void WriteZan(TRspWriter& w, const TZanRec& z, bool main) {
     }
 }
 
-std::string WriteImage(const TRaspisaniy& r, double changedAt) {
+std::string WriteImage(const TRaspisaniy& r, double changedAt, int version) {
     TRspWriter w;
     w.Reserve(static_cast<size_t>(r.ZanCount()) * 80 + static_cast<size_t>(r.DopZanCount()) * 70 +
               65536);
     w.Text(RspHeaderNew());
-    w.Int(CurrentVersion);
+    w.Int(version);
     w.Real(changedAt);
     w.Int(r.ZanCount());
     for (int k = 1; k <= r.ZanCount(); ++k)
@@ -139,6 +144,8 @@ std::string WriteImage(const TRaspisaniy& r, double changedAt) {
     w.Int(r.CurPotok);
     for (int v : r.SaveTime)
         w.Int(v);
+    if (version >= RspConstraintVersion)
+        WriteConstraintSection(w, r.Constraints);
     return w.Take();
 }
 
@@ -279,6 +286,8 @@ void ReadImage(TRspReader& rd, int version, TRspImage& im) {
     d.CurPotok = rd.Int();
     for (int& v : d.SaveTime)
         v = rd.Int();
+    if (version >= RspConstraintVersion)
+        ReadConstraintSection(rd, d.Constraints);
 }
 
 std::string EndedEarlyWarning(const TRspReader& rd, const std::string& path) {
@@ -289,12 +298,21 @@ std::string EndedEarlyWarning(const TRspReader& rd, const std::string& path) {
 
 } // namespace
 
-void TRaspisaniy::SaveRas() {
+void TRaspisaniy::SaveRas(int version) {
+    if (version == 0)
+        version = Constraints.Empty() ? PlainVersion : CurrentVersion;
+    if (version < PlainVersion || version > CurrentVersion)
+        throw ERasError("Версия файла расписания " + std::to_string(version) +
+                        " не поддерживается: можно " + std::to_string(PlainVersion) + " или " +
+                        std::to_string(CurrentVersion));
+    if (version < RspConstraintVersion && !Constraints.Empty())
+        Host->Warn("Версия " + std::to_string(version) + " не хранит ограничений; в файле - " +
+                   FileName + " их не будет: " + ConstraintSummary(Constraints) + ".");
     Host->SaveLastFile(FileName);
     const double now = NowDateTime();
     // The previous file stays beside it as ".bak", so a save over the wrong
     // file can be taken back.
-    const std::string image = WriteImage(*this, now);
+    const std::string image = WriteImage(*this, now, version);
     SaveFileSafely(FileName, image, true);
     ChangedAt = now;
     DiskStamp = StampOfData(FileName, image);

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Cases[] = {"version0", "typical", "through"};
+const char* const Cases[] = {"version0", "typical", "through", "constrained"};
 
 // One run of the tool: the expected file that holds its output and the
 // arguments after the command's input file. A command that writes a file
@@ -35,7 +35,7 @@ struct TGoldenCommand {
     std::vector<std::string> Only{};
 };
 
-const std::vector<std::string> Through = {"version0", "through"};
+const std::vector<std::string> Through = {"version0", "through", "constrained"};
 
 const TGoldenCommand Commands[] = {
     {"info.txt", {"info"}},
@@ -48,6 +48,7 @@ const TGoldenCommand Commands[] = {
     {"nagr.txt", {"nagr", "--date", "2026-12-28"}},
     {"nagr.csv", {"nagr", "--date", "2026-12-28", "--csv"}},
     {"save.rsp", {"save", "-o", "OUT"}},
+    {"constraints.csv", {"constraints"}, {"constrained"}},
     // A teacher and a room booked twice, a lesson of two subgroups.
     {"cell_prep.json", {"cell", "--prep", "П100003", "--at", "2,6,1"}, Through},
     {"cell_group.json", {"cell", "--group", "ИС-11", "--at", "2,6,1"}, Through},

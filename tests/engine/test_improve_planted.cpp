@@ -70,6 +70,36 @@ TEST(Planted, TheTimetableIsCompleteAndPassesEveryCheck) {
     }
 }
 
+// With constraints planted, the timetable keeps every one of them, and about
+// a fifth of every teacher's and room's cells are unavailable.
+TEST(Planted, TheConstrainedTimetableKeepsItsConstraints) {
+    auto ras = Generated(PlantedConstrainedInstance(3), true);
+    const TConstraints& c = ras->Constraints;
+    ASSERT_EQ(static_cast<int>(c.PrepOff.size()), ras->PrepCount);
+    ASSERT_EQ(static_cast<int>(c.AudOff.size()), ras->AudCount);
+    EXPECT_FALSE(c.GrOff.empty());
+    EXPECT_EQ(static_cast<int>(c.PrepDayMax.size()), ras->PrepCount);
+    int cells = 0;
+    for (int w = 1; w <= ras->NedCount; ++w)
+        for (int d = 1; d <= 7; ++d)
+            cells += ras->Ned[w].Days[d].WH;
+    for (const TOffMap* m : {&c.PrepOff, &c.AudOff})
+        for (const auto& [key, off] : *m) {
+            int n = 0;
+            for (int w = 1; w <= ras->NedCount; ++w)
+                for (int d = 1; d <= 7; ++d)
+                    for (int h = 1; h <= ras->Ned[w].Days[d].WH; ++h)
+                        n += off.Off(w, d, h);
+            EXPECT_GE(n * 100, cells * 19) << key;
+            EXPECT_LE(n * 100, cells * 21) << key;
+        }
+    for (int k = 1; k <= ras->ZanCount(); ++k) {
+        ASSERT_TRUE(ras->Zan[k].Time.Defined()) << k;
+        EXPECT_EQ(OwnPlaceCheck(*ras, k), PcOk) << k;
+        EXPECT_FALSE(LessonWithoutAud(*ras, k)) << k;
+    }
+}
+
 TEST(Planted, TheLessonsAreThoseOfTheTimetableWithOnlyTheFixedOnesPlaced) {
     const TGenOptions g = SmallPlanted(3);
     auto planted = Generated(g, true);

@@ -12,6 +12,7 @@
 #include "ui/editors/EditPrep.h"
 #include "ui/editors/EditTimeZan.h"
 #include "ui/editors/EditZan.h"
+#include "ui/editors/GrConstraints.h"
 #include "ui/editors/InputNewGr.h"
 #include "ui/editors/InputNewPred.h"
 #include "ui/editors/QuSetHistory.h"
@@ -120,6 +121,7 @@ const std::vector<TDialogCase>& DialogCases() {
     static const std::vector<TDialogCase> cases = {
         {"fSetSetka", true, Editor<TfSetSetka>()},
         {"fSetGroups", true, Editor<TfSetGroups>()},
+        {"fGrConstraints", true, Editor<TfGrConstraints>()},
         {"fInputNewGr", true, Editor<TfInputNewGr>()},
         {"fSetUp", true, Editor<TfSetUp>()},
         {"fInputNewPred", true, Editor<TfInputNewPred>()},

@@ -132,10 +132,10 @@ TEST_F(UiTest, LegendHintsAreTheDragHintsColoursAndTexts) {
     NewWindow();
     TfLegend& legend = OpenLegend(*Win);
     const std::vector<TLegendHint> hints = LegendHints();
-    ASSERT_EQ(hints.size(), 6u);
+    ASSERT_EQ(hints.size(), 7u);
     // Every code of the check has its colour in the legend, with its text.
     for (int code : {PcOk, PcNoFreeAud, PcPrepBusy, PcOrder, PcDayLimit, PcWeekLimit, PcCellTaken,
-                     PcNoRoomInDay}) {
+                     PcNoRoomInDay, PcPrepOff, PcGrOff, PcAudOff, PcPrepDayMax, PcGrOwnLimit}) {
         SCOPED_TRACE(code);
         const TDropVerdict v = DropVerdictOf(code);
         const auto h = std::find_if(hints.begin(), hints.end(),

@@ -253,3 +253,22 @@ TEST_F(UiTest, RealDragEndsWithoutADropOffscreen) {
     QApplication::sendEvent(g.viewport(), &move);
     EXPECT_EQ(ras.Zan[1].Time, T(1, 1));
 }
+
+TEST_F(MouseDrag, UnavailableTeacherBlocksUntilItsItemIsUnchecked) {
+    // T2 (lesson B) is unavailable at hour 3 of day 1 in every week.
+    Ras->Constraints.PrepOff[Cp("T2")].Set(0, T(1, 3).Day, T(1, 3).Hour, true);
+    Win->setAll();
+    for (const char* item :
+         {"mNoPrepOff", "mNoGrOff", "mNoAudOff", "mNoPrepDayMax", "mNoGrOwnLimit"})
+        EXPECT_TRUE(Win->Action(item)->isChecked()) << item; // on by default
+    ASSERT_TRUE(GridMove(1, Row(T(1, 4)), Row(T(1, 3))));
+    EXPECT_EQ(Stored(B).Time, T(1, 4));
+    ASSERT_EQ(Dlg->Errors.size(), 1);
+    EXPECT_TRUE(Dlg->Errors[0].contains("преподаватель недоступен в эти часы"));
+
+    Win->Action("mNoPrepOff")->trigger();
+    EXPECT_FALSE(Win->Action("mNoPrepOff")->isChecked());
+    ASSERT_TRUE(GridMove(1, Row(T(1, 4)), Row(T(1, 3))));
+    EXPECT_EQ(Stored(B).Time, T(1, 3));
+    EXPECT_EQ(Dlg->Errors.size(), 1);
+}

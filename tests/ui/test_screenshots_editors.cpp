@@ -12,16 +12,19 @@
 #include "ui/editors/SetPrep.h"
 #include "ui/editors/SetSetka.h"
 #include "ui/editors/SetTypeZan.h"
+#include "ui/widgets/AvailabilityGrid.h"
 #include "ui/widgets/EnterGrid.h"
 #include "ui/widgets/RasListModel.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 
 TEST_F(Screenshots, DISABLED_TfSetSetka) {
@@ -103,4 +106,30 @@ TEST_F(Screenshots, DISABLED_TfSetTypeZan) {
     EXPECT_FALSE(d.sg->Cell(0, 1).isEmpty());
     EXPECT_FALSE(d.CB->currentText().isEmpty());
     SaveShot(d, "TfSetTypeZan.png");
+}
+
+TEST_F(Screenshots, DISABLED_TfAvailability) {
+    TRaspisaniy& ras = Generated();
+    const std::string kod = ras.Prep[2].Kod.Str();
+    // Free on Mondays and in the mornings of Wednesday; away in week 2 on Friday.
+    for (int h = 1; h <= 8; ++h)
+        ras.Constraints.PrepOff[kod].Set(0, 1, h, true);
+    for (int h = 1; h <= 3; ++h)
+        ras.Constraints.PrepOff[kod].Set(0, 3, h, true);
+    ras.Constraints.PrepOff[kod].Set(2, 5, 4, true);
+    ras.Constraints.PrepDayMax[kod] = 5;
+    ras.SetCurPrep(kod);
+    TfEditPrep d(ras, Win->Dialogs(), Win.get());
+    auto* grid = d.findChild<TAvailabilityGrid*>("Availability");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(d.findChild<QGroupBox*>("gbAvailability")->title(), "Доступность");
+    EXPECT_EQ(grid->cbWeek->currentText(), "Все недели");
+    EXPECT_EQ(grid->tbCells->horizontalHeaderItem(0)->text(), "Пн");
+    for (int h = 1; h <= 8; ++h)
+        EXPECT_EQ(grid->tbCells->item(h - 1, 0)->text(), "×") << h;
+    EXPECT_EQ(grid->tbCells->item(0, 2)->text(), "×");
+    EXPECT_EQ(grid->tbCells->item(3, 2)->text(), "");
+    EXPECT_EQ(grid->tbCells->item(3, 4)->text(), ""); // week 2's own cell is not shown here
+    EXPECT_EQ(d.seDayMax->value(), 5);
+    SaveShot(d, "TfAvailability.png");
 }

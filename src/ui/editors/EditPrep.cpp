@@ -1,8 +1,11 @@
 #include "ui/editors/EditPrep.h"
 
+#include "model/ConstraintCsv.h"
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
 #include "model/TextUtil.h"
+#include "ui/editors/ConstraintEdits.h"
+#include "ui/widgets/AvailabilityGrid.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,6 +64,12 @@ TfEditPrep::TfEditPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     form->addRow("Псевдоним:", Ep);
     form->addRow("Категория:", CB);
     form->addRow("Предметы:", ePred);
+    const std::string kod = Ras.CurPrep.Kod.Str();
+    seDayMax = NewLimitBox("seDayMax", MaxDayWH,
+                           NewPrep ? 0 : FindLimit(Ras.Constraints.PrepDayMax, kod), this);
+    form->addRow("Не более часов в день:", seDayMax);
+    Availability = NewAvailabilityGrid(Ras, Ras.Constraints.PrepOff, NewPrep ? "" : kod, this,
+                                       &gbAvailability);
 
     auto* row = new TButtonRow(this);
     sbOk = row->AddOk();
@@ -70,6 +80,7 @@ TfEditPrep::TfEditPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(LZagl);
     lay->addLayout(form);
+    lay->addWidget(gbAvailability);
     lay->addWidget(row);
     OnClick(sbOk, [this] { Ok(); });
 
@@ -112,5 +123,10 @@ void TfEditPrep::Ok() {
     p.Alias = ToCp(Ep->text().trimmed());
     p.Kat = ToCp(CB->currentText());
     Ras.SetPrepRec(p);
+    TConstraints c = Ras.Constraints;
+    PutOff(c.PrepOff, p.Kod.Str(), Availability->Value());
+    PutLimit(c.PrepDayMax, p.Kod.Str(), seDayMax->value());
+    if (!(c == Ras.Constraints))
+        SetConstraints(Ras, std::move(c), "ограничения преподавателя");
     accept();
 }

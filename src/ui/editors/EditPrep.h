@@ -11,6 +11,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
+class TAvailabilityGrid;
 
 class TfEditPrep : public TRasDialog {
     Q_OBJECT
@@ -24,6 +26,10 @@ public:
     QLineEdit* Ep = nullptr;
     QComboBox* CB = nullptr;
     QLineEdit* ePred = nullptr;
+    // The teacher's constraints: unavailable hours, a maximum a day.
+    QWidget* gbAvailability = nullptr;
+    TAvailabilityGrid* Availability = nullptr;
+    QSpinBox* seDayMax = nullptr;
     QPushButton* sbOk = nullptr;
     QPushButton* sbCancel = nullptr;
 

@@ -2,8 +2,11 @@
 
 #include "dbase/ImportAud.h"
 #include "dbase/dmRas.h"
+#include "model/ConstraintCsv.h"
 #include "model/Raspisaniy.h"
+#include "ui/editors/ConstraintEdits.h"
 #include "ui/main/Ras1Db.h"
+#include "ui/widgets/AvailabilityGrid.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/FixedFont.h"
@@ -191,7 +194,11 @@ QGroupBox* TfSetAud::BuildEditPanel() {
     fields->addLayout(left);
     fields->addLayout(right);
     fields->addLayout(buttons);
-    pEdit->setLayout(fields);
+    Availability = NewAvailabilityGrid(Ras, {}, "", pEdit, &gbAvailability);
+    auto* panel = new QVBoxLayout;
+    panel->addLayout(fields);
+    panel->addWidget(gbAvailability);
+    pEdit->setLayout(panel);
     return pEdit;
 }
 
@@ -207,6 +214,7 @@ void TfSetAud::EmptyFields() {
     eAlias->clear();
     eName->clear();
     eV->setValue(0);
+    Availability->SetValue(TOffHours{});
 }
 
 void TfSetAud::SetButtons() {
@@ -220,6 +228,7 @@ void TfSetAud::SetButtons() {
         l->setEnabled(!browsing);
     sbPost->setEnabled(!browsing);
     sbCancel->setEnabled(!browsing);
+    gbAvailability->setEnabled(!browsing);
 
     const bool inSchedule = SrcList->count() > 0;
     const bool inBuffer = DstList->count() > 0;
@@ -276,6 +285,8 @@ void TfSetAud::EditRoom() {
     eAlias->setText(FromCp(room.Alias));
     eName->setText(FromCp(room.Name));
     eV->setValue(room.V);
+    const TOffHours* off = FindOff(Ras.Constraints.AudOff, room.KodAud.View());
+    Availability->SetValue(off ? *off : TOffHours{});
     eAlias->setFocus();
     Guard->MarkClean();
 }
@@ -291,6 +302,10 @@ void TfSetAud::Post() {
         Ras.AddAud(room);
         Chooser->AddItem(SrcList, AudToStr(room));
     }
+    TConstraints c = Ras.Constraints;
+    PutOff(c.AudOff, room.KodAud.Str(), Availability->Value());
+    if (!(c == Ras.Constraints))
+        SetConstraints(Ras, std::move(c), "доступность аудитории");
     EmptyFields();
     CurMode = Browsing;
     SetButtons();

@@ -29,6 +29,7 @@ class QSpinBox;
 class QToolButton;
 class TUnsavedGuard;
 class TTwoListChooser;
+class TAvailabilityGrid;
 
 // The room line: KodAud in columns 1-10, Alias in 12-15, Name in 17-36 and
 // from column 38 the capacity in decimal ("0" when it is 0 or less).
@@ -71,6 +72,9 @@ public:
     QLineEdit* eName = nullptr;
     QLabel* lV = nullptr;
     QSpinBox* eV = nullptr;
+    // The room's unavailable hours.
+    QWidget* gbAvailability = nullptr;
+    TAvailabilityGrid* Availability = nullptr;
     QPushButton* sbPost = nullptr;
     QPushButton* sbCancel = nullptr;
     QPushButton* sbOk = nullptr;

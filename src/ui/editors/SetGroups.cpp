@@ -4,6 +4,7 @@
 #include "edit/StepNames.h"
 #include "model/Raspisaniy.h"
 #include "ui/editors/EditorText.h"
+#include "ui/editors/GrConstraints.h"
 #include "ui/editors/InputNewGr.h"
 #include "ui/editors/SetUp.h"
 #include "ui/main/Ras1Db.h"
@@ -50,6 +51,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sbDel = Button("sbDel", "Удалить", this);
     sbClear = Button("sbClear", "Очистить", this);
     sbImport = Button("sbImport", "Импорт..", this);
+    sbConstraints = Button("sbConstraints", "Ограничения..", this);
     auto* closing = new TButtonRow(this, Qt::Vertical, Qt::AlignBottom);
     sbOk = closing->AddClose();
     sbHelp = closing->AddHelp();
@@ -59,7 +61,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     left->addWidget(LGroups);
     left->addWidget(sgGrRas, 1);
     auto* right = new QVBoxLayout;
-    for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear, sbImport})
+    for (QPushButton* b : {sbNew, sbEdit, sbDel, sbClear, sbImport, sbConstraints})
         right->addWidget(b);
     right->addWidget(closing, 1);
     auto* lay = new QHBoxLayout(this);
@@ -73,6 +75,7 @@ TfSetGroups::TfSetGroups(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     OnClick(sbEdit, [this] { Edit(); });
     connect(sgGrRas, &QTableView::doubleClicked, this, [this] { Act([this] { Edit(); }); });
     OnClick(sbDel, [this] { Del(); });
+    OnClick(sbConstraints, [this] { EditConstraints(); });
     OnClick(sbClear, [this] { Clear(); });
     connect(sbImport, &QPushButton::clicked, this, [this] {
         Act([this] {
@@ -115,6 +118,7 @@ void TfSetGroups::setAll() {
     sbEdit->setEnabled(any);
     sbDel->setEnabled(any);
     sbClear->setEnabled(any);
+    sbConstraints->setEnabled(any);
     const bool importing = Dm && Dm->GroupTablesOpen();
     sbImport->setEnabled(Dm && !importing && Ras.GrCount < MaxGr);
     if (pImport) {
@@ -173,6 +177,16 @@ void TfSetGroups::Edit() {
     Ras.CurZan = TZanRec{};
     Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
     RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum);
+}
+
+void TfSetGroups::EditConstraints() {
+    const int g = SelectedGroup();
+    if (g == 0)
+        return;
+    const TKeepValue<TZanRec> keep(Ras.CurZan);
+    Ras.CurZan = TZanRec{};
+    Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
+    RunEditorSession<TfGrConstraints>(Ras, Dlg, this, "ограничения группы");
 }
 
 void TfSetGroups::Del() {

@@ -41,6 +41,7 @@ public:
     QPushButton* sbEdit = nullptr;
     QPushButton* sbDel = nullptr;
     QPushButton* sbClear = nullptr;
+    QPushButton* sbConstraints = nullptr; // the group's own constraints
     QPushButton* sbImport = nullptr;
     QPushButton* sbOk = nullptr;
     QPushButton* sbHelp = nullptr;
@@ -72,6 +73,7 @@ private:
     void CloseImport();
     void New();
     void Edit();
+    void EditConstraints();
     void Del();
     void Clear();
     // The row of the selected group (1-based), row 1 when none is selected;

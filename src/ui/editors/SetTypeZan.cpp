@@ -1,5 +1,6 @@
 #include "ui/editors/SetTypeZan.h"
 
+#include "model/ConstraintCsv.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "ui/widgets/ButtonRow.h"
@@ -7,6 +8,7 @@
 #include "ui/widgets/EnterGrid.h"
 #include "ui/widgets/MakeWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +63,23 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
         rows << QStringList{FromCp(Ras.TypeZan[k].Name), FromCp(Ras.TypeZan[k].Alias)};
     Show(rows);
 
+    for (const std::string& alias : Ras.Constraints.NoRoomTZ)
+        NoRoom.insert(FromCp(alias));
+    cbNoRoom = new QCheckBox("без аудитории", this);
+    cbNoRoom->setObjectName("cbNoRoom");
+    cbNoRoom->setToolTip("занятия этого типа не нуждаются в аудитории");
+    connect(cbNoRoom, &QCheckBox::clicked, this, [this](bool on) {
+        const int r = sg->currentRow();
+        if (r < 0 || r >= sg->rowCount())
+            return;
+        if (on)
+            NoRoom.insert(sg->Cell(r, 1));
+        else
+            NoRoom.remove(sg->Cell(r, 1));
+    });
+    connect(sg, &QTableWidget::currentCellChanged, this, [this] { ShowNoRoom(); });
+    ShowNoRoom();
+
     TButtonRow* buttons = ListButtons();
 
     auto* body = new QHBoxLayout;
@@ -69,9 +88,17 @@ TfSetTypeZan::TfSetTypeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(main);
     lay->addLayout(body, 1);
+    lay->addWidget(cbNoRoom);
 
     SetCb();
     CB->setCurrentText(FromCp(Ras.DefTZ.Alias));
+}
+
+void TfSetTypeZan::ShowNoRoom() {
+    const int r = sg->currentRow();
+    const bool row = r >= 0 && r < sg->rowCount();
+    cbNoRoom->setEnabled(row);
+    cbNoRoom->setChecked(row && NoRoom.contains(sg->Cell(r, 1)));
 }
 
 void TfSetTypeZan::SetCb() {
@@ -120,5 +147,12 @@ void TfSetTypeZan::Ok() {
         types.push_back(t);
     }
     Ras.SetTypeZanList(ToCp(CB->currentText()), types);
+    TConstraints c = Ras.Constraints;
+    c.NoRoomTZ.clear();
+    for (const TTypeZanRec& t : types)
+        if (NoRoom.contains(FromCp(t.Alias)))
+            c.NoRoomTZ.insert(t.Alias.Str());
+    if (!(c == Ras.Constraints))
+        SetConstraints(Ras, std::move(c), "занятия без аудитории");
     accept();
 }

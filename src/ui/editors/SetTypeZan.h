@@ -5,6 +5,10 @@
 
 #include "ui/widgets/GridListDialog.h"
 
+#include <QSet>
+#include <QString>
+
+class QCheckBox;
 class QComboBox;
 
 class TfSetTypeZan : public TGridListDialog {
@@ -17,8 +21,14 @@ public:
     void SetCb();
 
     QComboBox* CB = nullptr;
+    // "без аудитории": the lesson type of the current row needs no room.
+    QCheckBox* cbNoRoom = nullptr;
 
 private:
+    void ShowNoRoom();
+    // The short names of the types marked as needing no room.
+    QSet<QString> NoRoom;
+
     void NewRow() override;
     // The main type's row stays.
     void DeleteRow() override;

@@ -2,6 +2,7 @@
 
 #include "edit/StepNames.h"
 #include "load/PredNagr.h"
+#include "model/ConstraintCsv.h"
 #include "model/Raspisaniy.h"
 #include "model/TextUtil.h"
 #include "ui/editors/EditTimeZan.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/RasListModel.h"
 #include "ui/widgets/UnsavedGuard.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,6 +209,9 @@ void TfSetUp::BuildEditArea() {
     meAliasPred->setMaxLength(5);
     seNedCount = new QSpinBox(gbZagl);
     seNedCount->setObjectName("seNedCount");
+    cbNoRoom = new QCheckBox("без аудитории", gbZagl);
+    cbNoRoom->setObjectName("cbNoRoom");
+    cbNoRoom->setToolTip("занятия этого предмета не нуждаются в аудитории");
     sbPost = Button("sbPost", "Записать", gbZagl);
     sbCancel = Button("sbCancel", "Отмена", gbZagl);
     {
@@ -221,6 +226,7 @@ void TfSetUp::BuildEditArea() {
         pair("Основных \nчасов:", lOsnHourAll);
         pair("Краткое название \nпредмета (псевдоним)", meAliasPred);
         pair("Кол-во недель \nизучения предмета", seNedCount);
+        g->addWidget(cbNoRoom);
         g->addStretch();
         g->addWidget(sbPost);
         g->addWidget(sbCancel);
@@ -511,6 +517,7 @@ void TfSetUp::EditPred() {
         const QSignalBlocker block(seNedCount);
         seNedCount->setValue(n.Ned);
     }
+    cbNoRoom->setChecked(Ras.Constraints.NoRoomPred.count({Key.Gr.Str(), Key.Kod.Str()}) != 0);
     EditMode = true;
     sgOsn->setCurrentIndex({});
     sgDop->setCurrentIndex({});
@@ -553,6 +560,14 @@ void TfSetUp::Post() {
     Ras.UpToZan(Key);
     Ras.UpDopToZan(Key);
     Ras.EditPred(Key);
+    TConstraints c = Ras.Constraints;
+    const std::pair<std::string, std::string> subject{Key.Gr.Str(), Key.Kod.Str()};
+    if (cbNoRoom->isChecked())
+        c.NoRoomPred.insert(subject);
+    else
+        c.NoRoomPred.erase(subject);
+    if (!(c == Ras.Constraints))
+        SetConstraints(Ras, std::move(c), "занятия без аудитории");
     EditMode = false;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,8 @@ public:
     QLabel* lOsnHourAll = nullptr;
     QLineEdit* meAliasPred = nullptr;
     QSpinBox* seNedCount = nullptr;
+    // "без аудитории": the subject's lessons need no room.
+    QCheckBox* cbNoRoom = nullptr;
     QPushButton* sbPost = nullptr;
     QPushButton* sbCancel = nullptr;
     QGroupBox* gbOsn = nullptr;

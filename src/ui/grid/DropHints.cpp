@@ -34,6 +34,12 @@ TDropVerdict DropVerdictOf(int code) {
         return TDropVerdict::Limits;
     case PcCellTaken:
         return TDropVerdict::Taken;
+    case PcPrepOff:
+    case PcGrOff:
+    case PcAudOff:
+    case PcPrepDayMax:
+    case PcGrOwnLimit:
+        return TDropVerdict::Unavailable;
     default:
         return TDropVerdict::NoCell;
     }
@@ -53,6 +59,8 @@ QColor DropVerdictColor(TDropVerdict verdict) {
         return QColor(139, 90, 43); // brown
     case TDropVerdict::Taken:
         return QColor(220, 0, 0); // red
+    case TDropVerdict::Unavailable:
+        return QColor(200, 0, 130); // magenta: the planner closed the cell
     case TDropVerdict::NoCell:
         break;
     }

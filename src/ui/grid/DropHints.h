@@ -15,7 +15,9 @@
 #include <QString>
 
 // What the planner is told of a check code, grouped as the hints colour it.
-enum class TDropVerdict { Free, NoRoom, TeacherBusy, Order, Limits, Taken, NoCell };
+// Unavailable: one of the planner's constraints (unavailable hours, a daily
+// maximum, a group's own limit) refuses the cell.
+enum class TDropVerdict { Free, NoRoom, TeacherBusy, Order, Limits, Taken, Unavailable, NoCell };
 
 TDropVerdict DropVerdictOf(int code);
 QColor DropVerdictColor(TDropVerdict verdict);

@@ -87,7 +87,7 @@ void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
                 if (a.Ned == b.Ned && a.Day == b.Day && a.Hour == b.Hour)
                     return;
                 // A refusal raises its message here; the schedule is as it was.
-                Command::Move(ras, a, b, ErLevel);
+                Command::Move(ras, a, b, ErLevel, ErPassing);
                 ras.ClearBuf();
                 return;
             }

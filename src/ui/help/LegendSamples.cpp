@@ -153,9 +153,11 @@ std::vector<TLegendHint> LegendHints() {
                     {"lgDropTeacherBusy", TDropVerdict::TeacherBusy},
                     {"lgDropOrder", TDropVerdict::Order},
                     {"lgDropLimits", TDropVerdict::Limits},
-                    {"lgDropTaken", TDropVerdict::Taken}};
-    const int codes[] = {PcOk,       PcNoFreeAud, PcPrepBusy,  PcOrder,
-                         PcDayLimit, PcWeekLimit, PcCellTaken, PcNoRoomInDay};
+                    {"lgDropTaken", TDropVerdict::Taken},
+                    {"lgDropUnavailable", TDropVerdict::Unavailable}};
+    const int codes[] = {PcOk,        PcNoFreeAud,  PcPrepBusy,    PcOrder,   PcDayLimit,
+                         PcWeekLimit, PcCellTaken,  PcNoRoomInDay, PcPrepOff, PcGrOff,
+                         PcAudOff,    PcPrepDayMax, PcGrOwnLimit};
     std::vector<TLegendHint> hints;
     for (const auto& v : verdicts) {
         QStringList texts;

@@ -31,6 +31,11 @@ TActionDef& TActionDef::Does(void (*handler)(TfRas&)) {
     return *this;
 }
 
+TActionDef& TActionDef::OnByDefault() {
+    CheckedByDefault = true;
+    return *this;
+}
+
 TActionDef& TActionDef::DoesAndRefreshes(void (*handler)(TfRas&)) {
     AlwaysRefresh = true;
     return Does(handler);
@@ -267,6 +272,18 @@ const std::vector<TActionDef>& ActionTable() {
             w.ErrorLevelClicked(4);
         }),
         Check("mErNoControl", "Непреодолимые").Does([](TfRas& w) { w.ErrorLevelClicked(5); }),
+        // The planner's constraints: each item on its own, checked = it blocks a move.
+        Check("mNoPrepOff", "Недоступность преподавателя")
+            .OnByDefault()
+            .DoesAndRefreshes([](TfRas&) {}),
+        Check("mNoGrOff", "Недоступность группы").OnByDefault().DoesAndRefreshes([](TfRas&) {}),
+        Check("mNoAudOff", "Недоступность аудитории").OnByDefault().DoesAndRefreshes([](TfRas&) {}),
+        Check("mNoPrepDayMax", "Дневной предел преподавателя")
+            .OnByDefault()
+            .DoesAndRefreshes([](TfRas&) {}),
+        Check("mNoGrOwnLimit", "Собственный лимит группы")
+            .OnByDefault()
+            .DoesAndRefreshes([](TfRas&) {}),
         Sub("mAutoEdit", "При автоматической оптимизации"),
         Check("mPlusPgAuto", "").DoesAndRefreshes([](TfRas&) {}),
         Item("mBells", "Расписание звонков").Does([](TfRas& w) {
@@ -364,7 +381,9 @@ const std::vector<TMenuLayout>& MenuLayouts() {
           "mSetKat"}},
         {"mNastr", {"mHandEdit", "mAutoEdit", "mBells"}},
         {"mHandEdit", {"mPlusPg", "mLevelErrore"}},
-        {"mLevelErrore", {"mNoAud", "mNoPrep", "mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl"}},
+        {"mLevelErrore",
+         {"mNoAud", "mNoPrep", "mNoOrder", "mNoAHDay", "mNoAHNed", "mErNoControl", "mNoPrepOff",
+          "mNoGrOff", "mNoAudOff", "mNoPrepDayMax", "mNoGrOwnLimit"}},
         {"mAutoEdit", {"mPlusPgAuto"}},
         {"N16", {"N17", "N18", "N19", "mGuide", "mLegend"}},
         {"tbTools",

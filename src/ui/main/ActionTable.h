@@ -68,6 +68,8 @@ struct TActionDef {
     const char* Hint = "";   // the tool button's tip
     const char* Glyph = "";  // the letters of the tool button's icon
     bool Checkable = false;
+    // Checked when the settings file has no mark of its own for it yet.
+    bool CheckedByDefault = false;
     bool Menu = false; // a menu or submenu rather than an item
     TWhen When = TWhen::Always;
     TSource Source = TSource::Builder;
@@ -84,6 +86,7 @@ struct TActionDef {
     TActionDef& DoesAndRefreshes(void (*handler)(TfRas&));
     TActionDef& FromModule();
     TActionDef& InPopup(const char* name, const char* caption);
+    TActionDef& OnByDefault();
 };
 
 const std::vector<TActionDef>& ActionTable();

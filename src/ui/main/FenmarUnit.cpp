@@ -156,6 +156,11 @@ bool Sizeable(const QWidget* form) {
 
 // The named menu items of a form, each once: the items of its menu bar, then
 // those of its menus in the order of the form's menus.
+// The mark of a menu item the settings file has none for.
+bool DefaultChecked(const QAction* a) {
+    return a->property(CheckedByDefaultProperty).toBool();
+}
+
 QList<QAction*> MenuItems(QWidget* form) {
     QList<QAction*> items;
     QSet<QAction*> seen;
@@ -226,7 +231,7 @@ void LoadFormPos(QWidget* form) {
             form->move(StoredPos(s, form, form->size(), area));
         for (QAction* a : MenuItems(form)) {
             if (a->isCheckable())
-                a->setChecked(s.value(a->objectName(), false).toBool());
+                a->setChecked(s.value(a->objectName(), DefaultChecked(a)).toBool());
         }
         s.endGroup();
     }

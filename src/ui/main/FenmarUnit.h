@@ -43,7 +43,11 @@ void SetSettingsWarning(std::function<void(const QString&)> warn);
 // Placement ("Left", "Top"; "Height", "Width" for a sizeable window) and the
 // check mark of every named menu item of the window, under its section.
 void SaveFormPos(QWidget* form);
-// Reads them back (defaults: the current values, no check mark), then
+// The property of a menu item's action that says whether it is checked when
+// the settings file holds no mark for it yet.
+inline constexpr const char* CheckedByDefaultProperty = "checkedByDefault";
+// Reads them back (defaults: the current values, no check mark but for an
+// item checked by default, CheckedByDefaultProperty), then
 // LoadLocale. A size is kept between the window's minimum and maximum and
 // within the screens, a position keeps the window on them; a value that is
 // not a number gives the default.

@@ -72,6 +72,8 @@ public:
     // The smallest placement-check code (engine/Placement.h) that blocks a
     // manual move; the refresh sets it from the settings menu.
     int ErLevel = PcCellTaken;
+    // The constraint codes (Placement.h) that do not block a manual move.
+    unsigned ErPassing = 0;
     // Set at creation, cleared by the first activation (which shows the start dialog).
     bool FirstActivate = true;
 

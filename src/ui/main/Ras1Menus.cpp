@@ -8,6 +8,7 @@
 #include "ui/help/Legend.h"
 #include "ui/main/ActionTable.h"
 #include "ui/main/CellColours.h"
+#include "ui/main/FenmarUnit.h"
 #include "ui/main/Icons.h"
 #include "ui/main/Ras1.h"
 #include "ui/main/Zoom.h"
@@ -120,6 +121,8 @@ QAction* TfRas::CommandAction(const TActionDef& def) {
     auto* a = new QAction(QString::fromUtf8(def.Caption), this);
     a->setObjectName(name);
     a->setCheckable(def.Checkable);
+    a->setChecked(def.CheckedByDefault);
+    a->setProperty(CheckedByDefaultProperty, def.CheckedByDefault);
     if (*def.Shortcut)
         a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(def.Shortcut)));
     Actions.insert(name, a);

@@ -113,6 +113,16 @@ void TfRas::FillWindow() {
         ErLevel = PcPrepBusy;
     if (Action("mNoAud")->isChecked())
         ErLevel = PcNoFreeAud;
+    // The constraints' codes pass a move whose item is unchecked.
+    ErPassing = 0;
+    const std::pair<const char*, int> constraintItems[] = {{"mNoPrepOff", PcPrepOff},
+                                                           {"mNoGrOff", PcGrOff},
+                                                           {"mNoAudOff", PcAudOff},
+                                                           {"mNoPrepDayMax", PcPrepDayMax},
+                                                           {"mNoGrOwnLimit", PcGrOwnLimit}};
+    for (const auto& [name, code] : constraintItems)
+        if (!Action(name)->isChecked())
+            ErPassing |= static_cast<unsigned>(code);
 
     // 6. caption
     setWindowTitle(Q("ТАВРИЛО - Расписание занятий - " + ras.FileName +
