@@ -10,7 +10,7 @@
 #include "dbase/ImportPrep.h"
 #include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"

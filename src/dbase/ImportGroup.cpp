@@ -2,7 +2,7 @@
 
 #include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"

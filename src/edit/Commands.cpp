@@ -1,6 +1,6 @@
 #include "edit/Commands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 
 #include "engine/Buffer.h"
 #include "engine/History.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The edit layer: every change a user makes to the schedule, from the main
 // window or from tavrilo-cli, goes through one of these functions, each one
-// named undo step (edit/StepNames.h). The callers never call the engine or
+// named undo step (model/StepNames.h). The callers never call the engine or
 // the load computations to change the document themselves; after the step
 // the document reports the change once and the window refreshes from it.
 // Queries (the engine's checks, the load tables, the reports) only read.

@@ -5,6 +5,7 @@
 #include "model/PosAudInternal.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 
@@ -168,7 +169,7 @@ void TRaspisaniy::SetUpDop(int i, const TUpRow& row, int mode) {
 }
 
 void TRaspisaniy::UpToZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "изменение учебного плана", RcCurricula);
+    TRasEdit edit(*this, StepName::Curriculum, RcCurricula);
     DelPredZan(subject);
     const int rows = RowsOf(UpZanCount);
     TPosAudRec key;
@@ -211,7 +212,7 @@ void TRaspisaniy::UpToZan(const TPredRec& subject) {
 }
 
 void TRaspisaniy::UpDopToZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "изменение учебного плана", RcLessons);
+    TRasEdit edit(*this, StepName::Curriculum, RcLessons);
     DelPredDopZan(subject);
     for (int i = 1; i <= RowsOf(UpDopCount); ++i) {
         TUpRow& r = UpDop[static_cast<size_t>(i)];

@@ -1,6 +1,6 @@
 #include "ui/EditNagr.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "load/NagrAssign.h"
 #include "model/Raspisaniy.h"
 #include "ui/SetPrepZan.h"

@@ -1,6 +1,6 @@
 #include "ui/EditorCommands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "ui/InputNewGr.h"
 #include "ui/Ras1.h"
 #include "ui/SetGroups.h"

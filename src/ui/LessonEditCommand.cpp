@@ -1,6 +1,6 @@
 #include "ui/LessonEditCommand.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"

@@ -1,6 +1,6 @@
 #include "ui/LoadCommands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "ui/EditNagr.h"
 #include "ui/Ras1.h"
 #include "ui/RaspNagr.h"

@@ -3,7 +3,7 @@
 #include "dbase/DbSource.h"
 #include "dbase/ImportGroup.h"
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditorText.h"
 #include "ui/InputNewGr.h"

@@ -1,6 +1,6 @@
 #include "ui/SetPotok.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 #include "ui/EditPotok.h"

@@ -1,6 +1,6 @@
 #include "ui/SetUp.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/Raspisaniy.h"
 #include "model/TextUtil.h"

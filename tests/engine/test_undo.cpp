@@ -10,7 +10,7 @@
 #include "support/TempDir.h"
 
 #include "edit/Commands.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "engine/Buffer.h"
 #include "engine/History.h"
 #include "engine/Moves.h"

@@ -4,7 +4,7 @@
 // opens nothing.
 
 #include "MouseFixture.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "support/SavedImage.h"
 
 #include <QAction>
