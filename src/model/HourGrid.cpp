@@ -6,8 +6,8 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
-#include "model/TimeUtil.h"
 #include "model/StepNames.h"
+#include "model/TimeUtil.h"
 
 #include <algorithm>
 #include <string>

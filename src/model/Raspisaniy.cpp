@@ -4,8 +4,8 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
-#include "model/TextUtil.h"
 #include "model/StepNames.h"
+#include "model/TextUtil.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #include "ui/EditNagr.h"
 
-#include "model/StepNames.h"
 #include "load/NagrAssign.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/SetPrepZan.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"

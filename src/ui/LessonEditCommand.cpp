@@ -1,9 +1,9 @@
 #include "ui/LessonEditCommand.h"
 
-#include "model/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/EditZan.h"
 #include "ui/widgets/EditorSession.h"
 

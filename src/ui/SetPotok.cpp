@@ -1,8 +1,8 @@
 #include "ui/SetPotok.h"
 
-#include "model/StepNames.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/EditPotok.h"
 #include "ui/EditorText.h"
 #include "ui/widgets/ButtonRow.h"

@@ -1,8 +1,8 @@
 #include "ui/SetUp.h"
 
-#include "model/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "model/TextUtil.h"
 #include "ui/EditTimeZan.h"
 #include "ui/EditZan.h"
