@@ -27,6 +27,7 @@ struct TFixture {
     TSilentDialogs Dlg;
     TPredRec Key;
     int Rows = 0;
+    TUpTables Up; // the tables the curriculum editor would own
 
     TFixture() {
         static char name[] = "bench_editors";
@@ -73,11 +74,11 @@ int SubjectRow(TfSetUp& d, const TFixture& f) {
 void BM_OpenCore(benchmark::State& state) {
     TFixture& f = Fixture();
     for (auto _ : state) {
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->ZanToUp(f.Key);
-        f.Ras->DopToUp(f.Key);
-        benchmark::DoNotOptimize(f.Ras->UpZan[f.Rows].PosAudCount);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key, f.Up);
+        f.Ras->DopToUp(f.Key, f.Up);
+        benchmark::DoNotOptimize(f.Up.UpZan[f.Rows].PosAudCount);
     }
     Counters(state, f);
 }
@@ -89,10 +90,10 @@ void BM_OpenCoreWithList(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(PredNagrAll(*f.Ras));
         benchmark::DoNotOptimize(f.Ras->GrUpSum(f.Key.Gr));
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->ZanToUp(f.Key);
-        f.Ras->DopToUp(f.Key);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key, f.Up);
+        f.Ras->DopToUp(f.Key, f.Up);
     }
     Counters(state, f);
 }
@@ -114,13 +115,13 @@ void BM_OpenDialog(benchmark::State& state) {
 
 void BM_WriteCore(benchmark::State& state) {
     TFixture& f = Fixture();
-    f.Ras->UpZanCount = f.Rows;
-    f.Ras->ZanToUp(f.Key);
+    f.Up.UpZanCount = f.Rows;
+    f.Ras->ZanToUp(f.Key, f.Up);
     for (auto _ : state) {
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->UpToZan(f.Key);
-        f.Ras->UpDopToZan(f.Key);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->UpToZan(f.Key, f.Up);
+        f.Ras->UpDopToZan(f.Key, f.Up);
     }
     Counters(state, f);
 }

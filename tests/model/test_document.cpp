@@ -113,7 +113,6 @@ TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {
     ras->CurPotok = 1;
     ras->SaveTime[1] = 7;
     ras->NagrDate = 37137;
-    ras->UpZanCount = 2;
     ras->NewRas(true);
     EXPECT_TRUE(ras->Typical);
     EXPECT_EQ(ras->PotokCount, 1);
@@ -123,7 +122,6 @@ TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {
     EXPECT_EQ(ras->CurPotok, 1);
     EXPECT_EQ(ras->SaveTime[1], 7);
     EXPECT_EQ(ras->NagrDate, 37137);
-    EXPECT_EQ(ras->UpZanCount, 2);
     ras->InitRas(); // InitRas alone keeps the type
     EXPECT_TRUE(ras->Typical);
 }

@@ -52,8 +52,8 @@ TRaspisaniy& Demo(TfRas& win) {
 }
 
 // The subject of group 1 with the most lesson numbers (of those taught to
-// the group alone, when asked), loaded into UpZan.
-int LoadSubject(TRaspisaniy& ras, TPredRec& key, bool ownOnly = false) {
+// the group alone, when asked), loaded into the tables up.
+int LoadSubject(TRaspisaniy& ras, TPredRec& key, TUpTables& up, bool ownOnly = false) {
     int best = 0, rows = 0;
     for (int p = 1; p <= ras.PredCount; ++p) {
         if (!(ras.Pred[p].Gr == ras.Gr[1].Name))
@@ -72,19 +72,18 @@ int LoadSubject(TRaspisaniy& ras, TPredRec& key, bool ownOnly = false) {
             best = p, rows = n;
     }
     key = ras.Pred[best];
-    ras.UpZanCount = rows;
-    ras.ZanToUp(key);
+    up.UpZanCount = rows;
+    ras.ZanToUp(key, up);
     return best;
 }
 
-// CurZan and CurUp for row n of the loaded subject.
-void Hand(TRaspisaniy& ras, const TPredRec& key, int n) {
+// The lesson record a lesson dialog is given for row n of the loaded subject.
+TZanRec Hand(const TPredRec& key, int n) {
     TZanRec z;
     z.Gr = key.Gr;
     z.Pred = key.Kod;
     z.Num = n;
-    ras.CurZan = z;
-    ras.CurUp = ras.UpZan[n];
+    return z;
 }
 
 } // namespace
@@ -122,7 +121,8 @@ TEST_F(Screenshots, DISABLED_SetUp) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    const int p = LoadSubject(*Ras, key);
+    TUpTables up;
+    const int p = LoadSubject(*Ras, key, up);
     TfSetUp d(*Ras, *Dlg, Win.get());
     // Select the subject's row and open it for editing.
     int row = 0;
@@ -160,14 +160,14 @@ TEST_F(Screenshots, DISABLED_EditZan) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    LoadSubject(*Ras, key, true);
+    TUpTables up;
+    LoadSubject(*Ras, key, up, true);
     // A lesson of the group alone, so that its rooms are its own.
     int n = 1;
-    while (n < Ras->UpZanCount && !Ras->UpZan[n].Potok.Empty())
+    while (n < up.UpZanCount && !up.UpZan[n].Potok.Empty())
         ++n;
-    ASSERT_TRUE(Ras->UpZan[n].Potok.Empty());
-    Hand(*Ras, key, n);
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    ASSERT_TRUE(up.UpZan[n].Potok.Empty());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Hand(key, n), up.UpZan[n]);
     EXPECT_GT(d.Rooms->DstList->count() + d.Rooms->SrcList->count(), 0);
     EXPECT_EQ(d.lbPredmet->text(), QString::fromStdString(U8(key.Name)));
     if (d.Rooms->DstList->count() > 1) {
@@ -182,11 +182,11 @@ TEST_F(Screenshots, DISABLED_EditTimeZan) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    LoadSubject(*Ras, key);
-    Ras->UpZan[1].MaxPg = 2;
-    Ras->UpZan[1].Prep[2] = Ras->Prep[2].Kod;
-    Hand(*Ras, key, 1);
-    TfEditTimeZan d(*Ras, *Dlg, Win.get());
+    TUpTables up;
+    LoadSubject(*Ras, key, up);
+    up.UpZan[1].MaxPg = 2;
+    up.UpZan[1].Prep[2] = Ras->Prep[2].Kod;
+    TfEditTimeZan d(*Ras, *Dlg, Win.get(), Hand(key, 1), up.UpZan[1], up);
     EXPECT_TRUE(d.gb[2]->isVisibleTo(&d));
     EXPECT_FALSE(d.gb[3]->isVisibleTo(&d));
     EXPECT_FALSE(d.lPred->text().isEmpty());
