@@ -102,7 +102,7 @@ void BM_OpenCoreWithList(benchmark::State& state) {
 void BM_OpenDialog(benchmark::State& state) {
     TFixture& f = Fixture();
     for (auto _ : state) {
-        TfSetUp d(*f.Ras, f.Dlg, nullptr);
+        TfSetUp d(*f.Ras, f.Dlg, nullptr, f.Key.Gr.Str());
         d.sgPred->SelectItem(SubjectRow(d, f));
         d.sbEdit->click();
         if (!d.Editing() || d.sgOsn->model()->rowCount() != f.Rows)
@@ -130,7 +130,7 @@ void BM_WriteCore(benchmark::State& state) {
 // the subject is opened again, untimed, for the next round.
 void BM_WriteDialog(benchmark::State& state) {
     TFixture& f = Fixture();
-    TfSetUp d(*f.Ras, f.Dlg, nullptr);
+    TfSetUp d(*f.Ras, f.Dlg, nullptr, f.Key.Gr.Str());
     const int row = SubjectRow(d, f);
     for (auto _ : state) {
         state.PauseTiming();

@@ -13,7 +13,7 @@ void TfRas::DeleteGroupCommand() {
 void TfRas::GroupCurriculumCommand() {
     if (!SetUpEditor || R1().CurZan.Gr.Empty())
         return;
-    SetUpEditor();
+    SetUpEditor(R1().CurZan.Gr.Str());
 }
 
 void TfRas::OptimizeColumnGroupCommand() {

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -130,8 +131,8 @@ public:
     // Whether the command of a name has been wired by WireCommand.
     bool IsWired(const QString& actionName) const;
     // The curriculum editor opened by the items of the mSetUP submenu; they are
-    // disabled while it is not set. CurZan names the group when it runs.
-    std::function<void()> SetUpEditor;
+    // disabled while it is not set. It is given the group (code page 1251).
+    std::function<void(const std::string& group)> SetUpEditor;
 
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;

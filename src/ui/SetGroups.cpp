@@ -296,9 +296,8 @@ void TfSetGroups::Edit() {
     const int g = SelectedGroup();
     if (g == 0)
         return;
-    Ras.CurZan = TZanRec{};
-    Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
-    RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum);
+    RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum,
+                              Ras.Gr[static_cast<size_t>(g)].Name.Str());
 }
 
 void TfSetGroups::Del() {

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,8 +106,8 @@ QString TfSetUp::TimesText(const TUpRow& row) {
 
 // ---- building --------------------------------------------------------------------
 
-TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent), Gr(ras.CurZan.Gr.Str()) {
+TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group)
+    : TRasDialog(ras, dialogs, parent), Gr(std::move(group)) {
     setObjectName("fSetUp");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование учебного плана группы");
     setModal(true);
@@ -537,7 +538,7 @@ void TfSetUp::NewPred() {
     if (Ras.PredCount >= MaxPred)
         return;
     ListsStale = true;
-    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, StepName::NewSubject);
+    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, StepName::NewSubject, Gr);
 }
 
 void TfSetUp::Post() {

@@ -1,5 +1,5 @@
 #pragma once
-// TfSetUp (form fSetUp): the curriculum of the group named by CurZan.Gr. The
+// TfSetUp (form fSetUp): the curriculum of the group it is given. The
 // upper part lists the group's subjects with their hours and the group's
 // figures; "Свойства" on a subject opens the editing area below, which works
 // on the editor's own tables of the subject (TUpTables: UpZan for the main
@@ -27,7 +27,10 @@ class TUnsavedGuard;
 class TfSetUp : public TRasDialog {
     Q_OBJECT
 public:
-    TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    // group: the group's name (code page 1251).
+    TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group);
+
+    const std::string& Group() const { return Gr; }
 
     // The upper part: subject list, group figures, enabling by mode.
     void setAllsu();

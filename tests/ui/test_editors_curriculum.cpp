@@ -1,6 +1,6 @@
 // The curriculum editor TfSetUp and the new-subject dialog TfInputNewPred:
 // loading a subject into the lesson tables, the outcome of the lesson dialogs
-// in CurZan.Hours, the write-back with its room rule, the figures.
+// given back, the write-back with its room rule, the figures.
 
 #include "EditorsFixture.h"
 #include "ui/EditTimeZan.h"
@@ -37,11 +37,9 @@ protected:
         Lesson({.Num = 2, .Pg = 2, .Prep = "П2"});
         Lesson({.Num = 3, .Prep = "П2"});
         PosAud("ИС-11", "МАТ", 1, {"101", "102"});
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
     }
     std::unique_ptr<TfSetUp> Open() {
-        auto d = std::make_unique<TfSetUp>(*Ras, *Dlg, Win.get());
+        auto d = std::make_unique<TfSetUp>(*Ras, *Dlg, Win.get(), Cp("ИС-11"));
         return d;
     }
     // Opens the editing area of subject 1.
@@ -317,11 +315,9 @@ protected:
         Group("ИС-11", "Информатика");
         Teacher("П1", "Иванов");
         Stream("ПОТ-1", "П1");
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
     }
     std::unique_ptr<TfInputNewPred> Open() {
-        return std::make_unique<TfInputNewPred>(*Ras, *Dlg, Win.get());
+        return std::make_unique<TfInputNewPred>(*Ras, *Dlg, Win.get(), Cp("ИС-11"));
     }
     // The lessons of the one new subject, as (number, subgroup).
     std::vector<std::pair<int, int>> Lessons() {

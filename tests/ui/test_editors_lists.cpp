@@ -84,7 +84,7 @@ TEST_F(Lists, CurriculumOfTheSelectedGroupOrOfTheFirst) {
     TfSetGroups d(*Ras, *Dlg, Win.get());
     std::vector<std::string> opened;
     for (int i = 0; i < 2; ++i)
-        Next<TfSetUp>([&](TfSetUp&) { opened.push_back(T8(Ras->CurZan.Gr)); });
+        Next<TfSetUp>([&](TfSetUp& e) { opened.push_back(U8(e.Group())); });
     d.sgGrRas->setCurrentIndex({});
     Click(d, "sbEdit");
     d.sgGrRas->SelectItem(3);
@@ -358,7 +358,7 @@ TEST_F(Lists, CurriculumSubmenuOpensTheEditorOfTheGroupNamed) {
     std::string group;
     int subjects = -1;
     Next<TfSetUp>([&](TfSetUp& d) {
-        group = T8(Ras->CurZan.Gr);
+        group = U8(d.Group());
         subjects = Rows(d, "sgPred");
     });
     up->actions()[0]->trigger();

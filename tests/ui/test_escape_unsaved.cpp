@@ -62,7 +62,7 @@ std::vector<TEscapeCase> Cases() {
     };
     auto setUp = [](TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
                     std::unique_ptr<QDialog>& out) -> QWidget* {
-        auto* d = new TfSetUp(ras, dialogs, parent);
+        auto* d = new TfSetUp(ras, dialogs, parent, Cp("ИС-11"));
         out.reset(d);
         d->sgPred->SelectItem(1);
         d->findChild<QPushButton*>("sbEdit")->click();

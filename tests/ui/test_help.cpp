@@ -132,8 +132,15 @@ const std::vector<TDialogCase>& DialogCases() {
         {"fSetSetka", true, Editor<TfSetSetka>()},
         {"fSetGroups", true, Editor<TfSetGroups>()},
         {"fInputNewGr", true, Editor<TfInputNewGr>()},
-        {"fSetUp", true, Editor<TfSetUp>()},
-        {"fInputNewPred", true, Editor<TfInputNewPred>()},
+        {"fSetUp", true,
+         [](TfRas& w) {
+             return std::make_unique<TfSetUp>(w.R1(), w.Dialogs(), &w, Handed().Lesson.Gr.Str());
+         }},
+        {"fInputNewPred", true,
+         [](TfRas& w) {
+             return std::make_unique<TfInputNewPred>(w.R1(), w.Dialogs(), &w,
+                                                     Handed().Lesson.Gr.Str());
+         }},
         {"fEditZan", true,
          [](TfRas& w) {
              return std::make_unique<TfEditZan>(w.R1(), w.Dialogs(), &w, Handed().Lesson,

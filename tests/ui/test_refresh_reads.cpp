@@ -120,11 +120,7 @@ protected:
         // The sessions opened from the grid rather than from a command: the
         // curriculum of a group and the lesson editor.
         const std::function<void()> sessions[] = {
-            [&] {
-                Ras->CurZan = TZanRec{};
-                Ras->CurZan.Gr = Cp("ИС-11");
-                Win->SetUpEditor();
-            },
+            [&] { Win->SetUpEditor(Cp("ИС-11")); },
             [&] { Command::EditLesson(*Ras, *Dlg, Win.get(), Stored("ИС-11", "МАТ", 2, 1)); },
         };
         for (const auto& session : sessions) {

@@ -123,7 +123,7 @@ TEST_F(Screenshots, DISABLED_SetUp) {
     TPredRec key;
     TUpTables up;
     const int p = LoadSubject(*Ras, key, up);
-    TfSetUp d(*Ras, *Dlg, Win.get());
+    TfSetUp d(*Ras, *Dlg, Win.get(), Ras->Gr[1].Name.Str());
     // Select the subject's row and open it for editing.
     int row = 0;
     for (int i = 1; i <= ModelRows(d, "sgPred"); ++i)
@@ -143,7 +143,7 @@ TEST_F(Screenshots, DISABLED_SetUp) {
 TEST_F(Screenshots, DISABLED_InputNewPred) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
-    TfInputNewPred d(*Ras, *Dlg, Win.get());
+    TfInputNewPred d(*Ras, *Dlg, Win.get(), Ras->Gr[1].Name.Str());
     d.eName->setText("Теория вероятностей");
     d.seHour->setValue(30);
     d.seTypeHour->setValue(4);
