@@ -89,7 +89,8 @@ void TfRas::GridKeyDelete() {
         [&] {
             TRaspisaniy& ras = R1();
             ras.CurZan = ras.Zan[k];
-            Command::Unplace(ras, ras.CurZan);
+            if (const auto now = Command::Unplace(ras, ras.CurZan))
+                ras.CurZan = *now;
         },
         true);
 }

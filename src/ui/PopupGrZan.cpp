@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 
 // A caption shown as it is: an '&' is doubled so that no accelerator is made.
@@ -62,28 +64,34 @@ bool TeachesSubject(const TCellGr& c, const TPrepRec& p) {
            (!c.Pred.Empty() && InTextList(p.Preds, c.Pred, ","));
 }
 
+// The window's current lesson follows the lesson a command changed.
+void Follow(TRaspisaniy& ras, const std::optional<TZanRec>& changed) {
+    if (changed)
+        ras.CurZan = *changed;
+}
+
 } // namespace
 
 // The check marks have already turned over when these commands run, so each
 // is the opposite of the mark the menu showed.
 void TfRas::FixLessonCommand() {
-    Command::SetFixed(R1(), R1().CurZan, Action("pmGrZan_Direct")->isChecked());
+    Follow(R1(), Command::SetFixed(R1(), R1().CurZan, Action("pmGrZan_Direct")->isChecked()));
 }
 
 void TfRas::ConductedLessonCommand() {
-    Command::SetConducted(R1(), R1().CurZan, Action("pmGrZan_History")->isChecked());
+    Follow(R1(), Command::SetConducted(R1(), R1().CurZan, Action("pmGrZan_History")->isChecked()));
 }
 
 void TfRas::UnplaceLessonCommand() {
-    Command::Unplace(R1(), R1().CurZan);
+    Follow(R1(), Command::Unplace(R1(), R1().CurZan));
 }
 
 void TfRas::ClearLessonRoomCommand() {
-    Command::ClearRoom(R1(), R1().CurZan);
+    Follow(R1(), Command::ClearRoom(R1(), R1().CurZan));
 }
 
 void TfRas::AssignLessonRoomCommand() {
-    Command::AssignRoom(R1(), R1().CurZan);
+    Follow(R1(), Command::AssignRoom(R1(), R1().CurZan));
 }
 
 void TfRas::FillPopupGrZan() {
@@ -138,9 +146,9 @@ void TfRas::FillPopupGrZan() {
 }
 
 void TfRas::SetAudZan(const TStr<10>& room) {
-    RunCommand([&] { Command::SetRoom(R1(), R1().CurZan, room); }, true);
+    RunCommand([&] { Follow(R1(), Command::SetRoom(R1(), R1().CurZan, room)); }, true);
 }
 
 void TfRas::SetPrepZan(const TStr<14>& kod) {
-    RunCommand([&] { Command::SetTeacher(R1(), R1().CurZan, kod); }, true);
+    RunCommand([&] { Follow(R1(), Command::SetTeacher(R1(), R1().CurZan, kod)); }, true);
 }
