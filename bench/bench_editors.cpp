@@ -45,8 +45,6 @@ struct TFixture {
             Ras->SetPosAudList(key, {Ras->Aud[1 + n % 50].KodAud, Ras->Aud[51 + n % 50].KodAud});
         }
         Rows = MaxUpRows;
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Key.Gr;
     }
 };
 

@@ -69,7 +69,6 @@ public:
     int ZanCount() const { return Zan.Count(); }
     int DopZanCount() const { return DopZan.Count(); }
 
-    TZanRec CurZan;
     TZanRec BufZan;
     bool ShowDetails = false;
     TTimePos NoTime = UndefinedTime;

@@ -88,9 +88,9 @@ void TfRas::GridKeyDelete() {
     RunCommand(
         [&] {
             TRaspisaniy& ras = R1();
-            ras.CurZan = ras.Zan[k];
-            if (const auto now = Command::Unplace(ras, ras.CurZan))
-                ras.CurZan = *now;
+            Sel.Lesson = ras.Zan[k];
+            if (const auto now = Command::Unplace(ras, Sel.Lesson))
+                Sel.Lesson = *now;
         },
         true);
 }

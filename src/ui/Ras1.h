@@ -14,6 +14,7 @@
 #include "reports/ReportFrame.h"
 #include "ui/ActionTable.h"
 #include "ui/Dialogs.h"
+#include "ui/Selection.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -51,6 +52,8 @@ public:
 
     // The schedule document and the grid widget that shows it.
     TRaspisaniy& R1() { return *Ras; }
+    // What the grid has selected: the lesson the popups and keys work on.
+    TSelection& Selection() { return Sel; }
     QWidget* Grid() const { return GridWidget; }
     TDialogs& Dialogs() { return *Dlg; }
 
@@ -257,7 +260,7 @@ private:
     // The lesson popup's room and teacher lists, its check marks and its
     // enabled items, when it opens (PopupGrZan.cpp).
     void FillPopupGrZan();
-    // The commands of the column headers' popups on their group (CurZan) or
+    // The commands of the column headers' popups on their group (the selection's) or
     // teacher (CurPrep) (PopupHeaders.cpp).
     void DeleteGroupCommand();
     void GroupCurriculumCommand();
@@ -265,7 +268,7 @@ private:
     void AssignColumnGroupRoomsCommand();
     void ClearColumnGroupCommand();
     void DeleteColumnTeacherCommand();
-    // The commands of the lesson popup on the clicked lesson CurZan (PopupGrZan.cpp).
+    // The commands of the lesson popup on the selected lesson (PopupGrZan.cpp).
     void FixLessonCommand();
     void UnplaceLessonCommand();
     void ClearLessonRoomCommand();
@@ -324,6 +327,7 @@ private:
 
     std::unique_ptr<TDialogs> Dlg;
     std::unique_ptr<TRaspisaniy> Ras;
+    TSelection Sel;
     Tdm_Ras* dm_Ras = nullptr;
     QWidget* GridWidget = nullptr;
 

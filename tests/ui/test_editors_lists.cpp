@@ -342,8 +342,7 @@ TEST_F(Lists, WindowCommandsOpenTheEditors) {
           TCase{"pmGr0_AddGr", "fInputNewGr"}, TCase{"pmGr0_UP", "fSetUp"}}) {
         SCOPED_TRACE(c.Action);
         Dlg->Executed.clear();
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-12");
+        Win->Selection().SelectGroup(Cp("ИС-12"));
         ASSERT_TRUE(A(c.Action)->isEnabled());
         A(c.Action)->trigger();
         EXPECT_EQ(Dlg->Executed, QStringList{c.Dialog});

@@ -38,8 +38,7 @@ protected:
         TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", Ras->NedCount);
         Lesson({.Num = 1, .Prep = "П1"});
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
+        Win->Selection().SelectGroup(Cp("ИС-11"));
     }
 };
 

@@ -111,7 +111,6 @@ void PrepareSchedule(TRaspisaniy& ras) {
     z.Gr = key.Gr;
     z.Pred = key.Kod;
     z.Num = 1;
-    ras.CurZan = z;
     Handed().Lesson = z;
     ras.SetCurPrep(ras.Prep[1].Kod.View());
     ras.CurPotok = ras.PotokCount > 0 ? 1 : 0;

@@ -147,7 +147,7 @@ TEST_F(RefreshReads, AfterEveryCommandAndSessionClosedByOk) {
 }
 
 TEST_F(RefreshReads, TheInformationPanelOfAGroupWithAStreamLessonChangesNothing) {
-    Ras->CurZan = Stored("ИС-12", "МАТ", 1, 1);
+    Win->Selection().Lesson = Stored("ИС-12", "МАТ", 1, 1);
     const TState before = State();
     Win->setAll();
     Win->RefreshInfo();
@@ -157,7 +157,7 @@ TEST_F(RefreshReads, TheInformationPanelOfAGroupWithAStreamLessonChangesNothing)
 }
 
 TEST_F(RefreshReads, AStreamLessonsTeacherFromThePopupIsTheStreamsInEveryGroup) {
-    Ras->CurZan = Stored("ИС-11", "МАТ", 1, 1);
+    Win->Selection().Lesson = Stored("ИС-11", "МАТ", 1, 1);
     Win->SetPrepZan(Cp("П2"));
     ASSERT_EQ(Ras->UndoHistory().UndoCount(), 1u);
     EXPECT_EQ(A("mUndo")->text(), "Отменить: назначение преподавателя");

@@ -38,7 +38,7 @@ int ModelRows(QWidget& w, const char* name) {
 }
 
 // The demo schedule (six groups over two weeks, placed) in the window's
-// document; CurZan names its first group.
+// document; the window selects its first group.
 TRaspisaniy& Demo(TfRas& win) {
     TRaspisaniy& ras = win.R1();
     // The repository's data folder, beside tests/.
@@ -46,8 +46,7 @@ TRaspisaniy& Demo(TfRas& win) {
         std::filesystem::path(TAVRILO_TEST_DATA).parent_path().parent_path() / "data" / "demo.rsp";
     ras.LoadRas(demo.string());
     EXPECT_GT(ras.ZanCount(), 0);
-    ras.CurZan = TZanRec{};
-    ras.CurZan.Gr = ras.Gr[1].Name;
+    win.Selection().SelectGroup(ras.Gr[1].Name);
     return ras;
 }
 
