@@ -91,6 +91,7 @@ TEST_F(Lists, CurriculumOfTheSelectedGroupOrOfTheFirst) {
     emit d.sgGrRas->doubleClicked(d.sgGrRas->model()->index(2, 0));
     EXPECT_EQ(opened, (std::vector<std::string>{"ИС-11", "ЭК-21"}));
     EXPECT_EQ(Dlg->Executed, QStringList({"fSetUp", "fSetUp"}));
+    EXPECT_TRUE(Win->Selection().Lesson.Gr.Empty()) << "the window's selection is not the way in";
 }
 
 TEST_F(Lists, DeleteAndClearAskForEachGroup) {
@@ -354,6 +355,9 @@ TEST_F(Lists, CurriculumSubmenuOpensTheEditorOfTheGroupNamed) {
     QMenu* up = Win->Menu("mSetUP");
     ASSERT_EQ(up->actions().size(), 3);
     ASSERT_TRUE(up->actions()[2]->isEnabled());
+    // The grid has another group selected; the editor is given its group
+    // without touching the window's selection.
+    Win->Selection().SelectGroup(Cp("ЭК-21"));
     std::string group;
     int subjects = -1;
     Next<TfSetUp>([&](TfSetUp& d) {
@@ -363,6 +367,7 @@ TEST_F(Lists, CurriculumSubmenuOpensTheEditorOfTheGroupNamed) {
     up->actions()[0]->trigger();
     EXPECT_EQ(group, "ИС-11");
     EXPECT_EQ(subjects, 1);
+    EXPECT_EQ(U8(Win->Selection().Lesson.Gr), "ЭК-21");
 }
 
 TEST_F(Lists, AGroupAddedFromThePopupReachesTheGrid) {
