@@ -27,6 +27,7 @@ struct TFixture {
     TSilentDialogs Dlg;
     TPredRec Key;
     int Rows = 0;
+    TUpTables Up; // the tables the curriculum editor would own
 
     TFixture() {
         static char name[] = "bench_editors";
@@ -44,8 +45,6 @@ struct TFixture {
             Ras->SetPosAudList(key, {Ras->Aud[1 + n % 50].KodAud, Ras->Aud[51 + n % 50].KodAud});
         }
         Rows = MaxUpRows;
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Key.Gr;
     }
 };
 
@@ -73,11 +72,11 @@ int SubjectRow(TfSetUp& d, const TFixture& f) {
 void BM_OpenCore(benchmark::State& state) {
     TFixture& f = Fixture();
     for (auto _ : state) {
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->ZanToUp(f.Key);
-        f.Ras->DopToUp(f.Key);
-        benchmark::DoNotOptimize(f.Ras->UpZan[f.Rows].PosAudCount);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key, f.Up);
+        f.Ras->DopToUp(f.Key, f.Up);
+        benchmark::DoNotOptimize(f.Up.UpZan[f.Rows].PosAudCount);
     }
     Counters(state, f);
 }
@@ -89,10 +88,10 @@ void BM_OpenCoreWithList(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(PredNagrAll(*f.Ras));
         benchmark::DoNotOptimize(f.Ras->GrUpSum(f.Key.Gr));
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->ZanToUp(f.Key);
-        f.Ras->DopToUp(f.Key);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->ZanToUp(f.Key, f.Up);
+        f.Ras->DopToUp(f.Key, f.Up);
     }
     Counters(state, f);
 }
@@ -101,7 +100,7 @@ void BM_OpenCoreWithList(benchmark::State& state) {
 void BM_OpenDialog(benchmark::State& state) {
     TFixture& f = Fixture();
     for (auto _ : state) {
-        TfSetUp d(*f.Ras, f.Dlg, nullptr);
+        TfSetUp d(*f.Ras, f.Dlg, nullptr, f.Key.Gr.Str());
         d.sgPred->SelectItem(SubjectRow(d, f));
         d.sbEdit->click();
         if (!d.Editing() || d.sgOsn->model()->rowCount() != f.Rows)
@@ -114,13 +113,13 @@ void BM_OpenDialog(benchmark::State& state) {
 
 void BM_WriteCore(benchmark::State& state) {
     TFixture& f = Fixture();
-    f.Ras->UpZanCount = f.Rows;
-    f.Ras->ZanToUp(f.Key);
+    f.Up.UpZanCount = f.Rows;
+    f.Ras->ZanToUp(f.Key, f.Up);
     for (auto _ : state) {
-        f.Ras->UpZanCount = f.Rows;
-        f.Ras->UpDopCount = 0;
-        f.Ras->UpToZan(f.Key);
-        f.Ras->UpDopToZan(f.Key);
+        f.Up.UpZanCount = f.Rows;
+        f.Up.UpDopCount = 0;
+        f.Ras->UpToZan(f.Key, f.Up);
+        f.Ras->UpDopToZan(f.Key, f.Up);
     }
     Counters(state, f);
 }
@@ -129,7 +128,7 @@ void BM_WriteCore(benchmark::State& state) {
 // the subject is opened again, untimed, for the next round.
 void BM_WriteDialog(benchmark::State& state) {
     TFixture& f = Fixture();
-    TfSetUp d(*f.Ras, f.Dlg, nullptr);
+    TfSetUp d(*f.Ras, f.Dlg, nullptr, f.Key.Gr.Str());
     const int row = SubjectRow(d, f);
     for (auto _ : state) {
         state.PauseTiming();

@@ -205,13 +205,15 @@ void BM_EditNed(benchmark::State& st) {
 // The curriculum dialog's load and write-back of a subject of about 440 numbers.
 void BM_ZanToUpUpToZan(benchmark::State& st) {
     RunOp(st, Nothing, [](TRaspisaniy& r) {
+        // The editor keeps its tables from one subject to the next.
+        static TUpTables up;
         const TPredRec p = r.Pred[5];
-        r.UpZanCount = 0;
+        up.UpZanCount = 0;
         for (int k = 1; k <= r.ZanCount(); ++k)
             if (r.Zan[k].Gr == p.Gr && r.Zan[k].Pred == p.Kod && r.Zan[k].Pg == 1)
-                ++r.UpZanCount;
-        r.ZanToUp(p);
-        r.UpToZan(p);
+                ++up.UpZanCount;
+        r.ZanToUp(p, up);
+        r.UpToZan(p, up);
     });
 }
 

@@ -1,4 +1,6 @@
 // tavrilo-cli constraints FILE.rsp: prints the schedule's constraints as a
+
+#include "model/StepNames.h"
 // table (model/ConstraintCsv.h); with -o OUT.rsp --csv TABLE.csv it applies
 // the table's lines and writes the schedule to OUT.rsp. A line that does not
 // fit is refused with its number, and nothing is written.
@@ -38,7 +40,7 @@ struct TConstraintsCmd : TCliCommand {
             return ExitOk;
         }
         const std::string table = ReadRegularFile(Csv, MaxCsvBytes);
-        SetConstraints(*ras, ApplyConstraintCsv(*ras, table), "ограничения из таблицы");
+        SetConstraints(*ras, ApplyConstraintCsv(*ras, table), StepName::ConstraintsFromTable);
         ras->FileName = Out;
         ras->SaveRas();
         ctx.Out << "Записан файл " << ras->FileName << "\n";

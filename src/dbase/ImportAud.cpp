@@ -2,12 +2,12 @@
 
 #include "dbase/ImportRows.h"
 #include "dbase/InstitutionDb.h"
-#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/RaspHost.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "dbase/ImportRows.h"
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 #include <map>

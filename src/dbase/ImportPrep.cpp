@@ -1,10 +1,10 @@
 #include "dbase/ImportPrep.h"
 
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
 #include "model/Cp1251.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <map>
 #include <string>

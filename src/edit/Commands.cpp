@@ -1,6 +1,6 @@
 #include "edit/Commands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 
 #include "engine/Buffer.h"
 #include "engine/History.h"
@@ -17,18 +17,27 @@ std::string GroupName(std::string_view gr) {
     return U8(std::string(CutKey<7>(gr)));
 }
 
-// The stored lesson with the key of lesson changed by change, as one step;
-// nothing when the lesson is not stored.
+// The stored lesson with the key of lesson changed by change, as one step,
+// and given back as stored; nothing when the lesson is not stored.
 template <class Change>
-void ChangeLesson(TRaspisaniy& ras, const TZanRec& lesson, const char* name, Change change) {
+std::optional<TZanRec> ChangeLesson(TRaspisaniy& ras, const TZanRec& lesson, const char* name,
+                                    Change change) {
     const int k = ras.FindZan(lesson);
     if (k < 0)
-        return;
+        return std::nullopt;
     TRasEdit step(ras, name, RcLessons);
     TZanRec z = ras.Zan[k];
     change(z);
     ras.SetZan(z);
-    ras.CurZan = z;
+    return z;
+}
+
+// The lesson with the key of lesson as stored now, if it is.
+std::optional<TZanRec> StoredNow(const TRaspisaniy& ras, const TZanRec& lesson) {
+    const int now = ras.FindZan(lesson);
+    if (now < 0)
+        return std::nullopt;
+    return ras.Zan[now];
 }
 
 } // namespace
@@ -58,55 +67,52 @@ void SwapWithBuffer(TRaspisaniy& ras, const TZanRec& lesson) {
     SwapBuf(ras, lesson);
 }
 
-void SetFixed(TRaspisaniy& ras, const TZanRec& lesson, bool fixed) {
-    ChangeLesson(ras, lesson, fixed ? StepName::Fix : StepName::Unfix,
-                 [&](TZanRec& z) { z.Fix = fixed; });
+std::optional<TZanRec> SetFixed(TRaspisaniy& ras, const TZanRec& lesson, bool fixed) {
+    return ChangeLesson(ras, lesson, fixed ? StepName::Fix : StepName::Unfix,
+                        [&](TZanRec& z) { z.Fix = fixed; });
 }
 
-void Unplace(TRaspisaniy& ras, const TZanRec& lesson) {
-    ChangeLesson(ras, lesson, StepName::Unplace, [](TZanRec& z) { z.Time = UndefinedTime; });
+std::optional<TZanRec> Unplace(TRaspisaniy& ras, const TZanRec& lesson) {
+    return ChangeLesson(ras, lesson, StepName::Unplace, [](TZanRec& z) { z.Time = UndefinedTime; });
 }
 
-void SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted) {
-    ChangeLesson(ras, lesson, conducted ? StepName::Conducted : StepName::NotConducted,
-                 [&](TZanRec& z) { z.History = conducted; });
+std::optional<TZanRec> SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted) {
+    return ChangeLesson(ras, lesson, conducted ? StepName::Conducted : StepName::NotConducted,
+                        [&](TZanRec& z) { z.History = conducted; });
 }
 
-void ClearRoom(TRaspisaniy& ras, const TZanRec& lesson) {
-    ChangeLesson(ras, lesson, StepName::ClearRoom, [](TZanRec& z) { z.Aud.Clear(); });
+std::optional<TZanRec> ClearRoom(TRaspisaniy& ras, const TZanRec& lesson) {
+    return ChangeLesson(ras, lesson, StepName::ClearRoom, [](TZanRec& z) { z.Aud.Clear(); });
 }
 
-void SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room) {
-    ChangeLesson(ras, lesson, StepName::SetRoom, [&](TZanRec& z) { z.Aud = room; });
+std::optional<TZanRec> SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room) {
+    return ChangeLesson(ras, lesson, StepName::SetRoom, [&](TZanRec& z) { z.Aud = room; });
 }
 
-void SetTeacher(TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& teacher) {
+std::optional<TZanRec> SetTeacher(TRaspisaniy& ras, const TZanRec& lesson,
+                                  const TStr<14>& teacher) {
     const int k = ras.FindZan(lesson);
     if (k < 0)
-        return;
+        return std::nullopt;
     const int stream = ras.Zan[k].Potok.Empty() ? -1 : ras.FindPotok(ras.Zan[k].Potok);
     if (stream < 0) {
-        ChangeLesson(ras, lesson, StepName::SetTeacher, [&](TZanRec& z) { z.Prep = teacher; });
-        return;
+        return ChangeLesson(ras, lesson, StepName::SetTeacher,
+                            [&](TZanRec& z) { z.Prep = teacher; });
     }
     TRasEdit step(ras, StepName::SetTeacher, RcLessons | RcLists);
     TPotokRec s = ras.Potok[static_cast<size_t>(stream)];
     s.Prep = teacher;
     ras.EditPotokRec(s); // every lesson of the stream takes the teacher
-    const int now = ras.FindZan(lesson);
-    if (now >= 0)
-        ras.CurZan = ras.Zan[now];
+    return StoredNow(ras, lesson);
 }
 
-void AssignRoom(TRaspisaniy& ras, const TZanRec& lesson) {
+std::optional<TZanRec> AssignRoom(TRaspisaniy& ras, const TZanRec& lesson) {
     const int k = ras.FindZan(lesson);
     if (k < 0)
-        return;
+        return std::nullopt;
     TRasEdit step(ras, StepName::SetRoom, RcLessons);
     AssignAud(ras, ras.Zan[k]);
-    const int now = ras.FindZan(lesson);
-    if (now >= 0)
-        ras.CurZan = ras.Zan[now];
+    return StoredNow(ras, lesson);
 }
 
 void OptimizeGroup(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) {

@@ -1,7 +1,7 @@
 #pragma once
 // The edit layer: every change a user makes to the schedule, from the main
 // window or from tavrilo-cli, goes through one of these functions, each one
-// named undo step (edit/StepNames.h). The callers never call the engine or
+// named undo step (model/StepNames.h). The callers never call the engine or
 // the load computations to change the document themselves; after the step
 // the document reports the change once and the window refreshes from it.
 // Queries (the engine's checks, the load tables, the reports) only read.
@@ -19,6 +19,7 @@
 #include "model/Raspisaniy.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,18 +43,20 @@ void Move(TRaspisaniy& ras, const TCellGr& a, const TCellGr& b, int level, unsig
 void SwapWithBuffer(TRaspisaniy& ras, const TZanRec& lesson);
 
 // ---- one lesson (the lesson popup) ------------------------------------------------
-// The stored lesson with the key of lesson gets its fields; CurZan follows it.
-void SetFixed(TRaspisaniy& ras, const TZanRec& lesson, bool fixed);
-void Unplace(TRaspisaniy& ras, const TZanRec& lesson);
-void SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted);
-void ClearRoom(TRaspisaniy& ras, const TZanRec& lesson);
-void SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room);
+// The stored lesson with the key of lesson gets its fields; each gives back
+// the lesson as stored after the change (the window's current lesson follows
+// it), nothing when no lesson has that key.
+std::optional<TZanRec> SetFixed(TRaspisaniy& ras, const TZanRec& lesson, bool fixed);
+std::optional<TZanRec> Unplace(TRaspisaniy& ras, const TZanRec& lesson);
+std::optional<TZanRec> SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted);
+std::optional<TZanRec> ClearRoom(TRaspisaniy& ras, const TZanRec& lesson);
+std::optional<TZanRec> SetRoom(TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& room);
 // A stream lesson is taught by its stream's teacher in every group: for one,
 // the stream gets the teacher and every lesson of the stream with it, as the
 // stream editor does.
-void SetTeacher(TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& teacher);
+std::optional<TZanRec> SetTeacher(TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& teacher);
 // The room by the single-lesson rule (for a stream lesson too).
-void AssignRoom(TRaspisaniy& ras, const TZanRec& lesson);
+std::optional<TZanRec> AssignRoom(TRaspisaniy& ras, const TZanRec& lesson);
 
 // ---- groups, teachers, the whole schedule ------------------------------------------
 // gr: code page 1251, as the document holds it. opt: how the engine runs

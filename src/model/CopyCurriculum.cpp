@@ -5,6 +5,7 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 #include <string>
@@ -33,7 +34,7 @@ std::string KeyInGroup(const TZanRec& z) {
 } // namespace
 
 void TRaspisaniy::CopyGrUp(std::string_view newName, std::string_view fromName) {
-    TRasEdit edit(*this, "копирование учебного плана группы " + U8(fromName), RcCurricula);
+    TRasEdit edit(*this, StepName::CopyCurriculum(U8(fromName)), RcCurricula);
     const TStr<7> to(newName);
     const TStr<7> from(fromName);
     const TGrUpSum t = GrUpSum(fromName);

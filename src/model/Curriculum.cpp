@@ -7,6 +7,7 @@
 #include "model/LessonCascade.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +15,7 @@
 #include <unordered_map>
 
 void TRaspisaniy::AddPred(const TPredRec& subject) {
-    TRasEdit edit(*this, "добавление предмета " + U8(subject.Kod), RcCurricula);
+    TRasEdit edit(*this, StepName::AddSubject(U8(subject.Kod)), RcCurricula);
     if (PredCount + 1 > MaxPred)
         throw ERasError("Количество  НЕ может превышать " + std::to_string(MaxPred));
     if (FindPred(subject) >= 0)
@@ -24,7 +25,7 @@ void TRaspisaniy::AddPred(const TPredRec& subject) {
 }
 
 void TRaspisaniy::EditPred(const TPredRec& subject) {
-    TRasEdit edit(*this, "изменение предмета " + U8(subject.Kod), RcCurricula);
+    TRasEdit edit(*this, StepName::ChangeSubject(U8(subject.Kod)), RcCurricula);
     const int i = FindPred(subject);
     if (i >= 0)
         Pred[i] = subject;
@@ -32,7 +33,7 @@ void TRaspisaniy::EditPred(const TPredRec& subject) {
 }
 
 void TRaspisaniy::DelPred(const TPredRec& subject) {
-    TRasEdit edit(*this, "удаление предмета " + U8(subject.Kod), RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteSubject(U8(subject.Kod)), RcCurricula);
     const int i = FindPred(subject);
     if (i < 0)
         return;
@@ -44,7 +45,7 @@ void TRaspisaniy::DelPred(const TPredRec& subject) {
 }
 
 void TRaspisaniy::MakePredZan(const TZanRec& lessonTemplate) {
-    TRasEdit edit(*this, "создание занятий предмета", RcLessons);
+    TRasEdit edit(*this, StepName::MakeSubjectLessons, RcLessons);
     TZanRec z = lessonTemplate;
     for (int n = 1; n <= lessonTemplate.Num; ++n) {
         for (int p = 1; p <= lessonTemplate.Pg; ++p) {
@@ -56,13 +57,13 @@ void TRaspisaniy::MakePredZan(const TZanRec& lessonTemplate) {
 }
 
 void TRaspisaniy::DelPredZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "удаление занятий предмета", RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteSubjectLessons, RcCurricula);
     DelZanWhere(*this,
                 [&](const TZanRec& z) { return z.Gr == subject.Gr && z.Pred == subject.Kod; });
 }
 
 void TRaspisaniy::DelPredDopZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "удаление дополнительных занятий предмета", RcLessons);
+    TRasEdit edit(*this, StepName::DeleteSubjectExtraLessons, RcLessons);
     DelDopZanWhere(*this,
                    [&](const TZanRec& z) { return z.Gr == subject.Gr && z.Pred == subject.Kod; });
 }

@@ -6,6 +6,7 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "model/TimeUtil.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ long long DayRows(const TDayRec& d) {
 } // namespace
 
 void TRaspisaniy::AddNed(const TNedRec& week) {
-    TRasEdit edit(*this, "добавление недели", RcHourGrid);
+    TRasEdit edit(*this, StepName::AddWeek, RcHourGrid);
     if (NedCount >= MaxNed)
         throw ERasError("Время не резина! Количество недель НЕ может превышать " +
                         std::to_string(MaxNed));
@@ -42,7 +43,7 @@ void TRaspisaniy::AddNed(const TNedRec& week) {
 }
 
 void TRaspisaniy::EditNed(const TNedRec& week, int number) {
-    TRasEdit edit(*this, "изменение недели " + std::to_string(number), RcHourGrid);
+    TRasEdit edit(*this, StepName::ChangeWeek(number), RcHourGrid);
     if (number > NedCount || number <= 0)
         throw ERasError("Очень смешно! У Вас в расписании и недель-то таких нет " +
                         std::to_string(number));
@@ -82,7 +83,7 @@ void TRaspisaniy::EditNed(const TNedRec& week, int number) {
 }
 
 void TRaspisaniy::DelNed() {
-    TRasEdit edit(*this, "удаление недели", RcHourGrid);
+    TRasEdit edit(*this, StepName::DeleteWeek, RcHourGrid);
     if (NedCount <= 1)
         throw ERasError("В 5-том измерении учить детей будете? Нельзя удалять последнюю неделю");
     for (int k = 1; k <= ZanCount(); ++k) {
@@ -99,7 +100,7 @@ void TRaspisaniy::DelNed() {
 }
 
 void TRaspisaniy::SetStartDate(double date) {
-    TRasEdit edit(*this, "изменение даты начала", RcHourGrid);
+    TRasEdit edit(*this, StepName::StartDate, RcHourGrid);
     // Back to the Monday of date's week, keeping the time of day: one
     // subtraction rather than day-by-day steps, which a day number too large
     // for a step of one (a damaged file) would never finish.

@@ -8,7 +8,7 @@
 // life, so that what the dialog changed between opening and closing is one
 // step:
 //
-//     TRasEdit step(ras, "изменение сетки часов");
+//     TRasEdit step(ras, StepName::HourGrid);
 //
 // The name is the step's Russian name (UTF-8) as the undo menu shows it.
 //

@@ -4,6 +4,7 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
+#include "model/StepNames.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -252,7 +253,7 @@ void TRaspisaniy::SetCurPrep(std::string_view kod) {
 // ---- lesson lists ------------------------------------------------------------------
 
 void TRaspisaniy::AddZan(const TZanRec& z) {
-    TRasEdit edit(*this, "добавление занятия", RcLessons);
+    TRasEdit edit(*this, StepName::AddLesson, RcLessons);
     if (Zan.Full())
         throw ERasError("Нет памяти для размещения \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -264,7 +265,7 @@ void TRaspisaniy::AddZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetZan(const TZanRec& z) {
-    TRasEdit edit(*this, "изменение занятия", RcLessons);
+    TRasEdit edit(*this, StepName::ChangeLesson, RcLessons);
     int k = FindZan(z);
     if (k < 0) {
         AddZan(z);
@@ -274,7 +275,7 @@ void TRaspisaniy::SetZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelZan(const TZanRec& z) {
-    TRasEdit edit(*this, "удаление занятия", RcLessons);
+    TRasEdit edit(*this, StepName::DeleteLesson, RcLessons);
     const int k = FindZan(z);
     if (k < 0)
         return;
@@ -285,7 +286,7 @@ void TRaspisaniy::DelZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::AddDopZan(const TZanRec& z) {
-    TRasEdit edit(*this, "добавление дополнительного занятия", RcLessons);
+    TRasEdit edit(*this, StepName::AddExtraLesson, RcLessons);
     if (DopZan.Full())
         throw ERasError("Нет памяти для размещения дополнительных \"кирпичей\" учебного плана");
     TZanRec c = z;
@@ -295,7 +296,7 @@ void TRaspisaniy::AddDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::SetDopZan(const TZanRec& z) {
-    TRasEdit edit(*this, "изменение дополнительного занятия", RcLessons);
+    TRasEdit edit(*this, StepName::ChangeExtraLesson, RcLessons);
     int k = FindDopZan(z);
     if (k < 0) {
         AddDopZan(z);
@@ -305,7 +306,7 @@ void TRaspisaniy::SetDopZan(const TZanRec& z) {
 }
 
 void TRaspisaniy::DelDopZan(const TZanRec& z) {
-    TRasEdit edit(*this, "удаление дополнительного занятия", RcLessons);
+    TRasEdit edit(*this, StepName::DeleteExtraLesson, RcLessons);
     const int k = FindDopZan(z);
     if (k >= 0)
         DopZan.Delete(k);
@@ -374,23 +375,23 @@ void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
 // ---- sorting ---------------------------------------------------------------------------
 
 void TRaspisaniy::SortGr() {
-    TRasEdit edit(*this, "сортировка групп", RcLists);
+    TRasEdit edit(*this, StepName::SortGroups, RcLists);
     BubbleSort(Gr, GrCount,
                [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
 void TRaspisaniy::SortAud() {
-    TRasEdit edit(*this, "сортировка аудиторий", RcLists);
+    TRasEdit edit(*this, StepName::SortRooms, RcLists);
     BubbleSort(Aud, AudCount, [](const TAudRec& a, const TAudRec& b) {
         return CompareRu(a.KodAud, b.KodAud) < 0;
     });
 }
 void TRaspisaniy::SortPrep() {
-    TRasEdit edit(*this, "сортировка преподавателей", RcLists);
+    TRasEdit edit(*this, StepName::SortTeachers, RcLists);
     BubbleSort(Prep, PrepCount,
                [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
 }
 void TRaspisaniy::SortKat() {
-    TRasEdit edit(*this, "сортировка категорий", RcLists);
+    TRasEdit edit(*this, StepName::SortCategories, RcLists);
     BubbleSort(Kat, KatCount,
                [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
 }
@@ -398,7 +399,7 @@ void TRaspisaniy::SortKat() {
 // ---- hour grid totals ------------------------------------------------------------------
 
 void TRaspisaniy::RecalcSetka() {
-    TRasEdit edit(*this, "пересчет сетки часов", RcHourGrid);
+    TRasEdit edit(*this, StepName::RecountHourGrid, RcHourGrid);
     // A week's teaching limit has no lower bound (a file or the editor may
     // give any integer); forty of them are summed without wrapping.
     long long allAH = 0;

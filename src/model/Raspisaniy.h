@@ -34,6 +34,17 @@
 class TPosAudIndex;
 class TRasEdit;
 
+// The curriculum editor's tables of the subject it edits: one row per lesson
+// number (1-based, the counts say how many are in use), the main lessons in
+// UpZan and the additional ones in UpDop. The editor owns them; the document
+// loads them from its lessons and writes them back (UpTables.cpp).
+struct TUpTables {
+    int UpZanCount = 0;
+    std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
+    int UpDopCount = 0;
+    std::vector<TUpRow> UpDop = std::vector<TUpRow>(MaxUpRows + 1);
+};
+
 class TRaspisaniy : public TRasData {
 public:
     TRaspisaniy();
@@ -58,16 +69,10 @@ public:
     int ZanCount() const { return Zan.Count(); }
     int DopZanCount() const { return DopZan.Count(); }
 
-    TZanRec CurZan;
     TZanRec BufZan;
     bool ShowDetails = false;
     TTimePos NoTime = UndefinedTime;
     int DefHours = 1;
-    TUpRow CurUp;
-    int UpZanCount = 0;
-    std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
-    int UpDopCount = 0;
-    std::vector<TUpRow> UpDop = std::vector<TUpRow>(MaxUpRows + 1);
     double NagrDate = 0;
     bool PlusPg = true;
     bool PlusPgAuto = true;
@@ -277,22 +282,25 @@ public:
     void CopyGrUp(std::string_view newName, std::string_view fromName);
 
     // ---- curriculum editor tables (UpTables.cpp) -------------------------------
-    void ZanToUp(const TPredRec& subject);
-    void DopToUp(const TPredRec& subject);
+    // Load the subject's lessons into the tables (every row; the counts are
+    // the caller's).
+    void ZanToUp(const TPredRec& subject, TUpTables& up) const;
+    void DopToUp(const TPredRec& subject, TUpTables& up) const;
     // Write the tables back as the subject's lessons; stop part-way at the
-    // lesson capacities.
-    void UpToZan(const TPredRec& subject);
-    void UpDopToZan(const TPredRec& subject);
+    // lesson capacities. The additional rows' subgroup counts are normalised
+    // on the way (a stream row or one without valid subgroups has one).
+    void UpToZan(const TPredRec& subject, const TUpTables& up);
+    void UpDopToZan(const TPredRec& subject, TUpTables& up);
     // Append a copy of row a (or an empty row); return the new count, or a
     // when the lesson list or the table is full.
-    int AddUpZan(int a);
-    int AddUpDop(int a);
-    int DelUpZan(int i);
-    int DelUpDop(int i);
+    int AddUpZan(TUpTables& up, int a) const;
+    int AddUpDop(TUpTables& up, int a) const;
+    static int DelUpZan(TUpTables& up, int i);
+    static int DelUpDop(TUpTables& up, int i);
     // mode 0: nothing; 1: row i := row; -1: every row takes the row's type,
     // stream, rooms, subgroups and teachers, then row i := row.
-    void SetUpZan(int i, const TUpRow& row, int mode);
-    void SetUpDop(int i, const TUpRow& row, int mode);
+    static void SetUpZan(TUpTables& up, int i, const TUpRow& row, int mode);
+    static void SetUpDop(TUpTables& up, int i, const TUpRow& row, int mode);
 
     // Runs a probe that takes lessons out of the lists and puts them back
     // exactly as they were (a placement check of a lesson at its own position

@@ -5,11 +5,12 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <string>
 
 void TRaspisaniy::AddAud(const TAudRec& room) {
-    TRasEdit edit(*this, "добавление аудитории " + U8(room.KodAud), RcLists);
+    TRasEdit edit(*this, StepName::AddRoom(U8(room.KodAud)), RcLists);
     if (AudCount + 1 > MaxAud)
         throw ERasError("Количество аудиторий НЕ может превышать " + std::to_string(MaxAud));
     if (FindAud(room.KodAud) >= 0)
@@ -20,7 +21,7 @@ void TRaspisaniy::AddAud(const TAudRec& room) {
 }
 
 void TRaspisaniy::EditAud(const TAudRec& room) {
-    TRasEdit edit(*this, "изменение аудитории " + U8(room.KodAud), RcLists);
+    TRasEdit edit(*this, StepName::ChangeRoom(U8(room.KodAud)), RcLists);
     const int i = FindAud(room.KodAud);
     if (i >= 0)
         Aud[i] = room;
@@ -29,7 +30,7 @@ void TRaspisaniy::EditAud(const TAudRec& room) {
 }
 
 void TRaspisaniy::DelAud(std::string_view kodAud) {
-    TRasEdit edit(*this, "удаление аудитории " + U8(kodAud), RcLists | RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteRoom(U8(kodAud)), RcLists | RcCurricula);
     const int i = FindAud(kodAud);
     if (i < 0)
         return;

@@ -6,11 +6,12 @@
 #include "model/LessonCascade.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <string>
 
 void TRaspisaniy::AddGr(const TGrRec& group) {
-    TRasEdit edit(*this, "добавление группы " + U8(group.Name), RcLists);
+    TRasEdit edit(*this, StepName::AddGroup(U8(group.Name)), RcLists);
     if (GrCount >= MaxGr)
         throw ERasError("Количество групп НЕ может превышать " + std::to_string(MaxGr));
     if (FindGr(group.Name) >= 0)
@@ -31,7 +32,7 @@ void TRaspisaniy::AddGrQuiet(const TGrRec& group) {
 }
 
 void TRaspisaniy::DelGr(std::string_view name) {
-    TRasEdit edit(*this, "удаление группы " + U8(name), RcLists | RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteGroup(U8(name)), RcLists | RcCurricula);
     const std::string shown = U8(name);
     if (!GetHost().ConfirmOkCancel("Вы действительно хотите удалить из расписания группу " + shown +
                                    "?, вместе с ней будет удален и ее учебный план!"))
@@ -49,7 +50,7 @@ void TRaspisaniy::DelGr(std::string_view name) {
 }
 
 void TRaspisaniy::DelGrZan(std::string_view name) {
-    TRasEdit edit(*this, "удаление занятий группы " + U8(name), RcLessons);
+    TRasEdit edit(*this, StepName::ClearGroupLessons(U8(name)), RcLessons);
     const auto gr = CutKey<7>(name);
     auto ofGroup = [gr](const TZanRec& z) { return z.Gr.View() == gr; };
     DelZanWhere(*this, ofGroup);
@@ -58,7 +59,7 @@ void TRaspisaniy::DelGrZan(std::string_view name) {
 }
 
 void TRaspisaniy::SetGrZan(std::string_view name, const std::vector<TZanRec>& lessons) {
-    TRasEdit edit(*this, "замена занятий группы " + U8(name), RcLessons);
+    TRasEdit edit(*this, StepName::ReplaceGroupLessons(U8(name)), RcLessons);
     if (FindGr(name) < 0)
         throw ERasError("Группы " + U8(name) + " НЕТ в расписании");
     DelGrZan(name);
@@ -68,7 +69,7 @@ void TRaspisaniy::SetGrZan(std::string_view name, const std::vector<TZanRec>& le
 }
 
 void TRaspisaniy::ImportGr(const TGrRec& group, const std::vector<TZanRec>& lessons) {
-    TRasEdit edit(*this, "импорт группы " + U8(group.Name), RcLists);
+    TRasEdit edit(*this, StepName::ImportGroup(U8(group.Name)), RcLists);
     AddGrQuiet(group);
     SetGrZan(group.Name, lessons);
 }

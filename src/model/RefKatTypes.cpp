@@ -4,9 +4,10 @@
 #include "model/Cp1251.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 void TRaspisaniy::SetKatList(const std::vector<std::string>& names) {
-    TRasEdit edit(*this, "изменение категорий преподавателей", RcLists);
+    TRasEdit edit(*this, StepName::Categories, RcLists);
     KatCount = 0;
     for (const std::string& n : names) {
         if (KatCount >= MaxKat)
@@ -24,7 +25,7 @@ void TRaspisaniy::SetKatList(const std::vector<std::string>& names) {
 }
 
 void TRaspisaniy::SetTypeZanList(std::string_view defAlias, const std::vector<TTypeZanRec>& types) {
-    TRasEdit edit(*this, "изменение типовых занятий", RcLists);
+    TRasEdit edit(*this, StepName::TypicalLessons, RcLists);
     TZCount = 0;
     DefTZ = TTypeZanRec{};
     bool matched = false;

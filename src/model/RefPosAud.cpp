@@ -5,6 +5,7 @@
 #include "model/PosAudInternal.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 #include <string>
@@ -55,13 +56,13 @@ TAudCodeList StorePosAudList(TRaspisaniy& r, const TPosAudRec& key, const TAudCo
 }
 
 void TRaspisaniy::AddPosAud(const TPosAudRec& entry) {
-    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
+    TRasEdit edit(*this, StepName::PossibleRooms, RcCurricula);
     if (AppendPosAud(*this, entry))
         RebuildGrid();
 }
 
 void TRaspisaniy::DelPosAud(const TPosAudRec& entry) {
-    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
+    TRasEdit edit(*this, StepName::PossibleRooms, RcCurricula);
     const int i = FindPosAud(entry);
     if (i < 0)
         return;
@@ -91,7 +92,7 @@ void TRaspisaniy::DelPosAud(const TPosAudRec& entry) {
 }
 
 void TRaspisaniy::DelPosAudOfKey(const TPosAudRec& key) {
-    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
+    TRasEdit edit(*this, StepName::PossibleRooms, RcCurricula);
     if (key.Owner.Empty() && key.Pred.Empty())
         return;
     CompactPosAud(*this, [&](const TPosAudRec& e) { return SameKey(e, key); });
@@ -108,7 +109,7 @@ TAudCodeList TRaspisaniy::PosAudList(const TPosAudRec& key) const {
 }
 
 void TRaspisaniy::SetPosAudList(const TPosAudRec& key, const TAudCodeList& rooms) {
-    TRasEdit edit(*this, "изменение возможных аудиторий", RcCurricula);
+    TRasEdit edit(*this, StepName::PossibleRooms, RcCurricula);
     // One rebuild for the whole list, also when the capacity stops it part-way.
     try {
         StorePosAudList(*this, key, rooms);

@@ -7,13 +7,14 @@
 #include "model/PosAudInternal.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 void TRaspisaniy::AddPotok(const TPotokRec& stream) {
-    TRasEdit edit(*this, "добавление потока " + U8(stream.Name), RcLists);
+    TRasEdit edit(*this, StepName::AddStream(U8(stream.Name)), RcLists);
     if (stream.Name.Empty())
         return;
     if (PotokCount >= MaxPotok)
@@ -29,7 +30,7 @@ void TRaspisaniy::AddPotok(const TPotokRec& stream) {
 }
 
 void TRaspisaniy::EditPotokRec(const TPotokRec& stream) {
-    TRasEdit edit(*this, "изменение потока " + U8(stream.Name), RcLists);
+    TRasEdit edit(*this, StepName::ChangeStream(U8(stream.Name)), RcLists);
     const int i = FindPotok(stream.Name);
     if (i < 0)
         return;
@@ -75,7 +76,7 @@ void ReleaseStreams(TRaspisaniy& r, const std::vector<TStr<10>>& names) {
 } // namespace
 
 void TRaspisaniy::DelPotok(std::string_view name) {
-    TRasEdit edit(*this, "удаление потока " + U8(name), RcLists | RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteStream(U8(name)), RcLists | RcCurricula);
     const int i = FindPotok(name);
     if (i < 0)
         return;
@@ -93,7 +94,7 @@ void TRaspisaniy::DelPotok(std::string_view name) {
 }
 
 void TRaspisaniy::ClearPotok() {
-    TRasEdit edit(*this, "удаление всех потоков", RcLists | RcCurricula);
+    TRasEdit edit(*this, StepName::DeleteAllStreams, RcLists | RcCurricula);
     if (PotokCount <= 0)
         return;
     if (!GetHost().ConfirmOkCancel(

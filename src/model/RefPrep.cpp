@@ -5,11 +5,12 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <string>
 
 void TRaspisaniy::SetPrepRec(const TPrepRec& teacher) {
-    TRasEdit edit(*this, "изменение преподавателя " + U8(teacher.Kod), RcLists);
+    TRasEdit edit(*this, StepName::ChangeTeacher(U8(teacher.Kod)), RcLists);
     if (teacher.Kod.Empty())
         return;
     int i = FindPrep(teacher.Kod);
@@ -53,7 +54,7 @@ void ClearPrepIn(TZanList& list, const TStr<14>& kod) {
 } // namespace
 
 void TRaspisaniy::DelPrep(std::string_view kod) {
-    TRasEdit edit(*this, "удаление преподавателя " + U8(kod), RcLists);
+    TRasEdit edit(*this, StepName::DeleteTeacher(U8(kod)), RcLists);
     const int i = FindPrep(kod);
     if (i >= 0) {
         const TStr<14> code = Prep[i].Kod;

@@ -5,6 +5,7 @@
 #include "model/PosAudInternal.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <algorithm>
 
@@ -120,8 +121,8 @@ void TakeStreamTeacher(const TRaspisaniy& ras, TZanRec& z) {
 
 } // namespace
 
-void TRaspisaniy::ZanToUp(const TPredRec& subject) {
-    const std::vector<bool> used = LoadRows(Zan, subject, UpZan, true);
+void TRaspisaniy::ZanToUp(const TPredRec& subject, TUpTables& up) const {
+    const std::vector<bool> used = LoadRows(Zan, subject, up.UpZan, true);
     // Every row with a lesson gets its number's room list (PosAudList of the
     // key), gathered in one pass over the list. The subject's lessons are the
     // group's own, so the lists' owner is the subject's group.
@@ -130,47 +131,47 @@ void TRaspisaniy::ZanToUp(const TPredRec& subject) {
         if (!InTable(e.Num) || !used[static_cast<size_t>(e.Num)] ||
             e.Owner.View() != subject.Gr.View() || !(e.Pred == subject.Kod))
             continue;
-        TUpRow& r = UpZan[static_cast<size_t>(e.Num)];
+        TUpRow& r = up.UpZan[static_cast<size_t>(e.Num)];
         if (r.PosAudCount < MaxUpPosAud && std::find(r.PosAud + 1, r.PosAud + 1 + r.PosAudCount,
                                                      e.Aud) == r.PosAud + 1 + r.PosAudCount)
             r.PosAud[++r.PosAudCount] = e.Aud;
     }
 }
 
-void TRaspisaniy::DopToUp(const TPredRec& subject) {
-    LoadRows(DopZan, subject, UpDop, false);
+void TRaspisaniy::DopToUp(const TPredRec& subject, TUpTables& up) const {
+    LoadRows(DopZan, subject, up.UpDop, false);
 }
 
-int TRaspisaniy::AddUpZan(int a) {
+int TRaspisaniy::AddUpZan(TUpTables& up, int a) const {
     if (ZanCount() >= MaxZan)
         return a;
-    return AddRow(UpZan, UpZanCount, a, EmptyRow(*this));
+    return AddRow(up.UpZan, up.UpZanCount, a, EmptyRow(*this));
 }
 
-int TRaspisaniy::AddUpDop(int a) {
+int TRaspisaniy::AddUpDop(TUpTables& up, int a) const {
     if (DopZanCount() >= MaxDopZan)
         return a;
-    return AddRow(UpDop, UpDopCount, a, EmptyRow(*this));
+    return AddRow(up.UpDop, up.UpDopCount, a, EmptyRow(*this));
 }
 
-int TRaspisaniy::DelUpZan(int i) {
-    return DelRow(UpZan, UpZanCount, i);
+int TRaspisaniy::DelUpZan(TUpTables& up, int i) {
+    return DelRow(up.UpZan, up.UpZanCount, i);
 }
-int TRaspisaniy::DelUpDop(int i) {
-    return DelRow(UpDop, UpDopCount, i);
-}
-
-void TRaspisaniy::SetUpZan(int i, const TUpRow& row, int mode) {
-    SetRow(UpZan, UpZanCount, i, row, mode);
-}
-void TRaspisaniy::SetUpDop(int i, const TUpRow& row, int mode) {
-    SetRow(UpDop, UpDopCount, i, row, mode);
+int TRaspisaniy::DelUpDop(TUpTables& up, int i) {
+    return DelRow(up.UpDop, up.UpDopCount, i);
 }
 
-void TRaspisaniy::UpToZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "изменение учебного плана", RcCurricula);
+void TRaspisaniy::SetUpZan(TUpTables& up, int i, const TUpRow& row, int mode) {
+    SetRow(up.UpZan, up.UpZanCount, i, row, mode);
+}
+void TRaspisaniy::SetUpDop(TUpTables& up, int i, const TUpRow& row, int mode) {
+    SetRow(up.UpDop, up.UpDopCount, i, row, mode);
+}
+
+void TRaspisaniy::UpToZan(const TPredRec& subject, const TUpTables& up) {
+    TRasEdit edit(*this, StepName::Curriculum, RcCurricula);
     DelPredZan(subject);
-    const int rows = RowsOf(UpZanCount);
+    const int rows = RowsOf(up.UpZanCount);
     TPosAudRec key;
     key.Owner = subject.Gr.View();
     key.Pred = subject.Kod;
@@ -185,7 +186,7 @@ void TRaspisaniy::UpToZan(const TPredRec& subject) {
             listed[static_cast<size_t>(p.Num)].push_back(p.Aud);
     }
     for (int i = 1; i <= rows; ++i) {
-        const TUpRow& r = UpZan[static_cast<size_t>(i)];
+        const TUpRow& r = up.UpZan[static_cast<size_t>(i)];
         key.Num = i;
         // The rooms the number's list holds once the row's list is stored.
         TAudCodeList& allowed = listed[static_cast<size_t>(i)];
@@ -210,11 +211,11 @@ void TRaspisaniy::UpToZan(const TPredRec& subject) {
     RebuildGrid();
 }
 
-void TRaspisaniy::UpDopToZan(const TPredRec& subject) {
-    TRasEdit edit(*this, "изменение учебного плана", RcLessons);
+void TRaspisaniy::UpDopToZan(const TPredRec& subject, TUpTables& up) {
+    TRasEdit edit(*this, StepName::Curriculum, RcLessons);
     DelPredDopZan(subject);
-    for (int i = 1; i <= RowsOf(UpDopCount); ++i) {
-        TUpRow& r = UpDop[static_cast<size_t>(i)];
+    for (int i = 1; i <= RowsOf(up.UpDopCount); ++i) {
+        TUpRow& r = up.UpDop[static_cast<size_t>(i)];
         if (!r.Potok.Empty() || !IsSubgroup(r.MaxPg))
             r.MaxPg = 1;
         for (int j = 1; j <= r.MaxPg; ++j) {

@@ -10,7 +10,6 @@
 #include "support/TempDir.h"
 
 #include "edit/Commands.h"
-#include "edit/StepNames.h"
 #include "engine/Buffer.h"
 #include "engine/History.h"
 #include "engine/Moves.h"
@@ -23,6 +22,7 @@
 #include "model/ERasError.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 
 #include <gtest/gtest.h>
 

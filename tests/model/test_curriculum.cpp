@@ -246,6 +246,7 @@ TEST_F(CopyCurriculum, PossibleRoomsBeyondTheCapacityAreDropped) {
 class Tables : public Doc {
 protected:
     const TPredRec S = Subject("ИС-11", "Мат");
+    TUpTables T; // the curriculum editor's tables
     void SetUp() override {
         Doc::SetUp();
         R->AddPred(S);
@@ -273,13 +274,13 @@ protected:
         R->AddPosAud(Entry("ИС-11", "Мат", 2, "102"));
         R->AddPosAud(Entry("ИС-11", "Мат", 3, "301"));
         R->AddPosAud(Entry("П1", "Мат", 2, "103"));
-        R->UpZanCount = 2;
+        T.UpZanCount = 2;
     }
 };
 
 TEST_F(Tables, ZanToUpGathersTheSubgroupsOfEachNumber) {
-    R->ZanToUp(S);
-    const TUpRow& r1 = R->UpZan[1];
+    R->ZanToUp(S, T);
+    const TUpRow& r1 = T.UpZan[1];
     EXPECT_EQ(r1.Hours, 2);
     EXPECT_EQ(U8(r1.TZ), "Лаб");
     EXPECT_EQ(r1.MaxPg, 2);
@@ -290,16 +291,16 @@ TEST_F(Tables, ZanToUpGathersTheSubgroupsOfEachNumber) {
     EXPECT_TRUE(r1.Fix[2]);
     ASSERT_EQ(r1.PosAudCount, 2);
     EXPECT_EQ(U8(r1.PosAud[1]) + U8(r1.PosAud[2]), "201101");
-    const TUpRow& r2 = R->UpZan[2];
+    const TUpRow& r2 = T.UpZan[2];
     EXPECT_EQ(U8(r2.Potok), "П1");
     EXPECT_EQ(r2.MaxPg, 1);
     EXPECT_EQ(r2.PosAudCount, 1) << "the group's own list for the number";
-    EXPECT_EQ(R->UpZan[3].PosAudCount, 0) << "a row without lessons gets no room list";
+    EXPECT_EQ(T.UpZan[3].PosAudCount, 0) << "a row without lessons gets no room list";
 }
 
 TEST_F(Tables, RoundTripKeepsTheLessonsButNotForeignRoomsOrMarks) {
-    R->ZanToUp(S);
-    R->UpToZan(S);
+    R->ZanToUp(S, T);
+    R->UpToZan(S, T);
     EXPECT_EQ(Keys(R->Zan),
               (Strings{"ИС-12/Мат/1/1", "ИС-11/Мат/1/1", "ИС-11/Мат/1/2", "ИС-11/Мат/2/1"}));
     const TZanRec& a = R->Zan[2];
@@ -321,9 +322,9 @@ TEST_F(Tables, RoundTripKeepsTheLessonsButNotForeignRoomsOrMarks) {
 }
 
 TEST_F(Tables, WritingARowWithoutRoomsLeavesTheOtherListsAlone) {
-    R->ZanToUp(S);
-    R->UpZan[1].PosAudCount = 0;
-    R->UpToZan(S);
+    R->ZanToUp(S, T);
+    T.UpZan[1].PosAudCount = 0;
+    R->UpToZan(S, T);
     EXPECT_EQ(Entries(*R), (Strings{"ИС-11/Мат/2/102", "ИС-11/Мат/3/301", "П1/Мат/2/103"}));
     EXPECT_TRUE(R->Zan[2].Aud.Empty());
 }
@@ -333,18 +334,18 @@ TEST_F(Tables, LessonsOutsideTheTablesAreSkipped) {
     Put(far);
     Put(Lesson("ИС-11", "Мат", 3, MaxSubgroups + 1));
     Put(Lesson("ИС-11", "Мат", -2));
-    R->UpZan[3].Hours = 77; // stale from another subject
-    R->ZanToUp(S);
-    EXPECT_EQ(R->UpZan[3].MaxPg, 0);
-    EXPECT_EQ(R->UpZan[3].Hours, 0);
+    T.UpZan[3].Hours = 77; // stale from another subject
+    R->ZanToUp(S, T);
+    EXPECT_EQ(T.UpZan[3].MaxPg, 0);
+    EXPECT_EQ(T.UpZan[3].Hours, 0);
     R->DopZan.Append(far);
-    R->DopToUp(S);
-    EXPECT_EQ(R->UpDop[1].MaxPg, 0);
+    R->DopToUp(S, T);
+    EXPECT_EQ(T.UpDop[1].MaxPg, 0);
 }
 
 TEST_F(Tables, SetUpZanModes) {
-    R->ZanToUp(S);
-    TUpRow edited = R->UpZan[2];
+    R->ZanToUp(S, T);
+    TUpRow edited = T.UpZan[2];
     edited.TZ = Cp("Сем");
     edited.Potok.Clear();
     edited.MaxPg = 3;
@@ -355,16 +356,16 @@ TEST_F(Tables, SetUpZanModes) {
     edited.Hours = 4;
     edited.Time[1] = {2, 2, 2};
 
-    R->SetUpZan(2, edited, 0);
-    EXPECT_EQ(U8(R->UpZan[2].TZ), "Зан");
+    R->SetUpZan(T, 2, edited, 0);
+    EXPECT_EQ(U8(T.UpZan[2].TZ), "Зан");
 
-    R->SetUpZan(2, edited, 1);
-    EXPECT_EQ(R->UpZan[2].Hours, 4);
-    EXPECT_EQ(U8(R->UpZan[1].TZ), "Лаб") << "mode 1 changes one row";
+    R->SetUpZan(T, 2, edited, 1);
+    EXPECT_EQ(T.UpZan[2].Hours, 4);
+    EXPECT_EQ(U8(T.UpZan[1].TZ), "Лаб") << "mode 1 changes one row";
 
-    R->ZanToUp(S);
-    R->SetUpZan(2, edited, -1);
-    const TUpRow& r1 = R->UpZan[1];
+    R->ZanToUp(S, T);
+    R->SetUpZan(T, 2, edited, -1);
+    const TUpRow& r1 = T.UpZan[1];
     EXPECT_EQ(U8(r1.TZ), "Сем");
     EXPECT_EQ(r1.MaxPg, 3);
     EXPECT_EQ(U8(r1.Prep[1]) + U8(r1.Prep[3]), "ИванПетр");
@@ -374,55 +375,55 @@ TEST_F(Tables, SetUpZanModes) {
     EXPECT_EQ(r1.Time[1], (TTimePos{1, 1, 3})) << "each row keeps its times";
     EXPECT_EQ(U8(r1.Aud[1]), "101") << "each row keeps its rooms";
     EXPECT_TRUE(r1.Fix[2]) << "each row keeps its flags";
-    EXPECT_EQ(R->UpZan[2].Hours, 4);
+    EXPECT_EQ(T.UpZan[2].Hours, 4);
 }
 
 TEST_F(Tables, AddAndDeleteRows) {
-    R->UpZanCount = 0;
-    EXPECT_EQ(R->AddUpZan(0), 1);
-    const TUpRow& e = R->UpZan[1];
+    T.UpZanCount = 0;
+    EXPECT_EQ(R->AddUpZan(T, 0), 1);
+    const TUpRow& e = T.UpZan[1];
     EXPECT_EQ(e.Hours, 1);
     EXPECT_EQ(U8(e.TZ), "Зан");
     EXPECT_EQ(e.MaxPg, 0);
     EXPECT_EQ(e.PosAudCount, 0);
     EXPECT_EQ(e.Time[1], R->NoTime);
 
-    R->UpZan[1].Hours = 3;
-    EXPECT_EQ(R->AddUpZan(1), 2);
-    EXPECT_EQ(R->UpZan[2].Hours, 3) << "a copy of the row given";
-    EXPECT_EQ(R->AddUpZan(7), 3);
-    EXPECT_EQ(R->UpZan[3].Hours, 1) << "no such row: an empty row";
+    T.UpZan[1].Hours = 3;
+    EXPECT_EQ(R->AddUpZan(T, 1), 2);
+    EXPECT_EQ(T.UpZan[2].Hours, 3) << "a copy of the row given";
+    EXPECT_EQ(R->AddUpZan(T, 7), 3);
+    EXPECT_EQ(T.UpZan[3].Hours, 1) << "no such row: an empty row";
 
-    EXPECT_EQ(R->DelUpZan(1), 2);
-    EXPECT_EQ(R->UpZan[1].Hours, 3);
-    EXPECT_EQ(R->DelUpZan(9), 2);
-    EXPECT_EQ(R->DelUpZan(0), 2);
+    EXPECT_EQ(R->DelUpZan(T, 1), 2);
+    EXPECT_EQ(T.UpZan[1].Hours, 3);
+    EXPECT_EQ(R->DelUpZan(T, 9), 2);
+    EXPECT_EQ(R->DelUpZan(T, 0), 2);
 
-    R->UpZanCount = MaxUpRows;
-    EXPECT_EQ(R->AddUpZan(MaxUpRows), MaxUpRows) << "the table holds 800 rows";
-    EXPECT_EQ(R->UpZanCount, MaxUpRows);
+    T.UpZanCount = MaxUpRows;
+    EXPECT_EQ(R->AddUpZan(T, MaxUpRows), MaxUpRows) << "the table holds 800 rows";
+    EXPECT_EQ(T.UpZanCount, MaxUpRows);
 
-    R->UpZanCount = 2;
+    T.UpZanCount = 2;
     while (R->ZanCount() < MaxZan)
         R->AddZan(Lesson("ИС-14", "Физ", 0));
-    EXPECT_EQ(R->AddUpZan(2), 2);
-    EXPECT_EQ(R->UpZanCount, 2);
+    EXPECT_EQ(R->AddUpZan(T, 2), 2);
+    EXPECT_EQ(T.UpZanCount, 2);
 
-    R->UpDopCount = 0;
-    EXPECT_EQ(R->AddUpDop(0), 1);
-    EXPECT_EQ(R->DelUpDop(1), 0);
+    T.UpDopCount = 0;
+    EXPECT_EQ(R->AddUpDop(T, 0), 1);
+    EXPECT_EQ(R->DelUpDop(T, 1), 0);
 }
 
 TEST_F(Tables, UpToZanStopsPartWayAtTheCapacity) {
-    R->ZanToUp(S);
+    R->ZanToUp(S, T);
     while (R->ZanCount() < MaxZan - 2)
         R->AddZan(Lesson("ИС-14", "Физ", 0));
     // The subject's three lessons are deleted first: room for five, three rows
     // of two subgroups need six.
-    R->UpZanCount = 3;
-    R->UpZan[3] = R->UpZan[1];
-    R->UpZan[2] = R->UpZan[1];
-    EXPECT_EQ(Message([&] { R->UpToZan(S); }),
+    T.UpZanCount = 3;
+    T.UpZan[3] = T.UpZan[1];
+    T.UpZan[2] = T.UpZan[1];
+    EXPECT_EQ(Message([&] { R->UpToZan(S, T); }),
               "Нет памяти для размещения \"кирпичей\" учебного плана");
     EXPECT_EQ(R->ZanCount(), MaxZan);
     EXPECT_EQ(Keys(R->Zan).back(), "ИС-11/Мат/3/1");
@@ -438,16 +439,16 @@ TEST_F(Tables, AdditionalLessonsRoundTrip) {
     R->DopZan.Append(d);
     d.Pg = 2;
     R->DopZan.Append(d);
-    R->UpDopCount = 2;
-    R->DopToUp(S);
-    EXPECT_EQ(R->UpDop[1].MaxPg, 2);
-    EXPECT_FALSE(R->UpDop[1].Fix[1]) << "no fixed flags for additional lessons";
-    EXPECT_EQ(R->UpDop[1].PosAudCount, 0);
-    R->UpDop[2] = R->UpDop[1];
-    R->UpDop[2].Potok = Cp("П1");
-    R->UpDopToZan(S);
+    T.UpDopCount = 2;
+    R->DopToUp(S, T);
+    EXPECT_EQ(T.UpDop[1].MaxPg, 2);
+    EXPECT_FALSE(T.UpDop[1].Fix[1]) << "no fixed flags for additional lessons";
+    EXPECT_EQ(T.UpDop[1].PosAudCount, 0);
+    T.UpDop[2] = T.UpDop[1];
+    T.UpDop[2].Potok = Cp("П1");
+    R->UpDopToZan(S, T);
     EXPECT_EQ(Keys(R->DopZan), (Strings{"ИС-11/Мат/1/1", "ИС-11/Мат/1/2", "ИС-11/Мат/2/1"}));
-    EXPECT_EQ(R->UpDop[2].MaxPg, 1) << "a stream row is set to one subgroup";
+    EXPECT_EQ(T.UpDop[2].MaxPg, 1) << "a stream row is set to one subgroup";
     const TZanRec& z = R->DopZan[2];
     EXPECT_EQ(z.Time, (TTimePos{1, 1, 1}));
     EXPECT_TRUE(z.Aud.Empty());

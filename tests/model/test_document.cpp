@@ -108,22 +108,18 @@ TEST_F(DocumentTest, NewSchedulesAreNamedInTheFolderTheProgramTells) {
 TEST_F(DocumentTest, InitRasKeepsStreamsAndPossibleRooms) {
     ras->PotokCount = 1;
     AddPosAud(PosAud("ИС-11", "Мат", 1, "101"));
-    ras->CurZan = Lesson("ИС-11", "Мат", 3);
     ras->CurPrep.Kod = Cp("Ива0101");
     ras->CurPotok = 1;
     ras->SaveTime[1] = 7;
     ras->NagrDate = 37137;
-    ras->UpZanCount = 2;
     ras->NewRas(true);
     EXPECT_TRUE(ras->Typical);
     EXPECT_EQ(ras->PotokCount, 1);
     EXPECT_EQ(ras->PosAudCount, 1);
-    EXPECT_EQ(ras->CurZan.Num, 3);
     EXPECT_EQ(U8(ras->CurPrep.Kod), "Ива0101");
     EXPECT_EQ(ras->CurPotok, 1);
     EXPECT_EQ(ras->SaveTime[1], 7);
     EXPECT_EQ(ras->NagrDate, 37137);
-    EXPECT_EQ(ras->UpZanCount, 2);
     ras->InitRas(); // InitRas alone keeps the type
     EXPECT_TRUE(ras->Typical);
 }

@@ -138,8 +138,7 @@ TEST_F(Availability, TeacherEditorStoresCellsAndDailyMaximumAsOneStep) {
 }
 
 TEST_F(Availability, GroupDialogStoresItsOwnLimits) {
-    Ras().CurZan.Gr = Cp("ИС-11");
-    TfGrConstraints d(Ras(), Win->Dialogs(), Win.get());
+    TfGrConstraints d(Ras(), Win->Dialogs(), Win.get(), Cp("ИС-11"));
     d.seDayMax->setValue(6);
     d.seWeekMax->setValue(28);
     d.Availability->Toggle(5, 7);

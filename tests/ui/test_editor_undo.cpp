@@ -128,10 +128,7 @@ protected:
         d.sgPred->SelectItem(1);
         Click(d, "sbEdit");
     }
-    void ForGroup(const char* gr) {
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp(gr);
-    }
+    void ForGroup(const char* gr) { Win->Selection().SelectGroup(Cp(gr)); }
     // The curriculum editor's next run on ИС-11: lesson 3 of МАТ handed to
     // its nested editor (scripted next) with button, then the subject written.
     void NextLessonThrough(const char* button) {

@@ -1,6 +1,6 @@
 // The curriculum editor TfSetUp and the new-subject dialog TfInputNewPred:
 // loading a subject into the lesson tables, the outcome of the lesson dialogs
-// in CurZan.Hours, the write-back with its room rule, the figures.
+// given back, the write-back with its room rule, the figures.
 
 #include "EditorsFixture.h"
 #include "ui/editors/EditTimeZan.h"
@@ -37,11 +37,9 @@ protected:
         Lesson({.Num = 2, .Pg = 2, .Prep = "П2"});
         Lesson({.Num = 3, .Prep = "П2"});
         PosAud("ИС-11", "МАТ", 1, {"101", "102"});
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
     }
     std::unique_ptr<TfSetUp> Open() {
-        auto d = std::make_unique<TfSetUp>(*Ras, *Dlg, Win.get());
+        auto d = std::make_unique<TfSetUp>(*Ras, *Dlg, Win.get(), Cp("ИС-11"));
         return d;
     }
     // Opens the editing area of subject 1.
@@ -102,9 +100,9 @@ TEST_F(Curriculum, EditingLoadsTheRowsAndLocksTheSubjectList) {
     EXPECT_EQ(d->seNedCount->maximum(), 2);
 }
 
-// The outcome a lesson dialog leaves in CurZan.Hours decides what the editor
-// does with the row: 0 nothing, 1 the row, -1 every row's properties too.
-TEST_F(Curriculum, LessonEditorOutcomeInCurZanHours) {
+// The outcome a lesson dialog gives back decides what the editor does with
+// the row: 0 nothing, 1 the row, -1 every row's properties too.
+TEST_F(Curriculum, LessonEditorOutcome) {
     struct TCase {
         const char* Name;
         bool Ok, Copy;
@@ -118,7 +116,7 @@ TEST_F(Curriculum, LessonEditorOutcomeInCurZanHours) {
         int seen = -7, marker = -7;
         TZanRec handed;
         Next<TfEditZan>([&](TfEditZan& e) {
-            handed = Ras->CurZan;
+            handed = e.Lesson();
             marker = 0; // the marker was read before the dialog reset the field
             e.seHour->setValue(5);
             e.cbTypeZAn->setEditText("Семинар");
@@ -128,7 +126,7 @@ TEST_F(Curriculum, LessonEditorOutcomeInCurZanHours) {
                 Click(e, "sbOk");
             else
                 Click(e, "sbCancel");
-            seen = Ras->CurZan.Hours;
+            seen = e.Outcome();
         });
         Click(*d, "sbEditOsn");
         ASSERT_EQ(Dlg->Executed.last(), "fEditZan");
@@ -138,8 +136,8 @@ TEST_F(Curriculum, LessonEditorOutcomeInCurZanHours) {
         EXPECT_EQ(T8(handed.Pred), "МАТ");
         EXPECT_EQ(handed.Num, 3);
         EXPECT_EQ(handed.Hours, 0); // the dialog wrote the reset field back
-        const TUpRow& r3 = Ras->UpZan[3];
-        const TUpRow& r1 = Ras->UpZan[1];
+        const TUpRow& r3 = d->Rows().UpZan[3];
+        const TUpRow& r1 = d->Rows().UpZan[1];
         EXPECT_EQ(r3.Hours, c.Ok ? 5 : 2);
         EXPECT_EQ(T8(r3.TZ), c.Ok ? "Сем" : "Лек");
         EXPECT_EQ(T8(r3.Prep[1]), c.Ok ? "П1" : "П2");
@@ -181,7 +179,7 @@ TEST_F(Curriculum, TheMarkerTellsTheLessonEditorTheKindOfLesson) {
     Click(*d, "sbEditDop");
     EXPECT_EQ(osn, "1(Осн)");
     EXPECT_EQ(extra, "1(Доп)");
-    EXPECT_EQ(Ras->UpDop[1].Hours, 4);
+    EXPECT_EQ(d->Rows().UpDop[1].Hours, 4);
     EXPECT_EQ(d->lDopH->text(), "4");
 }
 
@@ -198,8 +196,8 @@ TEST_F(Curriculum, TimeEditorOutcome) {
             Click(e, ok ? "sbOk" : "sbCancel");
         });
         Click(*d, "sbTime");
-        EXPECT_EQ(Ras->UpZan[3].Time[1], ok ? (TTimePos{2, 1, 4}) : UndefinedTime);
-        EXPECT_EQ(Ras->UpZan[3].Fix[1], ok);
+        EXPECT_EQ(d->Rows().UpZan[3].Time[1], ok ? (TTimePos{2, 1, 4}) : UndefinedTime);
+        EXPECT_EQ(d->Rows().UpZan[3].Fix[1], ok);
         EXPECT_EQ(Cell(*d, "sgOsn", 3, 7), ok ? "(2.1.4.?)" : "(?.?.?.?)");
     }
 }
@@ -215,8 +213,8 @@ TEST_F(Curriculum, DoubleClickOnALessonRowOpensTheTimeEditor) {
 // the lesson number lists it among its possible rooms.
 TEST_F(Curriculum, WriteBackKeepsOnlyListedRooms) {
     auto d = Edit();
-    Ras->UpZan[1].Aud[1] = Cp("102"); // listed for number 1
-    Ras->UpZan[3].Aud[1] = Cp("103"); // number 3 lists no rooms
+    d->Rows().UpZan[1].Aud[1] = Cp("102"); // listed for number 1
+    d->Rows().UpZan[3].Aud[1] = Cp("103"); // number 3 lists no rooms
     d->meAliasPred->setText("Мат");
     Click(*d, "sbPost");
     EXPECT_FALSE(d->Editing());
@@ -234,10 +232,10 @@ TEST_F(Curriculum, AStreamRowBecomesOneLessonWhoseRoomTheGroupMustList) {
     // write-back (a group lesson's list goes with the lesson).
     Lesson({.Num = 1, .Prep = "П1", .Aud = "101", .Time = {1, 2, 3}, .Potok = "ПОТ-1"});
     auto d = Edit();
-    TUpRow& r = Ras->UpZan[2];
+    TUpRow& r = d->Rows().UpZan[2];
     r.Potok = Cp("ПОТ-1");
     r.Aud[1] = Cp("101"); // number 2 lists no rooms of the group
-    TUpRow& r1 = Ras->UpZan[1];
+    TUpRow& r1 = d->Rows().UpZan[1];
     r1.Potok = Cp("ПОТ-1");
     r1.Aud[1] = Cp("102"); // listed by the group for number 1
     Click(*d, "sbPost");
@@ -317,11 +315,9 @@ protected:
         Group("ИС-11", "Информатика");
         Teacher("П1", "Иванов");
         Stream("ПОТ-1", "П1");
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
     }
     std::unique_ptr<TfInputNewPred> Open() {
-        return std::make_unique<TfInputNewPred>(*Ras, *Dlg, Win.get());
+        return std::make_unique<TfInputNewPred>(*Ras, *Dlg, Win.get(), Cp("ИС-11"));
     }
     // The lessons of the one new subject, as (number, subgroup).
     std::vector<std::pair<int, int>> Lessons() {

@@ -1,5 +1,5 @@
 // The lesson editor TfEditZan and the lesson time editor TfEditTimeZan on
-// CurZan and CurUp, as the curriculum editor hands them a lesson.
+// a lesson and its curriculum row, as the curriculum editor hands them.
 
 #include "EditorsFixture.h"
 #include "model/TimeUtil.h"
@@ -36,19 +36,22 @@ protected:
             Lesson({.Num = n, .Prep = "П1"});
         PosAud("ИС-11", "МАТ", 1, {"103", "101"});
         TPredRec key = Ras->Pred[1];
-        Ras->UpZanCount = 3;
-        Ras->ZanToUp(key);
+        Up.UpZanCount = 3;
+        Ras->ZanToUp(key, Up);
     }
-    // CurZan and CurUp as the curriculum editor sets them for row n.
+    // The lesson and its row as the curriculum editor hands them for row n.
     void Hand(int n, int marker = 0) {
         TZanRec z;
         z.Gr = Cp("ИС-11");
         z.Pred = Cp("МАТ");
         z.Num = n;
         z.Hours = marker;
-        Ras->CurZan = z;
-        Ras->CurUp = Ras->UpZan[static_cast<size_t>(n)];
+        Handed = z;
+        HandedRow = Up.UpZan[static_cast<size_t>(n)];
     }
+    TUpTables Up; // the curriculum editor's tables of the subject
+    TZanRec Handed;
+    TUpRow HandedRow;
     static QStringList Items(const QListWidget* l) {
         QStringList out;
         for (int i = 0; i < l->count(); ++i)
@@ -61,9 +64,9 @@ protected:
 
 TEST_F(LessonDialogs, LessonEditorShowsTheLessonAndItsRooms) {
     Hand(1);
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow);
     EXPECT_EQ(d.windowTitle(), "Редактирование свойств занятия");
-    EXPECT_EQ(Ras->CurZan.Hours, 0);
+    EXPECT_EQ(d.Outcome(), 0);
     EXPECT_EQ(d.lbGr->text(), "ИС-11");
     EXPECT_EQ(d.lbPredmet->text(), "Математика");
     EXPECT_EQ(d.lbNumZan->text(), "1"); // no kind in a through schedule
@@ -82,7 +85,7 @@ TEST_F(LessonDialogs, LessonEditorShowsTheLessonAndItsRooms) {
 
 TEST_F(LessonDialogs, RoomsMovedInArriveInReverseOrderAndOkStoresTheOrder) {
     Hand(2); // no possible rooms
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow);
     EXPECT_FALSE(d.Rooms->sbUp->isEnabled());
     EXPECT_FALSE(d.Rooms->IncludeBtn->isEnabled());
     d.Rooms->DstList->item(0)->setSelected(true); // 101
@@ -92,15 +95,15 @@ TEST_F(LessonDialogs, RoomsMovedInArriveInReverseOrderAndOkStoresTheOrder) {
     EXPECT_EQ(Items(d.Rooms->DstList), QStringList({"102", "104"}));
     EXPECT_TRUE(d.Rooms->sbUp->isEnabled());
     Click(d, "sbOk");
-    EXPECT_EQ(Ras->CurZan.Hours, 1);
-    ASSERT_EQ(Ras->CurUp.PosAudCount, 2);
-    EXPECT_EQ(T8(Ras->CurUp.PosAud[1]), "103");
-    EXPECT_EQ(T8(Ras->CurUp.PosAud[2]), "101");
+    EXPECT_EQ(d.Outcome(), 1);
+    ASSERT_EQ(d.Row().PosAudCount, 2);
+    EXPECT_EQ(T8(d.Row().PosAud[1]), "103");
+    EXPECT_EQ(T8(d.Row().PosAud[2]), "101");
 }
 
 TEST_F(LessonDialogs, StreamTakesItsTeacherAndLeavesTheRoomsAlone) {
     Hand(1);
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow);
     d.rbPt->click();
     EXPECT_FALSE(d.Rooms->SrcList->isEnabled());
     EXPECT_FALSE(d.Rooms->DstList->isEnabled());
@@ -109,16 +112,16 @@ TEST_F(LessonDialogs, StreamTakesItsTeacherAndLeavesTheRoomsAlone) {
     EXPECT_TRUE(d.cbPt->isEnabled());
     d.cbPt->setCurrentIndex(0);
     Click(d, "sbOk");
-    EXPECT_EQ(T8(Ras->CurUp.Potok), "ПОТ-1");
-    EXPECT_EQ(T8(Ras->CurUp.Prep[1]), "П3");
-    EXPECT_EQ(Ras->CurUp.MaxPg, 0);
-    ASSERT_EQ(Ras->CurUp.PosAudCount, 2);
-    EXPECT_EQ(T8(Ras->CurUp.PosAud[1]), "103");
+    EXPECT_EQ(T8(d.Row().Potok), "ПОТ-1");
+    EXPECT_EQ(T8(d.Row().Prep[1]), "П3");
+    EXPECT_EQ(d.Row().MaxPg, 0);
+    ASSERT_EQ(d.Row().PosAudCount, 2);
+    EXPECT_EQ(T8(d.Row().PosAud[1]), "103");
 }
 
 TEST_F(LessonDialogs, SubgroupsAndTypedTextsThatNameNothing) {
     Hand(1);
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow);
     d.rbPg->click();
     d.sePg->setValue(2);
     EXPECT_TRUE(d.cbPrep[2]->isEnabled());
@@ -127,33 +130,32 @@ TEST_F(LessonDialogs, SubgroupsAndTypedTextsThatNameNothing) {
     d.cbPrep[1]->setEditText("Никто");
     d.cbTypeZAn->setEditText("Танцы");
     Click(d, "sbOk");
-    EXPECT_EQ(Ras->CurUp.MaxPg, 2);
-    EXPECT_EQ(T8(Ras->CurUp.Prep[1]), "П1") << "an unknown teacher keeps the previous one";
-    EXPECT_EQ(T8(Ras->CurUp.Prep[2]), "П2");
-    EXPECT_EQ(T8(Ras->CurUp.TZ), "") << "an unknown type leaves the type empty";
-    EXPECT_EQ(T8(Ras->CurUp.Potok), "");
+    EXPECT_EQ(d.Row().MaxPg, 2);
+    EXPECT_EQ(T8(d.Row().Prep[1]), "П1") << "an unknown teacher keeps the previous one";
+    EXPECT_EQ(T8(d.Row().Prep[2]), "П2");
+    EXPECT_EQ(T8(d.Row().TZ), "") << "an unknown type leaves the type empty";
+    EXPECT_EQ(T8(d.Row().Potok), "");
 }
 
 TEST_F(LessonDialogs, CancelledLessonEditorWritesNothing) {
     Hand(1);
-    const TUpRow before = Ras->CurUp;
-    {
-        TfEditZan d(*Ras, *Dlg, Win.get());
-        d.seHour->setValue(7);
-        Click(d, "sbCancel");
-    }
-    EXPECT_EQ(Ras->CurZan.Hours, 0);
-    EXPECT_EQ(Ras->CurUp.Hours, before.Hours);
+    const TUpRow before = HandedRow;
+    TfEditZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow);
+    d.seHour->setValue(7);
+    Click(d, "sbCancel");
+    EXPECT_EQ(d.Outcome(), 0);
+    EXPECT_EQ(d.Row().Hours, before.Hours);
+    EXPECT_EQ(Up.UpZan[1].Hours, before.Hours) << "the table is the caller's";
 }
 
 // ---- time editor -----------------------------------------------------------------
 
 TEST_F(LessonDialogs, TimeEditorShowsOneBoxPerSubgroup) {
-    Ras->UpZan[3].MaxPg = 3;
-    Ras->UpZan[3].Prep[2] = Cp("П2");
-    Ras->UpZan[3].Prep[3] = Cp("П3");
+    Up.UpZan[3].MaxPg = 3;
+    Up.UpZan[3].Prep[2] = Cp("П2");
+    Up.UpZan[3].Prep[3] = Cp("П3");
     Hand(3);
-    TfEditTimeZan d(*Ras, *Dlg, Win.get());
+    TfEditTimeZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow, Up);
     EXPECT_EQ(d.windowTitle(), "Место и время занятия");
     EXPECT_EQ(d.lZan->text(), "3");
     EXPECT_EQ(d.lHour->text(), "2");
@@ -174,7 +176,7 @@ TEST_F(LessonDialogs, TimeEditorShowsOneBoxPerSubgroup) {
 // The new position of lesson k against every placed position of the other
 // lessons of the subject.
 TEST_F(LessonDialogs, TimeEditorOrderTest) {
-    Ras->UpZan[2].Time[1] = {2, 1, 1};
+    Up.UpZan[2].Time[1] = {2, 1, 1};
     struct TCase {
         int Num;
         TTimePos Pos;
@@ -195,7 +197,7 @@ TEST_F(LessonDialogs, TimeEditorOrderTest) {
         SCOPED_TRACE(c.Error.toStdString());
         Dlg->Errors.clear();
         Hand(c.Num);
-        TfEditTimeZan d(*Ras, *Dlg, Win.get());
+        TfEditTimeZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow, Up);
         d.seNed[1]->setValue(c.Pos.Ned);
         d.seDay[1]->setValue(c.Pos.Day);
         d.seHour[1]->setValue(c.Pos.Hour);
@@ -203,12 +205,12 @@ TEST_F(LessonDialogs, TimeEditorOrderTest) {
         if (c.Error.isEmpty()) {
             EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("|").toStdString();
             EXPECT_EQ(d.result(), QDialog::Accepted);
-            EXPECT_EQ(Ras->CurZan.Hours, 1);
-            EXPECT_EQ(Ras->CurUp.Time[1], c.Pos.Defined() ? c.Pos : UndefinedTime);
+            EXPECT_EQ(d.Outcome(), 1);
+            EXPECT_EQ(d.Row().Time[1], c.Pos.Defined() ? c.Pos : UndefinedTime);
         } else {
             EXPECT_EQ(Dlg->Errors, QStringList{c.Error});
             EXPECT_NE(d.result(), QDialog::Accepted) << "the dialog stays open";
-            EXPECT_EQ(Ras->CurZan.Hours, 0) << "nothing is written back";
+            EXPECT_EQ(d.Outcome(), 0) << "nothing is written back";
             EXPECT_EQ(d.seNed[1]->value(), c.Pos.Ned) << "the entries stay";
         }
     }
@@ -216,7 +218,7 @@ TEST_F(LessonDialogs, TimeEditorOrderTest) {
 
 TEST_F(LessonDialogs, AnyPositionWhenTheOtherLessonsAreUnplaced) {
     Hand(2);
-    TfEditTimeZan d(*Ras, *Dlg, Win.get());
+    TfEditTimeZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow, Up);
     d.seNed[1]->setValue(3);
     d.seDay[1]->setValue(6);
     d.seHour[1]->setValue(8);
@@ -224,14 +226,14 @@ TEST_F(LessonDialogs, AnyPositionWhenTheOtherLessonsAreUnplaced) {
     d.cb[1]->setChecked(true);
     Click(d, "sbOk");
     EXPECT_TRUE(Dlg->Errors.isEmpty());
-    EXPECT_EQ(Ras->CurUp.Time[1], (TTimePos{3, 6, 8}));
-    EXPECT_EQ(T8(Ras->CurUp.Aud[1]), "104");
-    EXPECT_TRUE(Ras->CurUp.Fix[1]);
+    EXPECT_EQ(d.Row().Time[1], (TTimePos{3, 6, 8}));
+    EXPECT_EQ(T8(d.Row().Aud[1]), "104");
+    EXPECT_TRUE(d.Row().Fix[1]);
 }
 
 TEST_F(LessonDialogs, TimeEditorRoomListHoldsThePossibleRoomsSorted) {
     Hand(1);
-    TfEditTimeZan d(*Ras, *Dlg, Win.get());
+    TfEditTimeZan d(*Ras, *Dlg, Win.get(), Handed, HandedRow, Up);
     ASSERT_EQ(d.cbAud[1]->count(), 2);
     EXPECT_EQ(d.cbAud[1]->itemText(0), "101");
     EXPECT_EQ(d.cbAud[1]->itemText(1), "103");

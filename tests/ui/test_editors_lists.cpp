@@ -84,13 +84,14 @@ TEST_F(Lists, CurriculumOfTheSelectedGroupOrOfTheFirst) {
     TfSetGroups d(*Ras, *Dlg, Win.get());
     std::vector<std::string> opened;
     for (int i = 0; i < 2; ++i)
-        Next<TfSetUp>([&](TfSetUp&) { opened.push_back(T8(Ras->CurZan.Gr)); });
+        Next<TfSetUp>([&](TfSetUp& e) { opened.push_back(U8(e.Group())); });
     d.sgGrRas->setCurrentIndex({});
     Click(d, "sbEdit");
     d.sgGrRas->SelectItem(3);
     emit d.sgGrRas->doubleClicked(d.sgGrRas->model()->index(2, 0));
     EXPECT_EQ(opened, (std::vector<std::string>{"ИС-11", "ЭК-21"}));
     EXPECT_EQ(Dlg->Executed, QStringList({"fSetUp", "fSetUp"}));
+    EXPECT_TRUE(Win->Selection().Lesson.Gr.Empty()) << "the window's selection is not the way in";
 }
 
 TEST_F(Lists, DeleteAndClearAskForEachGroup) {
@@ -342,8 +343,7 @@ TEST_F(Lists, WindowCommandsOpenTheEditors) {
           TCase{"pmGr0_AddGr", "fInputNewGr"}, TCase{"pmGr0_UP", "fSetUp"}}) {
         SCOPED_TRACE(c.Action);
         Dlg->Executed.clear();
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-12");
+        Win->Selection().SelectGroup(Cp("ИС-12"));
         ASSERT_TRUE(A(c.Action)->isEnabled());
         A(c.Action)->trigger();
         EXPECT_EQ(Dlg->Executed, QStringList{c.Dialog});
@@ -355,15 +355,19 @@ TEST_F(Lists, CurriculumSubmenuOpensTheEditorOfTheGroupNamed) {
     QMenu* up = Win->Menu("mSetUP");
     ASSERT_EQ(up->actions().size(), 3);
     ASSERT_TRUE(up->actions()[2]->isEnabled());
+    // The grid has another group selected; the editor is given its group
+    // without touching the window's selection.
+    Win->Selection().SelectGroup(Cp("ЭК-21"));
     std::string group;
     int subjects = -1;
     Next<TfSetUp>([&](TfSetUp& d) {
-        group = T8(Ras->CurZan.Gr);
+        group = U8(d.Group());
         subjects = Rows(d, "sgPred");
     });
     up->actions()[0]->trigger();
     EXPECT_EQ(group, "ИС-11");
     EXPECT_EQ(subjects, 1);
+    EXPECT_EQ(U8(Win->Selection().Lesson.Gr), "ЭК-21");
 }
 
 TEST_F(Lists, AGroupAddedFromThePopupReachesTheGrid) {

@@ -38,8 +38,7 @@ protected:
         TeachersAndRooms();
         Subject("ИС-11", "МАТ", "Математика", Ras->NedCount);
         Lesson({.Num = 1, .Prep = "П1"});
-        Ras->CurZan = TZanRec{};
-        Ras->CurZan.Gr = Cp("ИС-11");
+        Win->Selection().SelectGroup(Cp("ИС-11"));
     }
 };
 
@@ -62,7 +61,7 @@ std::vector<TEscapeCase> Cases() {
     };
     auto setUp = [](TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
                     std::unique_ptr<QDialog>& out) -> QWidget* {
-        auto* d = new TfSetUp(ras, dialogs, parent);
+        auto* d = new TfSetUp(ras, dialogs, parent, Cp("ИС-11"));
         out.reset(d);
         d->sgPred->SelectItem(1);
         d->findChild<QPushButton*>("sbEdit")->click();

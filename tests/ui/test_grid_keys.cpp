@@ -35,7 +35,7 @@ TEST_F(GridKeys, TheMenuKeyOpensTheLessonPopupOfTheCurrentCell) {
     Current(1, A.Time);
     Key(Qt::Key_Menu);
     ASSERT_EQ(M->Popups, QStringList{"pmGrZan"});
-    EXPECT_TRUE(SameZanKey(Ras->CurZan, Stored(A)));
+    EXPECT_TRUE(SameZanKey(Win->Selection().Lesson, Stored(A)));
     EXPECT_EQ(Grid().Col(), 1);
     EXPECT_EQ(Grid().Row(), RowOf(A.Time));
 

@@ -4,7 +4,7 @@
 // opens nothing.
 
 #include "MouseFixture.h"
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "support/SavedImage.h"
 
 #include <QAction>
@@ -103,7 +103,7 @@ TEST_F(GridLessonEditor, EnterOpensTheEditorAndItsOkIsOneUndoStep) {
 
 TEST_F(GridLessonEditor, CancelLeavesTheSavedFileAsItWas) {
     const std::string before = SavedImage(*Ras);
-    const TZanRec current = Ras->CurZan;
+    const TZanRec current = Win->Selection().Lesson;
     Dlg->Scripts.push_back([](QDialog& d) {
         ExpectFilledWithL2(d);
         In<QSpinBox>(d, "seHour")->setValue(5);
@@ -114,7 +114,7 @@ TEST_F(GridLessonEditor, CancelLeavesTheSavedFileAsItWas) {
     ASSERT_EQ(Dlg->Executed, QStringList{"fEditZan"});
     EXPECT_EQ(FirstDifference(SavedImage(*Ras), before), "");
     EXPECT_EQ(Ras->UndoHistory().UndoCount(), 0u);
-    EXPECT_TRUE(SameZanKey(Ras->CurZan, current)) << "the hand-over record is given back";
+    EXPECT_TRUE(SameZanKey(Win->Selection().Lesson, current)) << "the window's selection stays";
 }
 
 // An empty cell, the header row and another view than the groups' open nothing.

@@ -86,6 +86,17 @@ QWidget* KeyTarget(QDialog& d) {
     return &d;
 }
 
+// The first subject's curriculum tables and its first lesson, which the
+// lesson editors are opened on.
+struct THanded {
+    TUpTables Up;
+    TZanRec Lesson;
+};
+THanded& Handed() {
+    static THanded handed;
+    return handed;
+}
+
 // A generated small college whose first subject (of the first group) is the
 // one the lesson editors work on.
 void PrepareSchedule(TRaspisaniy& ras) {
@@ -95,14 +106,13 @@ void PrepareSchedule(TRaspisaniy& ras) {
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (ras.Zan[k].Gr == key.Gr && ras.Zan[k].Pred == key.Kod && ras.Zan[k].Pg == 1)
             ++rows;
-    ras.UpZanCount = rows;
-    ras.ZanToUp(key);
+    Handed().Up.UpZanCount = rows;
+    ras.ZanToUp(key, Handed().Up);
     TZanRec z;
     z.Gr = key.Gr;
     z.Pred = key.Kod;
     z.Num = 1;
-    ras.CurZan = z;
-    ras.CurUp = ras.UpZan[1];
+    Handed().Lesson = z;
     ras.SetCurPrep(ras.Prep[1].Kod.View());
     ras.CurPotok = ras.PotokCount > 0 ? 1 : 0;
 }
@@ -121,12 +131,31 @@ const std::vector<TDialogCase>& DialogCases() {
     static const std::vector<TDialogCase> cases = {
         {"fSetSetka", true, Editor<TfSetSetka>()},
         {"fSetGroups", true, Editor<TfSetGroups>()},
-        {"fGrConstraints", true, Editor<TfGrConstraints>()},
+        {"fGrConstraints", true,
+         [](TfRas& w) {
+             return std::make_unique<TfGrConstraints>(w.R1(), w.Dialogs(), &w,
+                                                      Handed().Lesson.Gr.Str());
+         }},
         {"fInputNewGr", true, Editor<TfInputNewGr>()},
-        {"fSetUp", true, Editor<TfSetUp>()},
-        {"fInputNewPred", true, Editor<TfInputNewPred>()},
-        {"fEditZan", true, Editor<TfEditZan>()},
-        {"fEditTimeZan", true, Editor<TfEditTimeZan>()},
+        {"fSetUp", true,
+         [](TfRas& w) {
+             return std::make_unique<TfSetUp>(w.R1(), w.Dialogs(), &w, Handed().Lesson.Gr.Str());
+         }},
+        {"fInputNewPred", true,
+         [](TfRas& w) {
+             return std::make_unique<TfInputNewPred>(w.R1(), w.Dialogs(), &w,
+                                                     Handed().Lesson.Gr.Str());
+         }},
+        {"fEditZan", true,
+         [](TfRas& w) {
+             return std::make_unique<TfEditZan>(w.R1(), w.Dialogs(), &w, Handed().Lesson,
+                                                Handed().Up.UpZan[1]);
+         }},
+        {"fEditTimeZan", true,
+         [](TfRas& w) {
+             return std::make_unique<TfEditTimeZan>(w.R1(), w.Dialogs(), &w, Handed().Lesson,
+                                                    Handed().Up.UpZan[1], Handed().Up);
+         }},
         {"fSetPrep", true, Editor<TfSetPrep>()},
         {"fEditPrep", true, Editor<TfEditPrep>()},
         {"fSetKat", true, Editor<TfSetKat>()},

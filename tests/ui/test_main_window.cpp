@@ -373,7 +373,7 @@ TEST_F(UiTest, GroupSubmenusListTheGroupsInOrderWithExactCaptions) {
     EXPECT_TRUE(Win->Menu("mOptimRasGr")->isEnabled());
 
     std::vector<std::string> opened;
-    Win->SetUpEditor = [&] { opened.push_back(U8(Win->R1().CurZan.Gr.Str())); };
+    Win->SetUpEditor = [&](const std::string& gr) { opened.push_back(U8(gr)); };
     emit Win->Menu("mBeginData")->aboutToShow();
     QMenu* up = Win->Menu("mSetUP");
     EXPECT_EQ(Captions(up), shown);

@@ -58,14 +58,14 @@ TEST_F(MousePress, LeftButtonOffersNoPopup) {
     Press(Grid().viewport(), At(1, RowOf(T(1, 1))), Qt::LeftButton);
     EXPECT_TRUE(M->Popups.isEmpty());
     // The press still chose the current lesson.
-    EXPECT_EQ(Ras->CurZan.Pred, Cp("МАТ"));
+    EXPECT_EQ(Win->Selection().Lesson.Pred, Cp("МАТ"));
 }
 
 TEST_F(MousePress, GroupHeaderNamesTheGroupOnly) {
     RightClick(2, 0);
-    EXPECT_EQ(Ras->CurZan.Gr, Cp(G2));
-    EXPECT_TRUE(Ras->CurZan.Pred.Empty());
-    EXPECT_EQ(Ras->CurZan.Num, 0);
+    EXPECT_EQ(Win->Selection().Lesson.Gr, Cp(G2));
+    EXPECT_TRUE(Win->Selection().Lesson.Pred.Empty());
+    EXPECT_EQ(Win->Selection().Lesson.Num, 0);
 }
 
 TEST_F(MousePress, ZoneOfATwoSubgroupCellPicksTheLesson) {
@@ -73,8 +73,8 @@ TEST_F(MousePress, ZoneOfATwoSubgroupCellPicksTheLesson) {
     const struct {
         QPoint Offset;
         int Zone;
-        int Pg;           // subgroup of CurZan
-        const char* Prep; // teacher of CurZan, empty for an empty record
+        int Pg;           // subgroup of the selected lesson
+        const char* Prep; // teacher of the selected lesson, empty for an empty record
     } cases[] = {
         {{10, 5}, 1, 1, "T1"},  // the title strip counts as the first band
         {{10, 15}, 1, 1, "T1"}, // dy = 2
@@ -86,9 +86,9 @@ TEST_F(MousePress, ZoneOfATwoSubgroupCellPicksTheLesson) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RightClick(1, r, c.Offset), "pmGrZan");
-        EXPECT_EQ(Ras->CurZan.Pg, c.Pg) << c.Offset.x() << "," << c.Offset.y();
-        EXPECT_EQ(Ras->CurZan.Prep, Cp(c.Prep)) << c.Offset.x() << "," << c.Offset.y();
-        EXPECT_EQ(Ras->CurZan.Time, T(1, 1));
+        EXPECT_EQ(Win->Selection().Lesson.Pg, c.Pg) << c.Offset.x() << "," << c.Offset.y();
+        EXPECT_EQ(Win->Selection().Lesson.Prep, Cp(c.Prep)) << c.Offset.x() << "," << c.Offset.y();
+        EXPECT_EQ(Win->Selection().Lesson.Time, T(1, 1));
         EXPECT_EQ(Label("ln"), QString("зона-%1").arg(c.Zone));
     }
     // The offsets of the zone computation go to the hidden diagnostics.
@@ -103,14 +103,14 @@ TEST_F(MousePress, ZoneOfATwoSubgroupCellPicksTheLesson) {
 TEST_F(MousePress, OnlyALessonStartingAtTheRowIsTaken) {
     // A single-subgroup cell is zone 1 wherever the point is.
     RightClick(1, RowOf(T(1, 3)), {60, 30});
-    EXPECT_EQ(Ras->CurZan.Num, 2);
+    EXPECT_EQ(Win->Selection().Lesson.Num, 2);
     EXPECT_EQ(Label("ln"), "зона-1");
     // The second hour of that lesson: an empty record with group, subgroup, time.
     RightClick(1, RowOf(T(1, 4)));
-    EXPECT_TRUE(Ras->CurZan.Pred.Empty());
-    EXPECT_EQ(Ras->CurZan.Gr, Cp(G1));
-    EXPECT_EQ(Ras->CurZan.Pg, 1);
-    EXPECT_EQ(Ras->CurZan.Time, T(1, 4));
+    EXPECT_TRUE(Win->Selection().Lesson.Pred.Empty());
+    EXPECT_EQ(Win->Selection().Lesson.Gr, Cp(G1));
+    EXPECT_EQ(Win->Selection().Lesson.Pg, 1);
+    EXPECT_EQ(Win->Selection().Lesson.Time, T(1, 4));
 }
 
 TEST_F(MousePress, PressMakesTheColumnCurrentAndRemembersTheCell) {

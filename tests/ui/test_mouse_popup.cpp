@@ -210,7 +210,7 @@ TEST_F(MousePopup, GroupHeaderPopup) {
     EXPECT_TRUE(Win->Action("pmGr0_UP")->isEnabled());
 
     std::string editedGroup;
-    Win->SetUpEditor = [&] { editedGroup = U8(Ras->CurZan.Gr); };
+    Win->SetUpEditor = [&](const std::string& gr) { editedGroup = U8(gr); };
     Open(2, 0);
     ASSERT_TRUE(Win->Action("pmGr0_UP")->isEnabled());
     Win->Action("pmGr0_UP")->trigger();

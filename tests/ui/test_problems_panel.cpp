@@ -127,7 +127,7 @@ TEST_F(ProblemsPanelTest, EnterOnAPlacedLessonJumpsToItsCell) {
     EXPECT_EQ(r.ViewMode, 0);
     EXPECT_EQ(grid->Col(), r.FindGr(r.Zan[k].Gr));
     EXPECT_EQ(grid->RowToTime(grid->Row()), r.Zan[k].Time);
-    EXPECT_TRUE(SameZanKey(r.CurZan, r.Zan[k]));
+    EXPECT_TRUE(SameZanKey(Win->Selection().Lesson, r.Zan[k]));
 }
 
 TEST_F(ProblemsPanelTest, DoubleClickOnAnUnplacedLessonPutsItIntoTheBuffer) {

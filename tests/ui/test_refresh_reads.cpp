@@ -120,11 +120,7 @@ protected:
         // The sessions opened from the grid rather than from a command: the
         // curriculum of a group and the lesson editor.
         const std::function<void()> sessions[] = {
-            [&] {
-                Ras->CurZan = TZanRec{};
-                Ras->CurZan.Gr = Cp("ИС-11");
-                Win->SetUpEditor();
-            },
+            [&] { Win->SetUpEditor(Cp("ИС-11")); },
             [&] { Command::EditLesson(*Ras, *Dlg, Win.get(), Stored("ИС-11", "МАТ", 2, 1)); },
         };
         for (const auto& session : sessions) {
@@ -151,7 +147,7 @@ TEST_F(RefreshReads, AfterEveryCommandAndSessionClosedByOk) {
 }
 
 TEST_F(RefreshReads, TheInformationPanelOfAGroupWithAStreamLessonChangesNothing) {
-    Ras->CurZan = Stored("ИС-12", "МАТ", 1, 1);
+    Win->Selection().Lesson = Stored("ИС-12", "МАТ", 1, 1);
     const TState before = State();
     Win->setAll();
     Win->RefreshInfo();
@@ -161,7 +157,7 @@ TEST_F(RefreshReads, TheInformationPanelOfAGroupWithAStreamLessonChangesNothing)
 }
 
 TEST_F(RefreshReads, AStreamLessonsTeacherFromThePopupIsTheStreamsInEveryGroup) {
-    Ras->CurZan = Stored("ИС-11", "МАТ", 1, 1);
+    Win->Selection().Lesson = Stored("ИС-11", "МАТ", 1, 1);
     Win->SetPrepZan(Cp("П2"));
     ASSERT_EQ(Ras->UndoHistory().UndoCount(), 1u);
     EXPECT_EQ(A("mUndo")->text(), "Отменить: назначение преподавателя");

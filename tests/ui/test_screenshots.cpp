@@ -145,10 +145,10 @@ TEST_F(Screenshots, DISABLED_LessonPopup) {
     TRaspisaniy& ras = Win->R1();
     for (int k = 1; k <= ras.ZanCount(); ++k)
         if (ras.Zan[k].Gr == ras.Gr[1].Name && ras.Zan[k].Time.Defined() && ras.Zan[k].Pg == 1) {
-            ras.CurZan = ras.Zan[k];
+            Win->Selection().Lesson = ras.Zan[k];
             break;
         }
-    ASSERT_FALSE(ras.CurZan.Gr.Empty());
+    ASSERT_FALSE(Win->Selection().Lesson.Gr.Empty());
     QMenu* m = Win->Menu("pmGrZan");
     m->popup(Win->mapToGlobal(QPoint(200, 200)));
     QApplication::processEvents();
@@ -162,7 +162,7 @@ TEST_F(Screenshots, DISABLED_LessonPopup) {
                                      "Преподаватель", "Отметка о проведении", "Буфер обмена"}));
     for (const char* n : {"pmGrZan_Direct", "pmGrZan_Del", "pmGrZan_DetAud", "pmGrZan_DetPrep"})
         EXPECT_TRUE(A(n)->isEnabled()) << n;
-    EXPECT_EQ(A("pmGrZan_Direct")->isChecked(), ras.CurZan.Fix);
+    EXPECT_EQ(A("pmGrZan_Direct")->isChecked(), Win->Selection().Lesson.Fix);
     EXPECT_EQ(Win->Menu("pmGrZan_DetAud_All")->actions().size(), ras.AudCount);
     EXPECT_EQ(Win->Menu("pmGrZan_DetPrep_All")->actions().size(), ras.PrepCount);
     SaveShot(*m, "ui_popup_lesson.png");

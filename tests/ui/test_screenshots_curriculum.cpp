@@ -38,7 +38,7 @@ int ModelRows(QWidget& w, const char* name) {
 }
 
 // The demo schedule (six groups over two weeks, placed) in the window's
-// document; CurZan names its first group.
+// document; the window selects its first group.
 TRaspisaniy& Demo(TfRas& win) {
     TRaspisaniy& ras = win.R1();
     // The repository's data folder, beside tests/.
@@ -46,14 +46,13 @@ TRaspisaniy& Demo(TfRas& win) {
         std::filesystem::path(TAVRILO_TEST_DATA).parent_path().parent_path() / "data" / "demo.rsp";
     ras.LoadRas(demo.string());
     EXPECT_GT(ras.ZanCount(), 0);
-    ras.CurZan = TZanRec{};
-    ras.CurZan.Gr = ras.Gr[1].Name;
+    win.Selection().SelectGroup(ras.Gr[1].Name);
     return ras;
 }
 
 // The subject of group 1 with the most lesson numbers (of those taught to
-// the group alone, when asked), loaded into UpZan.
-int LoadSubject(TRaspisaniy& ras, TPredRec& key, bool ownOnly = false) {
+// the group alone, when asked), loaded into the tables up.
+int LoadSubject(TRaspisaniy& ras, TPredRec& key, TUpTables& up, bool ownOnly = false) {
     int best = 0, rows = 0;
     for (int p = 1; p <= ras.PredCount; ++p) {
         if (!(ras.Pred[p].Gr == ras.Gr[1].Name))
@@ -72,19 +71,18 @@ int LoadSubject(TRaspisaniy& ras, TPredRec& key, bool ownOnly = false) {
             best = p, rows = n;
     }
     key = ras.Pred[best];
-    ras.UpZanCount = rows;
-    ras.ZanToUp(key);
+    up.UpZanCount = rows;
+    ras.ZanToUp(key, up);
     return best;
 }
 
-// CurZan and CurUp for row n of the loaded subject.
-void Hand(TRaspisaniy& ras, const TPredRec& key, int n) {
+// The lesson record a lesson dialog is given for row n of the loaded subject.
+TZanRec Hand(const TPredRec& key, int n) {
     TZanRec z;
     z.Gr = key.Gr;
     z.Pred = key.Kod;
     z.Num = n;
-    ras.CurZan = z;
-    ras.CurUp = ras.UpZan[n];
+    return z;
 }
 
 } // namespace
@@ -122,8 +120,9 @@ TEST_F(Screenshots, DISABLED_SetUp) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    const int p = LoadSubject(*Ras, key);
-    TfSetUp d(*Ras, *Dlg, Win.get());
+    TUpTables up;
+    const int p = LoadSubject(*Ras, key, up);
+    TfSetUp d(*Ras, *Dlg, Win.get(), Ras->Gr[1].Name.Str());
     // Select the subject's row and open it for editing.
     int row = 0;
     for (int i = 1; i <= ModelRows(d, "sgPred"); ++i)
@@ -143,7 +142,7 @@ TEST_F(Screenshots, DISABLED_SetUp) {
 TEST_F(Screenshots, DISABLED_InputNewPred) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
-    TfInputNewPred d(*Ras, *Dlg, Win.get());
+    TfInputNewPred d(*Ras, *Dlg, Win.get(), Ras->Gr[1].Name.Str());
     d.eName->setText("Теория вероятностей");
     d.seHour->setValue(30);
     d.seTypeHour->setValue(4);
@@ -160,14 +159,14 @@ TEST_F(Screenshots, DISABLED_EditZan) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    LoadSubject(*Ras, key, true);
+    TUpTables up;
+    LoadSubject(*Ras, key, up, true);
     // A lesson of the group alone, so that its rooms are its own.
     int n = 1;
-    while (n < Ras->UpZanCount && !Ras->UpZan[n].Potok.Empty())
+    while (n < up.UpZanCount && !up.UpZan[n].Potok.Empty())
         ++n;
-    ASSERT_TRUE(Ras->UpZan[n].Potok.Empty());
-    Hand(*Ras, key, n);
-    TfEditZan d(*Ras, *Dlg, Win.get());
+    ASSERT_TRUE(up.UpZan[n].Potok.Empty());
+    TfEditZan d(*Ras, *Dlg, Win.get(), Hand(key, n), up.UpZan[n]);
     EXPECT_GT(d.Rooms->DstList->count() + d.Rooms->SrcList->count(), 0);
     EXPECT_EQ(d.lbPredmet->text(), QString::fromStdString(U8(key.Name)));
     if (d.Rooms->DstList->count() > 1) {
@@ -182,11 +181,11 @@ TEST_F(Screenshots, DISABLED_EditTimeZan) {
     NewWindow();
     TRaspisaniy* Ras = &Demo(*Win);
     TPredRec key;
-    LoadSubject(*Ras, key);
-    Ras->UpZan[1].MaxPg = 2;
-    Ras->UpZan[1].Prep[2] = Ras->Prep[2].Kod;
-    Hand(*Ras, key, 1);
-    TfEditTimeZan d(*Ras, *Dlg, Win.get());
+    TUpTables up;
+    LoadSubject(*Ras, key, up);
+    up.UpZan[1].MaxPg = 2;
+    up.UpZan[1].Prep[2] = Ras->Prep[2].Kod;
+    TfEditTimeZan d(*Ras, *Dlg, Win.get(), Hand(key, 1), up.UpZan[1], up);
     EXPECT_TRUE(d.gb[2]->isVisibleTo(&d));
     EXPECT_FALSE(d.gb[3]->isVisibleTo(&d));
     EXPECT_FALSE(d.lPred->text().isEmpty());

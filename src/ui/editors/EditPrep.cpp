@@ -3,6 +3,7 @@
 #include "model/ConstraintCsv.h"
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "model/TextUtil.h"
 #include "ui/editors/ConstraintEdits.h"
 #include "ui/widgets/AvailabilityGrid.h"
@@ -127,6 +128,6 @@ void TfEditPrep::Ok() {
     PutOff(c.PrepOff, p.Kod.Str(), Availability->Value());
     PutLimit(c.PrepDayMax, p.Kod.Str(), seDayMax->value());
     if (!(c == Ras.Constraints))
-        SetConstraints(Ras, std::move(c), "ограничения преподавателя");
+        SetConstraints(Ras, std::move(c), StepName::TeacherConstraints);
     accept();
 }

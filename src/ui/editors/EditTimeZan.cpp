@@ -64,14 +64,14 @@ void CheckLessonOrder(const std::vector<TUpRow>& rows, int count, int k, const T
     }
 }
 
-TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent), Zan(ras.CurZan), Up(ras.CurUp) {
+TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
+                             const TZanRec& lesson, const TUpRow& row, const TUpTables& tables)
+    : TRasDialog(ras, dialogs, parent), Zan(lesson), Up(row), Tables(tables) {
     setObjectName("fEditTimeZan");
     setWindowTitle("Место и время занятия");
     setModal(true);
     // Nothing is written unless "OK" says so.
     Zan.Hours = 0;
-    Ras.CurZan = Zan;
 
     auto label = [this](const QString& name, const QString& text) {
         auto* l = CaptionLabel(text, this);
@@ -188,10 +188,8 @@ void TfEditTimeZan::Ok() {
         row.Fix[k] = cb[k]->isChecked();
     }
     for (int k = 1; k <= Shown(); ++k)
-        CheckLessonOrder(Ras.UpZan, Ras.UpZanCount, Zan.Num, row.Time[k]);
+        CheckLessonOrder(Tables.UpZan, Tables.UpZanCount, Zan.Num, row.Time[k]);
     Up = row;
     Zan.Hours = 1;
-    Ras.CurUp = Up;
-    Ras.CurZan = Zan;
     accept();
 }

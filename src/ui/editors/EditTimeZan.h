@@ -1,12 +1,14 @@
 #pragma once
 // TfEditTimeZan (form fEditTimeZan): the week, day, hour, room and fixed mark
 // of each subgroup of one lesson of the subject being edited, tested against
-// the order of the subject's lessons. It works on copies of CurZan (which
-// names the lesson) and CurUp (its curriculum row) and writes them back on
-// "OK" with the outcome 1 in CurZan.Hours; it leaves 0 there when cancelled.
+// the order of the subject's main lessons (the curriculum editor's tables it
+// is given). It works on copies of the lesson (which names it) and of its
+// curriculum row; "OK" sets the outcome 1, a cancel leaves 0. The caller
+// takes the outcome and the row from the dialog.
 
 #include "ui/widgets/RasDialog.h"
 
+#include "model/Raspisaniy.h"
 #include "model/Records.h"
 
 #include <vector>
@@ -21,7 +23,11 @@ class QSpinBox;
 class TfEditTimeZan : public TRasDialog {
     Q_OBJECT
 public:
-    TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const TZanRec& lesson,
+                  const TUpRow& row, const TUpTables& tables);
+
+    int Outcome() const { return Zan.Hours; }
+    const TUpRow& Row() const { return Up; }
 
     QLabel* lGr = nullptr;
     QLabel* lPred = nullptr;
@@ -50,6 +56,7 @@ private:
 
     TZanRec Zan;
     TUpRow Up;
+    const TUpTables& Tables;
 };
 
 // Refuses a new position of lesson number k against the positions of every

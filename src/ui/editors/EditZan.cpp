@@ -56,14 +56,14 @@ void SetRoomList(QListWidget* list, bool enabled) {
 
 } // namespace
 
-TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent), Zan(ras.CurZan), Up(ras.CurUp) {
+TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const TZanRec& lesson,
+                     const TUpRow& row)
+    : TRasDialog(ras, dialogs, parent), Zan(lesson), Up(row) {
     setObjectName("fEditZan");
     setWindowTitle("Редактирование свойств занятия");
     // The kind marker, then nothing to write unless "OK" says so.
     Marker = Zan.Hours;
     Zan.Hours = 0;
-    Ras.CurZan = Zan;
 
     lbGr = NewLabel("lbGr", FromCp(Zan.Gr), this);
     lbPredmet = NewLabel("lbPredmet", FromCp(Ras.PredName(Zan.Gr, Zan.Pred)), this);
@@ -269,7 +269,5 @@ void TfEditZan::Ok() {
             Up.PosAud[i] = i <= Up.PosAudCount ? TStr<10>(ToCp(rooms[i - 1])) : TStr<10>();
     }
     Zan.Hours = mode;
-    Ras.CurUp = Up;
-    Ras.CurZan = Zan;
     accept();
 }

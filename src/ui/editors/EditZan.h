@@ -1,11 +1,11 @@
 #pragma once
 // TfEditZan (form fEditZan): hours, type, way of teaching, the teacher of
 // each subgroup and the possible rooms of one lesson of the subject being
-// edited. It works on copies of CurZan (which names the lesson and brings the
-// kind marker, 0 main, -100 additional, in its Hours) and CurUp (the lesson's
-// curriculum row) and on "OK" writes them back, with the outcome in
-// CurZan.Hours: 1 to replace the row, -1 to copy the properties to the
-// subject's other lessons as well. Cancelled, the outcome stays 0.
+// edited. It is given the lesson (which names it and brings the kind marker,
+// 0 main, -100 additional, in its Hours) and the lesson's curriculum row, and
+// works on copies of them. "OK" sets the outcome: 1 to replace the row, -1 to
+// copy the properties to the subject's other lessons as well; cancelled, the
+// outcome stays 0. The caller takes the outcome and the row from the dialog.
 
 #include "model/Records.h"
 #include "ui/widgets/RasDialog.h"
@@ -21,7 +21,13 @@ class TTwoListChooser;
 class TfEditZan : public TRasDialog {
     Q_OBJECT
 public:
-    TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const TZanRec& lesson,
+              const TUpRow& row);
+
+    // The lesson as handed (its Hours hold the outcome once closed).
+    const TZanRec& Lesson() const { return Zan; }
+    int Outcome() const { return Zan.Hours; }
+    const TUpRow& Row() const { return Up; }
 
     QLabel* lbGr = nullptr;
     QLabel* lbPredmet = nullptr;

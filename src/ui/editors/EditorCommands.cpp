@@ -1,6 +1,6 @@
 #include "ui/editors/EditorCommands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "ui/editors/InputNewGr.h"
 #include "ui/editors/SetGroups.h"
 #include "ui/editors/SetPotok.h"
@@ -16,9 +16,8 @@ void WireCurriculumEditors(TfRas& win) {
     win.WireCommand({"mSetPotoks", "btSetPotoks", "pmBeginData_Potok"}, [w] {
         RunEditorSession<TfSetPotoks>(w->R1(), w->Dialogs(), w, StepName::Streams);
     });
-    // CurZan names the group when the editor opens.
-    win.SetUpEditor = [w] {
-        RunEditorSession<TfSetUp>(w->R1(), w->Dialogs(), w, StepName::Curriculum);
+    win.SetUpEditor = [w](const std::string& group) {
+        RunEditorSession<TfSetUp>(w->R1(), w->Dialogs(), w, StepName::Curriculum, group);
     };
     win.WireCommand({"pmGr0_AddGr"}, [w] {
         if (w->R1().GrCount < MaxGr)

@@ -2,6 +2,7 @@
 
 #include "model/ConstraintCsv.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/ConstraintEdits.h"
 #include "ui/widgets/AvailabilityGrid.h"
 #include "ui/widgets/CpText.h"
@@ -13,8 +14,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TfGrConstraints::TfGrConstraints(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent), Group(ras.CurZan.Gr.Str()) {
+TfGrConstraints::TfGrConstraints(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
+                                 std::string group)
+    : TRasDialog(ras, dialogs, parent), Group(std::move(group)) {
     setObjectName("fGrConstraints");
     setWindowTitle("Ограничения группы");
     const TConstraints& c = Ras.Constraints;
@@ -44,6 +46,6 @@ void TfGrConstraints::Ok() {
     PutLimit(c.GrDayMax, Group, seDayMax->value());
     PutLimit(c.GrWeekMax, Group, seWeekMax->value());
     if (!(c == Ras.Constraints))
-        SetConstraints(Ras, std::move(c), "ограничения группы");
+        SetConstraints(Ras, std::move(c), StepName::GroupConstraints);
     accept();
 }

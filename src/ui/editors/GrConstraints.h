@@ -1,6 +1,6 @@
 #pragma once
 // TfGrConstraints (form fGrConstraints): a group's own constraints, opened
-// from the groups editor for the group in its current row (CurZan.Gr): the
+// from the groups editor for the group in its current row (given, cp1251): the
 // hours it is away ("Доступность") and its own limits of teaching hours a
 // day and a week, which replace the hour grid's for it (0: the grid's).
 // "OK" stores them as one change.
@@ -17,7 +17,7 @@ class TAvailabilityGrid;
 class TfGrConstraints : public TRasDialog {
     Q_OBJECT
 public:
-    TfGrConstraints(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    TfGrConstraints(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group);
 
     QLabel* lGroup = nullptr;
     QSpinBox* seDayMax = nullptr;

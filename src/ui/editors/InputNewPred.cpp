@@ -59,15 +59,15 @@ void FillSorted(QComboBox* cb, std::vector<std::pair<QString, QString>> items) {
 
 } // namespace
 
-TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent) {
+TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
+                               std::string group)
+    : TRasDialog(ras, dialogs, parent), Gr(std::move(group)) {
     setObjectName("fInputNewPred");
     setWindowTitle("Расписание - Ввод нового предмета");
     setModal(true);
 
-    const std::string gr = ras.CurZan.Gr.Str();
-    LGr = Named("LGr", FromCp(gr), this);
-    LSuz = Named("LSuz", FromCp(ras.GrSuzName(gr)), this);
+    LGr = Named("LGr", FromCp(Gr), this);
+    LSuz = Named("LSuz", FromCp(ras.GrSuzName(Gr)), this);
     MaroonLabel(LGr, false);
     MaroonLabel(LSuz, false);
     const QString weeks = QString::number(ras.NedCount);
@@ -247,7 +247,7 @@ void TfInputNewPred::Ok() {
         return;
     const int h = seHour->value(), l = seTypeHour->value(), c = seNed->value();
     TPredRec p;
-    p.Gr = Ras.CurZan.Gr;
+    p.Gr = Gr;
     p.Name = ToCp(full);
     const std::string kod = MakeCode(p.Name.View());
     p.Kod = kod;
@@ -259,7 +259,7 @@ void TfInputNewPred::Ok() {
     Ras.AddPred(p);
 
     TZanRec t;
-    t.Gr = Ras.CurZan.Gr;
+    t.Gr = Gr;
     t.Pred = p.Kod;
     // The whole part of the lessons per cycle (of all lessons in a through schedule).
     t.Num = Ras.Typical ? h / l / c : h / l;

@@ -1,9 +1,11 @@
 #pragma once
-// TfInputNewPred (form fInputNewPred): adds one subject to the group named by
-// CurZan.Gr, with a first set of lessons built from its total hours, the
+// TfInputNewPred (form fInputNewPred): adds one subject to the group it is
+// given, with a first set of lessons built from its total hours, the
 // cycles it lasts, the length of one lesson and the way it is taught.
 
 #include "ui/widgets/RasDialog.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -16,7 +18,8 @@ class QToolButton;
 class TfInputNewPred : public TRasDialog {
     Q_OBJECT
 public:
-    TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    // group: the group's name (code page 1251).
+    TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group);
 
     QLabel* LGr = nullptr;
     QLabel* LSuz = nullptr;
@@ -43,6 +46,7 @@ public:
     QPushButton* sbHelp = nullptr;
 
 private:
+    std::string Gr; // the group (code page 1251)
     // Lessons and hours from the figures; the normalising button shows while
     // they do not divide evenly.
     void Figures();

@@ -4,6 +4,7 @@
 #include "dbase/dmRas.h"
 #include "model/ConstraintCsv.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/ConstraintEdits.h"
 #include "ui/main/Ras1Db.h"
 #include "ui/widgets/AvailabilityGrid.h"
@@ -305,7 +306,7 @@ void TfSetAud::Post() {
     TConstraints c = Ras.Constraints;
     PutOff(c.AudOff, room.KodAud.Str(), Availability->Value());
     if (!(c == Ras.Constraints))
-        SetConstraints(Ras, std::move(c), "доступность аудитории");
+        SetConstraints(Ras, std::move(c), StepName::RoomAvailability);
     EmptyFields();
     CurMode = Browsing;
     SetButtons();

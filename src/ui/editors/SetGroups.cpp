@@ -1,8 +1,8 @@
 #include "ui/editors/SetGroups.h"
 
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/EditorText.h"
 #include "ui/editors/GrConstraints.h"
 #include "ui/editors/InputNewGr.h"
@@ -174,19 +174,16 @@ void TfSetGroups::Edit() {
     const int g = SelectedGroup();
     if (g == 0)
         return;
-    Ras.CurZan = TZanRec{};
-    Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
-    RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum);
+    RunEditorSession<TfSetUp>(Ras, Dlg, this, StepName::Curriculum,
+                              Ras.Gr[static_cast<size_t>(g)].Name.Str());
 }
 
 void TfSetGroups::EditConstraints() {
     const int g = SelectedGroup();
     if (g == 0)
         return;
-    const TKeepValue<TZanRec> keep(Ras.CurZan);
-    Ras.CurZan = TZanRec{};
-    Ras.CurZan.Gr = Ras.Gr[static_cast<size_t>(g)].Name;
-    RunEditorSession<TfGrConstraints>(Ras, Dlg, this, "ограничения группы");
+    RunEditorSession<TfGrConstraints>(Ras, Dlg, this, StepName::GroupConstraints,
+                                      Ras.Gr[static_cast<size_t>(g)].Name.Str());
 }
 
 void TfSetGroups::Del() {

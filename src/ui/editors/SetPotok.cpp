@@ -1,8 +1,8 @@
 #include "ui/editors/SetPotok.h"
 
-#include "edit/StepNames.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/EditPotok.h"
 #include "ui/editors/EditorText.h"
 #include "ui/widgets/ButtonRow.h"

@@ -1,8 +1,8 @@
 #include "ui/editors/SetPrep.h"
 
 #include "dbase/dmRas.h"
-#include "edit/StepNames.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/EditPrep.h"
 #include "ui/main/Ras1Db.h"
 #include "ui/widgets/ButtonRow.h"

@@ -3,6 +3,7 @@
 #include "model/ConstraintCsv.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EnterGrid.h"
@@ -153,6 +154,6 @@ void TfSetTypeZan::Ok() {
         if (NoRoom.contains(FromCp(t.Alias)))
             c.NoRoomTZ.insert(t.Alias.Str());
     if (!(c == Ras.Constraints))
-        SetConstraints(Ras, std::move(c), "занятия без аудитории");
+        SetConstraints(Ras, std::move(c), StepName::NoRoomLessons);
     accept();
 }

@@ -1,9 +1,10 @@
 #include "ui/editors/SetUp.h"
 
-#include "edit/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/ConstraintCsv.h"
+#include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "model/TextUtil.h"
 #include "ui/editors/EditTimeZan.h"
 #include "ui/editors/EditZan.h"
@@ -28,12 +29,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // Columns of the subject list.
 enum { ColName, ColNed, ColHourZan, ColHourDop, ColHourAll, ColKod, ColAlias, PredCols };
-// The kind markers the lesson dialogs find in CurZan.Hours.
+// The kind markers the lesson editor finds in the Hours of the lesson it is given.
 constexpr int MainMarker = 0;
 constexpr int DopMarker = -100;
 
@@ -106,8 +108,8 @@ QString TfSetUp::TimesText(const TUpRow& row) {
 
 // ---- building --------------------------------------------------------------------
 
-TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
-    : TRasDialog(ras, dialogs, parent), Gr(ras.CurZan.Gr.Str()) {
+TfSetUp::TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group)
+    : TRasDialog(ras, dialogs, parent), Gr(std::move(group)) {
     setObjectName("fSetUp");
     setWindowTitle("ТАВРИЛО - Расписание - Редактирование учебного плана группы");
     setModal(true);
@@ -243,8 +245,8 @@ void TfSetUp::BuildEditArea() {
                                 "Возможные аудитории",
                                 "Время и место проведения"};
     auto* osn = new TRasListModel(
-        titles, [this] { return OsnCount; },
-        [this](int i, int column) { return LessonCell(Ras.UpZan, i, column, true); }, this);
+        titles, [this] { return Tables.UpZanCount; },
+        [this](int i, int column) { return LessonCell(Tables.UpZan, i, column, true); }, this);
     sgOsn = new TListTable("sgOsn", osn, {25, 25, 25, 35, 35, 200, 100, 100}, gbOsn);
     Widths(sgOsn, {25, 25, 25, 35, 35, 200, 100, 100});
     sbNewOsn = Button("sbNewOsn", "Новое", gbOsn);
@@ -273,8 +275,8 @@ void TfSetUp::BuildEditArea() {
     gbDop->setObjectName("gbDop");
     gbDop->setFixedWidth(300);
     auto* dop = new TRasListModel(
-        titles, [this] { return DopCount; },
-        [this](int i, int column) { return LessonCell(Ras.UpDop, i, column, false); }, this);
+        titles, [this] { return Tables.UpDopCount; },
+        [this](int i, int column) { return LessonCell(Tables.UpDop, i, column, false); }, this);
     sgDop = new TListTable("sgDop", dop, {25, 25, 25, 35, 35, 300, 0, 0}, gbDop);
     Widths(sgDop, {25, 25, 25, 35, 35, 300, 0, 0});
     sbNewDop = Button("sbNewDop", "Новое", gbDop);
@@ -318,14 +320,14 @@ void TfSetUp::BuildEditArea() {
                 [this] { SetEditButtons(); });
     OnClick(sbNewOsn, [this] { NewOsn(); });
     OnClick(sbDelOsn, [this] { DelOsn(); });
-    OnClick(sbErOsn, [this] { OsnCount = 0; });
+    OnClick(sbErOsn, [this] { Tables.UpZanCount = 0; });
     OnClick(sbEditOsn, [this] { EditOsn(); });
     OnClick(sbTime, [this] { TimeOsn(); });
     // A double click on a lesson row opens its time editor, in every column.
     connect(sgOsn, &QTableView::doubleClicked, this, [this] { Act([this] { TimeOsn(); }); });
     OnClick(sbNewDop, [this] { NewDop(); });
     OnClick(sbDelDop, [this] { DelDop(); });
-    OnClick(sbErDop, [this] { DopCount = 0; });
+    OnClick(sbErDop, [this] { Tables.UpDopCount = 0; });
     OnClick(sbEditDop, [this] { EditDop(); });
 }
 
@@ -438,28 +440,28 @@ void TfSetUp::setEdit() {
         return;
     const int ned = std::max(1, Ras.NedCount);
     int perHours = 0;
-    for (int i = 1; i <= OsnCount; ++i)
-        perHours += Ras.UpZan[static_cast<size_t>(i)].Hours;
-    int allZan = OsnCount, allHours = perHours;
+    for (int i = 1; i <= Tables.UpZanCount; ++i)
+        perHours += Tables.UpZan[static_cast<size_t>(i)].Hours;
+    int allZan = Tables.UpZanCount, allHours = perHours;
     if (Ras.Typical) {
-        allZan = seNedCount->value() * OsnCount / ned;
+        allZan = seNedCount->value() * Tables.UpZanCount / ned;
         allHours = seNedCount->value() * perHours / ned;
     }
     gbOsn->setTitle("План основных занятий на период: " + QString::number(Ras.NedCount) + " нед.");
     lOsnZanAll->setText(QString::number(allZan));
     lOsnHourAll->setText(QString::number(allHours));
-    lOsnZanPer->setText(QString::number(OsnCount));
+    lOsnZanPer->setText(QString::number(Tables.UpZanCount));
     lOsnHourPer->setText(QString::number(perHours));
     sgOsn->Reload();
-    FitShortColumns(sgOsn, Ras.UpZan, OsnCount);
+    FitShortColumns(sgOsn, Tables.UpZan, Tables.UpZanCount);
     if (Ras.Typical) {
         int dopHours = 0;
-        for (int i = 1; i <= DopCount; ++i)
-            dopHours += Ras.UpDop[static_cast<size_t>(i)].Hours;
-        lDopZan->setText(QString::number(DopCount));
+        for (int i = 1; i <= Tables.UpDopCount; ++i)
+            dopHours += Tables.UpDop[static_cast<size_t>(i)].Hours;
+        lDopZan->setText(QString::number(Tables.UpDopCount));
         lDopH->setText(QString::number(dopHours));
         sgDop->Reload();
-        FitShortColumns(sgDop, Ras.UpDop, DopCount);
+        FitShortColumns(sgDop, Tables.UpDop, Tables.UpDopCount);
     }
     SetEditButtons();
 }
@@ -467,8 +469,8 @@ void TfSetUp::setEdit() {
 void TfSetUp::SetEditButtons() {
     sbNewOsn->setEnabled(Ras.ZanCount() < MaxZan);
     sbNewDop->setEnabled(Ras.DopZanCount() < MaxDopZan);
-    const bool osn = SelectedRow(sgOsn, OsnCount) > 0;
-    const bool dop = SelectedRow(sgDop, DopCount) > 0;
+    const bool osn = SelectedRow(sgOsn, Tables.UpZanCount) > 0;
+    const bool dop = SelectedRow(sgDop, Tables.UpDopCount) > 0;
     sbEditOsn->setEnabled(osn);
     sbDelOsn->setEnabled(osn);
     sbEditDop->setEnabled(dop);
@@ -504,12 +506,10 @@ void TfSetUp::EditPred() {
     if (ListsStale)
         ReloadPredList();
     const TPredNagr n = Nagr[static_cast<size_t>(p)];
-    OsnCount = std::clamp(n.KolZan1, 0, MaxUpRows);
-    DopCount = std::clamp(n.KolDop, 0, MaxUpRows);
-    Ras.UpZanCount = OsnCount;
-    Ras.UpDopCount = DopCount;
-    Ras.ZanToUp(Key);
-    Ras.DopToUp(Key);
+    Tables.UpZanCount = std::clamp(n.KolZan1, 0, MaxUpRows);
+    Tables.UpDopCount = std::clamp(n.KolDop, 0, MaxUpRows);
+    Ras.ZanToUp(Key, Tables);
+    Ras.DopToUp(Key, Tables);
     // At most five characters are typed; a longer short name is shown whole.
     meAliasPred->setMaxLength(std::max(5, Key.Alias.Length()));
     meAliasPred->setText(FromCp(Key.Alias));
@@ -545,7 +545,7 @@ void TfSetUp::NewPred() {
     if (Ras.PredCount >= MaxPred)
         return;
     ListsStale = true;
-    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, StepName::NewSubject);
+    RunEditorSession<TfInputNewPred>(Ras, Dlg, this, StepName::NewSubject, Gr);
 }
 
 void TfSetUp::Post() {
@@ -553,12 +553,10 @@ void TfSetUp::Post() {
         return;
     TBusyGuard busy(Ras.GetHost());
     ListsStale = true;
-    Ras.UpZanCount = OsnCount;
-    Ras.UpDopCount = DopCount;
     Key.Ned = seNedCount->value();
     Key.Alias = ToCp(meAliasPred->text());
-    Ras.UpToZan(Key);
-    Ras.UpDopToZan(Key);
+    Ras.UpToZan(Key, Tables);
+    Ras.UpDopToZan(Key, Tables);
     Ras.EditPred(Key);
     TConstraints c = Ras.Constraints;
     const std::pair<std::string, std::string> subject{Key.Gr.Str(), Key.Kod.Str()};
@@ -567,7 +565,7 @@ void TfSetUp::Post() {
     else
         c.NoRoomPred.erase(subject);
     if (!(c == Ras.Constraints))
-        SetConstraints(Ras, std::move(c), "занятия без аудитории");
+        SetConstraints(Ras, std::move(c), StepName::NoRoomLessons);
     EditMode = false;
 }
 
@@ -577,7 +575,7 @@ void TfSetUp::CancelEdit() {
 
 // ---- lessons -----------------------------------------------------------------------
 
-void TfSetUp::PutCurrent(int row, const TUpRow& up, int marker) {
+TZanRec TfSetUp::HandedLesson(int row, int marker) const {
     TZanRec z;
     z.Gr = Gr;
     z.Pred = Key.Kod;
@@ -585,70 +583,70 @@ void TfSetUp::PutCurrent(int row, const TUpRow& up, int marker) {
     z.Hours = marker;
     z.Pg = 0;
     z.Time = UndefinedTime;
-    Ras.CurZan = z;
-    Ras.CurUp = up;
-    Ras.UpZanCount = OsnCount;
-    Ras.UpDopCount = DopCount;
+    return z;
+}
+
+TfSetUp::TRowEdit TfSetUp::RunLessonEditor(int row, const TUpRow& up, int marker) {
+    TRasEdit step(Ras, StepName::Lesson);
+    TfEditZan editor(Ras, Dlg, this, HandedLesson(row, marker), up);
+    Dlg.Exec(editor);
+    return {editor.Outcome(), editor.Row()};
 }
 
 void TfSetUp::NewOsn() {
     if (Ras.ZanCount() >= MaxZan)
         return;
-    Ras.UpZanCount = OsnCount;
-    OsnCount = Ras.AddUpZan(OsnCount);
+    Ras.AddUpZan(Tables, Tables.UpZanCount);
 }
 
 void TfSetUp::DelOsn() {
-    const int i = SelectedRow(sgOsn, OsnCount);
+    const int i = SelectedRow(sgOsn, Tables.UpZanCount);
     if (i == 0)
         return;
-    Ras.UpZanCount = OsnCount;
-    OsnCount = Ras.DelUpZan(i);
+    TRaspisaniy::DelUpZan(Tables, i);
 }
 
 void TfSetUp::EditOsn() {
-    const int i = SelectedRow(sgOsn, OsnCount);
+    const int i = SelectedRow(sgOsn, Tables.UpZanCount);
     if (i == 0)
         return;
-    PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
-    RunEditorSession<TfEditZan>(Ras, Dlg, this, StepName::Lesson);
-    Ras.UpZanCount = OsnCount;
-    Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
+    const TRowEdit edit = RunLessonEditor(i, Tables.UpZan[static_cast<size_t>(i)], MainMarker);
+    TRaspisaniy::SetUpZan(Tables, i, edit.Row, edit.Mode);
 }
 
 void TfSetUp::TimeOsn() {
-    const int i = SelectedRow(sgOsn, OsnCount);
+    const int i = SelectedRow(sgOsn, Tables.UpZanCount);
     if (i == 0)
         return;
-    PutCurrent(i, Ras.UpZan[static_cast<size_t>(i)], MainMarker);
-    RunEditorSession<TfEditTimeZan>(Ras, Dlg, this, StepName::LessonTime);
-    if (Ras.CurZan.Hours > 0) {
-        Ras.UpZanCount = OsnCount;
-        Ras.SetUpZan(i, Ras.CurUp, Ras.CurZan.Hours);
+    TRowEdit edit;
+    {
+        TRasEdit step(Ras, StepName::LessonTime);
+        TfEditTimeZan editor(Ras, Dlg, this, HandedLesson(i, MainMarker),
+                             Tables.UpZan[static_cast<size_t>(i)], Tables);
+        Dlg.Exec(editor);
+        edit = {editor.Outcome(), editor.Row()};
     }
+    if (edit.Mode > 0)
+        TRaspisaniy::SetUpZan(Tables, i, edit.Row, edit.Mode);
 }
 
 void TfSetUp::NewDop() {
     if (Ras.DopZanCount() >= MaxDopZan)
         return;
-    Ras.UpDopCount = DopCount;
-    DopCount = Ras.AddUpDop(DopCount);
+    Ras.AddUpDop(Tables, Tables.UpDopCount);
 }
 
 void TfSetUp::DelDop() {
-    const int i = SelectedRow(sgDop, DopCount);
+    const int i = SelectedRow(sgDop, Tables.UpDopCount);
     if (i == 0)
         return;
-    Ras.UpDopCount = DopCount;
-    DopCount = Ras.DelUpDop(i);
+    TRaspisaniy::DelUpDop(Tables, i);
 }
 
 void TfSetUp::EditDop() {
-    const int i = SelectedRow(sgDop, DopCount);
+    const int i = SelectedRow(sgDop, Tables.UpDopCount);
     if (i == 0)
         return;
-    PutCurrent(i, Ras.UpDop[static_cast<size_t>(i)], DopMarker);
-    RunEditorSession<TfEditZan>(Ras, Dlg, this, StepName::Lesson);
-    Ras.UpDopCount = DopCount;
-    Ras.SetUpDop(i, Ras.CurUp, Ras.CurZan.Hours);
+    const TRowEdit edit = RunLessonEditor(i, Tables.UpDop[static_cast<size_t>(i)], DopMarker);
+    TRaspisaniy::SetUpDop(Tables, i, edit.Row, edit.Mode);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// TfSetUp (form fSetUp): the curriculum of the group named by CurZan.Gr. The
+// TfSetUp (form fSetUp): the curriculum of the group it is given. The
 // upper part lists the group's subjects with their hours and the group's
 // figures; "Свойства" on a subject opens the editing area below, which works
-// on the curriculum editor tables (UpZan for the main lessons, UpDop for the
-// additional ones) until "Записать" writes them back as the subject's lessons
-// or "Отмена" drops them.
+// on the editor's own tables of the subject (TUpTables: UpZan for the main
+// lessons, UpDop for the additional ones) until "Записать" writes them back as the subject's
+// lessons or "Отмена" drops them.
 
 #include "load/NagrTypes.h"
+#include "model/Raspisaniy.h"
 #include "model/Records.h"
 
 #include "ui/widgets/RasDialog.h"
@@ -27,13 +28,18 @@ class TUnsavedGuard;
 class TfSetUp : public TRasDialog {
     Q_OBJECT
 public:
-    TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    // group: the group's name (code page 1251).
+    TfSetUp(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, std::string group);
+
+    const std::string& Group() const { return Gr; }
 
     // The upper part: subject list, group figures, enabling by mode.
     void setAllsu();
     // The lesson lists and their figures while a subject is edited.
     void setEdit();
     bool Editing() const { return EditMode; }
+    // The rows of the subject being edited, as the tables show them.
+    TUpTables& Rows() { return Tables; }
 
     // Upper part.
     TListTable* sgPred = nullptr;
@@ -113,8 +119,17 @@ private:
     void NewDop();
     void DelDop();
     void EditDop();
-    // Hands the row to a lesson dialog through CurZan and CurUp.
-    void PutCurrent(int row, const TUpRow& up, int marker);
+    // The lesson record a lesson dialog is given for row `row`: the group,
+    // the subject and the number, with the kind marker in its Hours.
+    TZanRec HandedLesson(int row, int marker) const;
+    // What a lesson dialog gives back: its outcome (0 nothing, 1 the row, -1
+    // the row and its properties in every row) and the row as it left it.
+    struct TRowEdit {
+        int Mode = 0;
+        TUpRow Row;
+    };
+    // The lesson editor on one row, in a step of its own.
+    TRowEdit RunLessonEditor(int row, const TUpRow& up, int marker);
     // The refresh after every action: the edit panel, then setAllsu.
     void Refresh() override;
 
@@ -126,8 +141,7 @@ private:
     bool GuardSawEditing = false;
     bool ListsStale = true; // the schedule changed since the subject list was read
     TPredRec Key;           // the subject being edited
-    int OsnCount = 0;       // rows of UpZan the dialog holds
-    int DopCount = 0;       // rows of UpDop
+    TUpTables Tables;       // the rows of the subject being edited
     // The group's subjects as listed (indexes into the subject list, from 1)
     // and the hour summary of every subject, taken at the last refresh.
     std::vector<int> PredRows;

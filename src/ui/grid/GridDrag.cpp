@@ -97,7 +97,7 @@ void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
             if (b.Pred.Empty()) {
                 TZanRec l = FindZanAt(ras, gr, 1, posB);
                 l.Time = posB;
-                ras.CurZan = l;
+                Sel.Lesson = l;
                 Command::SwapWithBuffer(ras, l);
             }
             ras.ClearBuf();
@@ -109,7 +109,7 @@ void TfRas::GridDrop(TDragFrom from, const QPoint& pos) {
 
 bool TfRas::BufDragOver(TDragFrom from) const {
     const TRaspisaniy& ras = *Ras;
-    return from == TDragFrom::Grid && (ras.BufZan.Gr.Empty() || ras.BufZan.Gr == ras.CurZan.Gr);
+    return from == TDragFrom::Grid && (ras.BufZan.Gr.Empty() || ras.BufZan.Gr == Sel.Lesson.Gr);
 }
 
 void TfRas::BufDrop(TDragFrom from) {
@@ -119,8 +119,8 @@ void TfRas::BufDrop(TDragFrom from) {
                 return;
             TRaspisaniy& ras = R1();
             // Two fully undefined times are equal too.
-            if (!(ras.CurZan.Time == ras.BufZan.Time))
-                Command::SwapWithBuffer(ras, ras.CurZan);
+            if (!(Sel.Lesson.Time == ras.BufZan.Time))
+                Command::SwapWithBuffer(ras, Sel.Lesson);
         },
         true);
 }

@@ -14,7 +14,8 @@
 class QMimeData;
 
 // The data of a drag from the grid or the memo; the lessons themselves stay in
-// the document (CurZan, BufZan), the drag only names its source.
+// the window's selection and the document's buffer (BufZan), the drag only
+// names its source.
 QMimeData* LessonDragData(TfRas::TDragFrom from);
 // The source a drag names; nothing for a drag that did not start here.
 std::optional<TfRas::TDragFrom> LessonDragSource(const QMimeData* data);

@@ -88,8 +88,9 @@ void TfRas::GridKeyDelete() {
     RunCommand(
         [&] {
             TRaspisaniy& ras = R1();
-            ras.CurZan = ras.Zan[k];
-            Command::Unplace(ras, ras.CurZan);
+            Sel.Lesson = ras.Zan[k];
+            if (const auto now = Command::Unplace(ras, Sel.Lesson))
+                Sel.Lesson = *now;
         },
         true);
 }

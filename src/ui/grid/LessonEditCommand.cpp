@@ -1,9 +1,9 @@
 #include "ui/grid/LessonEditCommand.h"
 
-#include "edit/StepNames.h"
 #include "load/PredNagr.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/EditZan.h"
 #include "ui/widgets/EditorSession.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-// The marker TfEditZan reads in CurZan.Hours for a main lesson.
+// The marker TfEditZan reads in the Hours of its lesson for a main lesson.
 constexpr int MainLessonMarker = 0;
 
 } // namespace
@@ -35,12 +35,10 @@ bool Command::EditLesson(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
         return false;
 
     TRasEdit step(ras, StepName::Lesson);
-    // CurZan is the editors' hand-over record; the grid's lesson commands set
-    // it themselves, so the session gives it back as it found it.
-    TKeepValue<TZanRec> current(ras.CurZan);
-    ras.UpZanCount = rows;
-    ras.UpDopCount = dopRows;
-    ras.ZanToUp(key);
+    TUpTables tables;
+    tables.UpZanCount = rows;
+    tables.UpDopCount = dopRows;
+    ras.ZanToUp(key, tables);
     TZanRec hand;
     hand.Gr = key.Gr;
     hand.Pred = key.Kod;
@@ -48,19 +46,14 @@ bool Command::EditLesson(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent,
     hand.Pg = lesson.Pg;
     hand.Hours = MainLessonMarker;
     hand.Time = UndefinedTime;
-    ras.CurZan = hand;
-    ras.CurUp = ras.UpZan[static_cast<size_t>(row)];
-    {
-        TfEditZan editor(ras, dialogs, parent);
-        dialogs.Exec(editor);
-    }
+    TfEditZan editor(ras, dialogs, parent, hand, tables.UpZan[static_cast<size_t>(row)]);
+    dialogs.Exec(editor);
     // The editor's outcome: 1 replaces the row, -1 copies its properties to
     // the subject's other rows too; 0 (cancelled) writes nothing.
-    const int mode = ras.CurZan.Hours;
+    const int mode = editor.Outcome();
     if (mode != 1 && mode != -1)
         return true;
-    ras.UpZanCount = rows;
-    ras.SetUpZan(row, ras.CurUp, mode);
-    ras.UpToZan(key);
+    TRaspisaniy::SetUpZan(tables, row, editor.Row(), mode);
+    ras.UpToZan(key, tables);
     return true;
 }

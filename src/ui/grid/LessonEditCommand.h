@@ -1,9 +1,9 @@
 #pragma once
 // The lesson editor TfEditZan opened on one lesson of the grid (Enter on its
 // cell): the lesson's curriculum row is handed to the editor as the
-// curriculum editor hands it (the subject's rows loaded into UpZan, CurZan
-// and CurUp naming the row), and "OK" writes the row back as the subject's
-// lessons. The whole session is one undo step; "Отмена" changes nothing.
+// curriculum editor hands it (the subject's rows loaded into tables of its
+// own, the lesson and its row given to the editor), and "OK" writes the row
+// back as the subject's lessons. The whole session is one undo step; "Отмена" changes nothing.
 
 #include "model/Records.h"
 

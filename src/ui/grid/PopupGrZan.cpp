@@ -1,5 +1,5 @@
 // The lesson popup menu pmGrZan of the groups view: fixing, unplacing and
-// marking the clicked lesson CurZan, its room and its teacher. The room and
+// marking the selected lesson, its room and its teacher. The room and
 // teacher submenus are built each time the menu opens, every item showing
 // whether its room or teacher is taken at that hour by another lesson.
 
@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+
+#include <optional>
 
 namespace {
 
@@ -42,19 +44,19 @@ void ClearMenu(QMenu* m) {
     m->clear();
 }
 
-// Taken at CurZan's time by another lesson than CurZan itself.
-bool RoomBusy(const TRaspisaniy& ras, const TStr<10>& aud) {
-    const int own = aud == ras.CurZan.Aud ? 1 : 0;
-    return CellAudCount(ras, aud, ras.CurZan.Time, 1 + own) - own >= 1;
+// Taken at the lesson's time by another lesson than the lesson itself.
+bool RoomBusy(const TRaspisaniy& ras, const TZanRec& lesson, const TStr<10>& aud) {
+    const int own = aud == lesson.Aud ? 1 : 0;
+    return CellAudCount(ras, aud, lesson.Time, 1 + own) - own >= 1;
 }
 
-bool PrepBusy(const TRaspisaniy& ras, const TStr<14>& kod) {
-    const int own = kod == ras.CurZan.Prep ? 1 : 0;
-    return CellPrepCount(ras, kod, ras.CurZan.Time, 1 + own) - own >= 1;
+bool PrepBusy(const TRaspisaniy& ras, const TZanRec& lesson, const TStr<14>& kod) {
+    const int own = kod == lesson.Prep ? 1 : 0;
+    return CellPrepCount(ras, kod, lesson.Time, 1 + own) - own >= 1;
 }
 
 // The teacher lists the cell's subject: by its full name or by its key. The
-// subject is the cell's, not CurZan's: on a later hour of a lesson CurZan is
+// subject is the cell's, not the selected lesson's: on a later hour of a lesson that is
 // an empty record, and the menu still offers the lesson's lists.
 bool TeachesSubject(const TCellGr& c, const TPrepRec& p) {
     const std::string name = c.PredName.Str();
@@ -62,33 +64,39 @@ bool TeachesSubject(const TCellGr& c, const TPrepRec& p) {
            (!c.Pred.Empty() && InTextList(p.Preds, c.Pred, ","));
 }
 
+// The window's current lesson follows the lesson a command changed.
+void Follow(TSelection& sel, const std::optional<TZanRec>& changed) {
+    if (changed)
+        sel.Lesson = *changed;
+}
+
 } // namespace
 
 // The check marks have already turned over when these commands run, so each
 // is the opposite of the mark the menu showed.
 void TfRas::FixLessonCommand() {
-    Command::SetFixed(R1(), R1().CurZan, Action("pmGrZan_Direct")->isChecked());
+    Follow(Sel, Command::SetFixed(R1(), Sel.Lesson, Action("pmGrZan_Direct")->isChecked()));
 }
 
 void TfRas::ConductedLessonCommand() {
-    Command::SetConducted(R1(), R1().CurZan, Action("pmGrZan_History")->isChecked());
+    Follow(Sel, Command::SetConducted(R1(), Sel.Lesson, Action("pmGrZan_History")->isChecked()));
 }
 
 void TfRas::UnplaceLessonCommand() {
-    Command::Unplace(R1(), R1().CurZan);
+    Follow(Sel, Command::Unplace(R1(), Sel.Lesson));
 }
 
 void TfRas::ClearLessonRoomCommand() {
-    Command::ClearRoom(R1(), R1().CurZan);
+    Follow(Sel, Command::ClearRoom(R1(), Sel.Lesson));
 }
 
 void TfRas::AssignLessonRoomCommand() {
-    Command::AssignRoom(R1(), R1().CurZan);
+    Follow(Sel, Command::AssignRoom(R1(), Sel.Lesson));
 }
 
 void TfRas::FillPopupGrZan() {
     const TRaspisaniy& ras = R1();
-    const TCellGr c = GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time);
+    const TCellGr c = GetCellGr(ras, Sel.Lesson.Gr, Sel.Lesson.Time);
     QMenu* pos = Menu("pmGrZan_DetAud_Pos");
     QMenu* all = Menu("pmGrZan_DetAud_All");
     QMenu* prepAll = Menu("pmGrZan_DetPrep_All");
@@ -96,12 +104,12 @@ void TfRas::FillPopupGrZan() {
     for (QMenu* sub : {pos, all, prepAll, prepPos})
         ClearMenu(sub);
 
-    // A room item stores its room in CurZan, a teacher item the teacher it
+    // A room item stores its room in the selected lesson, a teacher item the teacher it
     // names (its key travels with the item, not its place in the list).
     auto roomItem = [this, &ras](QMenu* menu, const TStr<10>& kod) {
         QAction* a = menu->addAction(Caption(kod.Str()));
         a->setData(QString::fromStdString(U8(kod.Str())));
-        if (RoomBusy(ras, kod))
+        if (RoomBusy(ras, Sel.Lesson, kod))
             a->setIcon(BusyIcon());
         const TStr<10> room = kod;
         connect(a, &QAction::triggered, this, [this, room] { SetAudZan(room); });
@@ -109,7 +117,7 @@ void TfRas::FillPopupGrZan() {
     auto prepItem = [this, &ras](QMenu* menu, const TPrepRec& p) {
         QAction* a = menu->addAction(Caption(ras.PrepFIO(p.Kod)));
         a->setData(QString::fromStdString(U8(p.Kod.Str())));
-        if (PrepBusy(ras, p.Kod))
+        if (PrepBusy(ras, Sel.Lesson, p.Kod))
             a->setIcon(BusyIcon());
         const TStr<14> kod = p.Kod;
         connect(a, &QAction::triggered, this, [this, kod] { SetPrepZan(kod); });
@@ -138,9 +146,9 @@ void TfRas::FillPopupGrZan() {
 }
 
 void TfRas::SetAudZan(const TStr<10>& room) {
-    RunCommand([&] { Command::SetRoom(R1(), R1().CurZan, room); }, true);
+    RunCommand([&] { Follow(Sel, Command::SetRoom(R1(), Sel.Lesson, room)); }, true);
 }
 
 void TfRas::SetPrepZan(const TStr<14>& kod) {
-    RunCommand([&] { Command::SetTeacher(R1(), R1().CurZan, kod); }, true);
+    RunCommand([&] { Follow(Sel, Command::SetTeacher(R1(), Sel.Lesson, kod)); }, true);
 }

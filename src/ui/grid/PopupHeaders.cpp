@@ -1,5 +1,5 @@
 // The commands of the grid's column header popups: pmGr0 for a group (the
-// group is named by CurZan), pmPrep0 for a teacher (the teacher is CurPrep).
+// group is the selection's), pmPrep0 for a teacher (the teacher is CurPrep).
 // Their rows, captions and enabled conditions are in the action table; the
 // items whose dialogs live elsewhere are wired by those dialogs' modules.
 
@@ -7,25 +7,25 @@
 #include "ui/main/Ras1.h"
 
 void TfRas::DeleteGroupCommand() {
-    Command::DeleteGroup(R1(), R1().CurZan.Gr.Str());
+    Command::DeleteGroup(R1(), Sel.Lesson.Gr.Str());
 }
 
 void TfRas::GroupCurriculumCommand() {
-    if (!SetUpEditor || R1().CurZan.Gr.Empty())
+    if (!SetUpEditor || Sel.Lesson.Gr.Empty())
         return;
-    SetUpEditor();
+    SetUpEditor(Sel.Lesson.Gr.Str());
 }
 
 void TfRas::OptimizeColumnGroupCommand() {
-    Command::OptimizeGroup(R1(), R1().CurZan.Gr.Str());
+    Command::OptimizeGroup(R1(), Sel.Lesson.Gr.Str());
 }
 
 void TfRas::AssignColumnGroupRoomsCommand() {
-    Command::AssignRoomsGroup(R1(), R1().CurZan.Gr.Str());
+    Command::AssignRoomsGroup(R1(), Sel.Lesson.Gr.Str());
 }
 
 void TfRas::ClearColumnGroupCommand() {
-    Command::ClearGroup(R1(), R1().CurZan.Gr.Str());
+    Command::ClearGroup(R1(), Sel.Lesson.Gr.Str());
 }
 
 void TfRas::DeleteColumnTeacherCommand() {

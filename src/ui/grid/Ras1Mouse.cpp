@@ -83,13 +83,12 @@ void TfRas::GridMouseDown(Qt::MouseButton button, const QPoint& pos) {
         case TGridRegion::Content:
             if (ras.ViewMode == 0 && c <= ras.GrCount) {
                 if (h.Region == TGridRegion::ColHeader) {
-                    ras.CurZan = TZanRec{};
-                    ras.CurZan.Gr = ras.Gr[col].Name;
+                    Sel.SelectGroup(ras.Gr[col].Name);
                     popup = Menu("pmGr0");
                 } else {
                     const TGridHitDiag d = HitDiagnostics(h, ras.ViewMode);
                     ShowHitDiagnostics(*this, d);
-                    ras.CurZan = FindZanAt(ras, ras.Gr[col].Name, h.Zone, g.RowToTime(h.Row));
+                    Sel.Lesson = FindZanAt(ras, ras.Gr[col].Name, h.Zone, g.RowToTime(h.Row));
                     popup = Menu("pmGrZan");
                 }
             } else if (ras.ViewMode == 1 && c <= ras.PrepCount) {

@@ -1,8 +1,8 @@
 #include "ui/load/EditNagr.h"
 
-#include "edit/StepNames.h"
 #include "load/NagrAssign.h"
 #include "model/Raspisaniy.h"
+#include "model/StepNames.h"
 #include "ui/editors/SetPrepZan.h"
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"

@@ -1,6 +1,6 @@
 #include "ui/load/LoadCommands.h"
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "ui/load/EditNagr.h"
 #include "ui/load/RaspNagr.h"
 #include "ui/main/Ras1.h"

@@ -280,9 +280,7 @@ void TfRas::SetUpGroupCommand(const QString& group) {
     const std::string name = Cp(S(group));
     if (name.empty() || !SetUpEditor)
         return;
-    Ras->CurZan = TZanRec{};
-    Ras->CurZan.Gr = name;
-    SetUpEditor();
+    SetUpEditor(name);
     RequestRefresh();
 }
 

@@ -14,6 +14,7 @@
 #include "reports/ReportFrame.h"
 #include "ui/main/ActionTable.h"
 #include "ui/main/Dialogs.h"
+#include "ui/main/Selection.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -50,6 +52,8 @@ public:
 
     // The schedule document and the grid widget that shows it.
     TRaspisaniy& R1() { return *Ras; }
+    // What the grid has selected: the lesson the popups and keys work on.
+    TSelection& Selection() { return Sel; }
     QWidget* Grid() const { return GridWidget; }
     TDialogs& Dialogs() { return *Dlg; }
 
@@ -132,8 +136,8 @@ public:
     // Whether the command of a name has been wired by WireCommand.
     bool IsWired(const QString& actionName) const;
     // The curriculum editor opened by the items of the mSetUP submenu; they are
-    // disabled while it is not set. CurZan names the group when it runs.
-    std::function<void()> SetUpEditor;
+    // disabled while it is not set. It is given the group (code page 1251).
+    std::function<void(const std::string& group)> SetUpEditor;
 
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;
@@ -258,7 +262,7 @@ private:
     // The lesson popup's room and teacher lists, its check marks and its
     // enabled items, when it opens (PopupGrZan.cpp).
     void FillPopupGrZan();
-    // The commands of the column headers' popups on their group (CurZan) or
+    // The commands of the column headers' popups on their group (the selection's) or
     // teacher (CurPrep) (PopupHeaders.cpp).
     void DeleteGroupCommand();
     void GroupCurriculumCommand();
@@ -266,7 +270,7 @@ private:
     void AssignColumnGroupRoomsCommand();
     void ClearColumnGroupCommand();
     void DeleteColumnTeacherCommand();
-    // The commands of the lesson popup on the clicked lesson CurZan (PopupGrZan.cpp).
+    // The commands of the lesson popup on the selected lesson (PopupGrZan.cpp).
     void FixLessonCommand();
     void UnplaceLessonCommand();
     void ClearLessonRoomCommand();
@@ -325,6 +329,7 @@ private:
 
     std::unique_ptr<TDialogs> Dlg;
     std::unique_ptr<TRaspisaniy> Ras;
+    TSelection Sel;
     Tdm_Ras* dm_Ras = nullptr;
     QWidget* GridWidget = nullptr;
 

@@ -2,7 +2,7 @@
 // grid, the teachers and their categories, the rooms and the lesson types.
 // Each dialog session is one edit step; the window refreshes when it closes.
 
-#include "edit/StepNames.h"
+#include "model/StepNames.h"
 #include "ui/editors/EditPrep.h"
 #include "ui/editors/SetAud.h"
 #include "ui/editors/SetKat.h"

@@ -325,9 +325,9 @@ bool TfRas::Holds(TWhen when) const {
     case TWhen::GroupRoomLeft:
         return ras.GrCount < MaxGr;
     case TWhen::Lesson:
-        return !GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time).Pred.Empty();
+        return !GetCellGr(ras, Sel.Lesson.Gr, Sel.Lesson.Time).Pred.Empty();
     case TWhen::LessonRoom:
-        return !GetCellGr(ras, ras.CurZan.Gr, ras.CurZan.Time).Aud[1].Empty();
+        return !GetCellGr(ras, Sel.Lesson.Gr, Sel.Lesson.Time).Aud[1].Empty();
     }
     return false;
 }

@@ -100,7 +100,7 @@ void TfRas::JumpToLesson(int k) {
     if (col < 1)
         return;
     GridGoTo(GridWidget, col, z.Time);
-    ras.CurZan = z;
+    Sel.Lesson = z;
     if (!z.Time.Defined()) {
         // From the buffer the lesson can be dragged into the grid.
         ras.ClearBuf();

@@ -5,7 +5,9 @@
 //
 //     RunEditorSession<TfSetAud>(ras, dialogs, parent, StepName::Rooms);
 //
-// TDialog follows the constructor convention of TRasDialog.
+// TDialog follows the constructor convention of TRasDialog; a dialog that
+// works on one subject (a group's curriculum) takes it after the parent, and
+// the session passes it on.
 
 #include "model/RasEdit.h"
 #include "ui/main/Dialogs.h"
@@ -15,10 +17,11 @@
 class QWidget;
 class TRaspisaniy;
 
-template <class TDialog>
-int RunEditorSession(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const char* stepName) {
+template <class TDialog, class... TSubject>
+int RunEditorSession(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const char* stepName,
+                     TSubject&&... subject) {
     TRasEdit step(ras, stepName);
-    TDialog dialog(ras, dialogs, parent);
+    TDialog dialog(ras, dialogs, parent, std::forward<TSubject>(subject)...);
     return dialogs.Exec(dialog);
 }
 
