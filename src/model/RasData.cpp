@@ -91,6 +91,11 @@ TRasData CompactCopy(const TRasData& d) {
     TRasData copy{TRasFields(d), d.PosAudCount, {}};
     const size_t used = static_cast<size_t>(std::clamp(d.PosAudCount, 0, MaxPosAud)) + 1;
     copy.PosAud.assign(d.PosAud.begin(), d.PosAud.begin() + static_cast<std::ptrdiff_t>(used));
+    copy.Gr.Trim(d.GrCount);
+    copy.Prep.Trim(d.PrepCount);
+    copy.Aud.Trim(d.AudCount);
+    copy.Potok.Trim(d.PotokCount);
+    copy.Pred.Trim(d.PredCount);
     return copy;
 }
 
@@ -110,5 +115,8 @@ void RestoreContent(TRasData& to, const TRasData& from) {
 }
 
 size_t ContentBytes(const TRasData& d) {
-    return sizeof(TRasData) + d.PosAud.capacity() * sizeof(TPosAudRec);
+    return sizeof(TRasData) + d.PosAud.capacity() * sizeof(TPosAudRec) +
+           d.Gr.Stored() * sizeof(TGrRec) + d.Prep.Stored() * sizeof(TPrepRec) +
+           d.Aud.Stored() * sizeof(TAudRec) + d.Potok.Stored() * sizeof(TPotokRec) +
+           d.Pred.Stored() * sizeof(TPredRec);
 }

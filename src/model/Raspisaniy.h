@@ -65,9 +65,9 @@ public:
     int DefHours = 1;
     TUpRow CurUp;
     int UpZanCount = 0;
-    std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
+    TUpRows UpZan;
     int UpDopCount = 0;
-    std::vector<TUpRow> UpDop = std::vector<TUpRow>(MaxUpRows + 1);
+    TUpRows UpDop;
     double NagrDate = 0;
     bool PlusPg = true;
     bool PlusPgAuto = true;

@@ -94,7 +94,7 @@ private:
     int SelectedPred() const;
     int SelectedRow(const TListTable* list, int count) const;
     QString PredCell(int row, int column) const;
-    QString LessonCell(const std::vector<TUpRow>& rows, int i, int column, bool main) const;
+    QString LessonCell(const TUpRows& rows, int i, int column, bool main) const;
 
     void EditPred();
     void DelPred();
@@ -112,7 +112,7 @@ private:
     void EditDop();
     // Hands the row to a lesson dialog through CurZan and CurUp.
     void PutCurrent(int row, const TUpRow& up, int marker);
-    void FillLessonList(TListTable* list, const std::vector<TUpRow>& rows, int count);
+    void FillLessonList(TListTable* list, const TUpRows& rows, int count);
     // The refresh after every action: the edit panel, then setAllsu.
     void Refresh() override;
 
