@@ -49,11 +49,11 @@ struct TGenArgs {
 };
 
 TGenOptions Apply(const CLI::App& app, TGenArgs& a) {
-    TGenOptions o = a.Medium    ? MediumInstance(a.Seed)
-                    : a.Tight   ? TightMediumInstance(a.Seed)
-                    : a.Compact ? PlantedCompactInstance(a.Seed)
-                    : a.Planted ? PlantedMediumInstance(a.Seed)
-                    : a.Full    ? FullInstance(a.Seed)
+    TGenOptions o = a.Medium     ? MediumInstance(a.Seed)
+                    : a.Tight    ? TightMediumInstance(a.Seed)
+                    : a.Compact  ? PlantedCompactInstance(a.Seed)
+                    : a.Planted  ? PlantedMediumInstance(a.Seed)
+                    : a.Full     ? FullInstance(a.Seed)
                     : a.College  ? LargeCollegeInstance(a.Seed)
                     : a.Capacity ? CapacityInstance(a.Seed)
                                  : TinyInstance(a.Seed);
@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
                    "тесное среднее с заведомо полным расписанием: занятия выведены из него");
     size->add_flag("--compact", a.Compact,
                    "как --planted, но в заведомо полном расписании у групп нет окон");
-    size->add_flag("--full", a.Full,
-                   "прежняя полная ёмкость: 50 групп, 40 недель, 100000 занятий");
+    size->add_flag("--full", a.Full, "прежняя полная ёмкость: 50 групп, 40 недель, 100000 занятий");
     size->add_flag("--college", a.College,
                    "большой колледж: 150 групп, 400 преподавателей, 150 аудиторий, 40 потоков, "
                    "1950 предметов групп, 17 недель");

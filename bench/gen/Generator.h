@@ -16,7 +16,7 @@ struct TGenOptions {
     int Rooms = 15;
     int SubjectsPerGroup = 4; // the subject list holds at most MaxPred in all
     int LessonsPerSubject = 6;
-    int Streams = 2;        // streams shared by several groups
+    int Streams = 2; // streams shared by several groups
     // Streams beyond the first three groups: each three groups share their
     // subjects' streams while streams last (otherwise only the first three).
     bool StreamsInEveryBlock = false;

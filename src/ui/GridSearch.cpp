@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QStringListModel>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QToolBar>
 
 #include <algorithm>

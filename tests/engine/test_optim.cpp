@@ -186,7 +186,7 @@ TEST(Optim, GroupRunDeletesUnusableLessonsOfEveryGroup) {
     auto ras = OneGroup();
     AddGr(*ras, "ЭС-12");
     Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
-    Put(*ras, {.Gr = "ЭС-12", .Pred = "", .Prep = "T1"});              // no subject
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "", .Prep = "T1"});               // no subject
     Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 4001, .Prep = "T1"}); // numbered above 4000
     Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 4000, .Prep = "T1"}); // kept
     AddPosAud(*ras, "ЭС-12", "B", 4001, "101");
