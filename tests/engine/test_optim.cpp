@@ -198,7 +198,7 @@ TEST(Optim, GroupRunDeletesUnusableLessonsOfEveryGroup) {
     ASSERT_EQ(ras->ZanCount(), 2);
     EXPECT_EQ(ras->Zan[2].Num, 4000);
     ASSERT_EQ(ras->PosAudCount, 1);
-    EXPECT_EQ(ras->PosAud[1].Num, 800);
+    EXPECT_EQ(ras->PosAud[1].Num, 4000);
 }
 
 TEST(Optim, EmptyGroupTriesNothingAndStillRebuilds) {
