@@ -17,6 +17,11 @@
 // stamp or another count is not used. A list being changed between lookups
 // is scanned (the first few lookups of a stamp) rather than indexed anew each
 // time, so that a loop of writes and lookups costs at most a few scans each.
+// A key the index does not hold is looked for by a scan: a miss costs what
+// it always did, a hit is constant time. (Of two equal keys the index gives
+// the first, as a scan does, unless the second was written through a
+// reference held since before the index was made; the operations keep keys
+// unique.)
 
 #include <cassert>
 #include <cstddef>
@@ -66,8 +71,13 @@ public:
                 return Scan(count, key, keyOf);
             Reindex(count, keyOf);
         }
+        // A hit is checked against the element and a miss is scanned, so
+        // that an element changed through a reference held across the
+        // lookup is still found as a scan would find it.
         const auto it = Index.find(std::string(key));
-        return it == Index.end() ? -1 : it->second;
+        if (it != Index.end() && std::string_view(keyOf(At(it->second))) == key)
+            return it->second;
+        return Scan(count, key, keyOf);
     }
 
     // Every element empty again, the storage given back.
