@@ -29,11 +29,11 @@ struct TSnapshot {
     std::vector<TZanRec> Zan, DopZan;
     std::vector<TPosAudRec> PosAud;
     int PosAudCount = 0, GrCount = 0, PrepCount = 0, PotokCount = 0, PredCount = 0, NedCount = 0;
-    std::array<TGrRec, MaxGr + 1> Gr{};
-    std::array<TPrepRec, MaxPrep + 1> Prep{};
-    std::array<TPotokRec, MaxPotok + 1> Potok{};
-    std::array<TPredRec, MaxPred + 1> Pred{};
-    std::array<TNedRec, MaxNed + 1> Ned{};
+    decltype(TRasData::Gr) Gr;
+    decltype(TRasData::Prep) Prep;
+    decltype(TRasData::Potok) Potok;
+    decltype(TRasData::Pred) Pred;
+    decltype(TRasData::Ned) Ned{};
 
     static std::vector<TZanRec> Lessons(const TZanList& l) {
         std::vector<TZanRec> v;

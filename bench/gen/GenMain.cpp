@@ -1,5 +1,6 @@
 // tavrilo-gen: writes a generated institution to a schedule file.
-//   tavrilo-gen [--tiny|--medium|--tight|--planted|--compact|--full] [--seed N] [--groups N]
+//   tavrilo-gen [--tiny|--medium|--tight|--planted|--compact|--full|--college|--capacity]
+//               [--seed N] [--groups N]
 //   [--weeks N]
 //               [--typical] [--streams N] [--subgroups PCT] [--no-posaud]
 //               [--fixed PCT] [--placed PCT] [--consistent] [--teachers N]
@@ -40,7 +41,7 @@ const TNumberOption NumberOptions[] = {
 // What the command line asks for, before it is applied to a preset.
 struct TGenArgs {
     bool Tiny = false, Medium = false, Tight = false, Planted = false, Compact = false,
-         Full = false;
+         Full = false, College = false, Capacity = false;
     uint32_t Seed = 1;
     bool Typical = false, NoPosAud = false, Consistent = false;
     std::map<std::string, int> Numbers;
@@ -48,12 +49,14 @@ struct TGenArgs {
 };
 
 TGenOptions Apply(const CLI::App& app, TGenArgs& a) {
-    TGenOptions o = a.Medium    ? MediumInstance(a.Seed)
-                    : a.Tight   ? TightMediumInstance(a.Seed)
-                    : a.Compact ? PlantedCompactInstance(a.Seed)
-                    : a.Planted ? PlantedMediumInstance(a.Seed)
-                    : a.Full    ? FullInstance(a.Seed)
-                                : TinyInstance(a.Seed);
+    TGenOptions o = a.Medium     ? MediumInstance(a.Seed)
+                    : a.Tight    ? TightMediumInstance(a.Seed)
+                    : a.Compact  ? PlantedCompactInstance(a.Seed)
+                    : a.Planted  ? PlantedMediumInstance(a.Seed)
+                    : a.Full     ? FullInstance(a.Seed)
+                    : a.College  ? LargeCollegeInstance(a.Seed)
+                    : a.Capacity ? CapacityInstance(a.Seed)
+                                 : TinyInstance(a.Seed);
     for (const TNumberOption& n : NumberOptions)
         if (app.get_option(n.Name)->count() > 0)
             o.*n.Field = a.Numbers[n.Name];
@@ -77,7 +80,13 @@ int main(int argc, char** argv) {
                    "тесное среднее с заведомо полным расписанием: занятия выведены из него");
     size->add_flag("--compact", a.Compact,
                    "как --planted, но в заведомо полном расписании у групп нет окон");
-    size->add_flag("--full", a.Full, "полная ёмкость: 50 групп, 40 недель, 100000 занятий");
+    size->add_flag("--full", a.Full, "прежняя полная ёмкость: 50 групп, 40 недель, 100000 занятий");
+    size->add_flag("--college", a.College,
+                   "большой колледж: 150 групп, 400 преподавателей, 150 аудиторий, 40 потоков, "
+                   "1950 предметов групп, 17 недель");
+    size->add_flag("--capacity", a.Capacity,
+                   "полная ёмкость: 500 групп, 2000 преподавателей, 1000 аудиторий, 53 недели, "
+                   "500000 занятий");
     size->require_option(0, 1);
     app.add_option("--seed", a.Seed, "начальное значение случайных чисел")->type_name("N");
     for (const TNumberOption& n : NumberOptions)

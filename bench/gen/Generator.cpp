@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -127,9 +128,9 @@ private:
     }
 
     void MakeSubjectsAndLessons() {
-        const int perGroup = std::min(O.SubjectsPerGroup, MaxPred / R.GrCount);
+        PerGroup = std::min(O.SubjectsPerGroup, MaxPred / R.GrCount);
         for (int g = 1; g <= R.GrCount; ++g) {
-            for (int s = 1; s <= perGroup && R.PredCount < MaxPred; ++s) {
+            for (int s = 1; s <= PerGroup && R.PredCount < MaxPred; ++s) {
                 TPredRec& p = R.Pred[++R.PredCount];
                 const char* name = SubjectNames[(g * 7 + s) % 25];
                 p.Gr = R.Gr[g].Name;
@@ -145,21 +146,34 @@ private:
         }
     }
 
-    // Streams join groups with the same subject index: stream k takes subject
-    // index k of the first few groups.
-    std::string StreamOf(int g, int s) const {
-        if (s > R.PotokCount || g > 3)
-            return "";
-        return R.Potok[s].Name.Str();
+    // Streams join three groups with the same subject index: stream k takes
+    // subject index k of the first three groups, or, with StreamsInEveryBlock,
+    // subject index s of the b-th three groups is stream b * PerGroup + s.
+    // Returns the stream's index, 0 for none.
+    int StreamOf(int g, int s) const {
+        const int block = (g - 1) / 3;
+        if (!O.StreamsInEveryBlock && block > 0)
+            return 0;
+        const int k = block * PerGroup + s;
+        return k <= R.PotokCount ? k : 0;
+    }
+
+    bool LessonsFull() const { return R.Zan.Full() || R.ZanCount() >= O.LessonCap; }
+
+    // The key of a possible-room entry, all four fields.
+    static std::string PosAudKey(const TPosAudRec& e) {
+        return e.Owner.Str() + '\n' + e.Pred.Str() + '\n' + std::to_string(e.Num) + '\n' +
+               e.Aud.Str();
     }
 
     void MakeLessons(const TPredRec& p, int g, int s) {
-        const std::string potok = StreamOf(g, s);
+        const int stream = StreamOf(g, s);
+        const std::string potok = stream > 0 ? R.Potok[stream].Name.Str() : "";
         const TStr<14> prep =
-            potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod : R.Potok[s].Prep;
-        for (int num = 1; num <= O.LessonsPerSubject && !R.Zan.Full(); ++num) {
+            potok.empty() ? R.Prep[1 + (g * 31 + s * 17) % R.PrepCount].Kod : R.Potok[stream].Prep;
+        for (int num = 1; num <= O.LessonsPerSubject && !LessonsFull(); ++num) {
             const bool split = potok.empty() && Chance(O.SubgroupShare);
-            for (int pg = 1; pg <= (split ? 2 : 1) && !R.Zan.Full(); ++pg) {
+            for (int pg = 1; pg <= (split ? 2 : 1) && !LessonsFull(); ++pg) {
                 TZanRec z;
                 z.Gr = p.Gr;
                 z.Pred = p.Kod;
@@ -178,14 +192,15 @@ private:
                 R.Zan.Append(z);
             }
             // Possible rooms of a stream lesson are listed once, under the stream.
-            if (O.PossibleRooms && (potok.empty() || g == 1) && R.PosAudCount + 2 <= MaxPosAud)
+            if (O.PossibleRooms && (potok.empty() || (g - 1) % 3 == 0) &&
+                R.PosAudCount + 2 <= std::min(O.PosAudCap, MaxPosAud))
                 for (int k = 0; k < 2; ++k) {
                     TPosAudRec e;
                     e.Owner = potok.empty() ? p.Gr.Str() : potok;
                     e.Pred = p.Kod;
                     e.Num = num;
                     e.Aud = R.Aud[1 + Pick(R.AudCount)].KodAud;
-                    if (R.FindPosAud(e) < 0)
+                    if (PosAudKeys.insert(PosAudKey(e)).second)
                         R.PosAud[++R.PosAudCount] = e;
                 }
             if (static_cast<int>(R.DopZanCount()) < O.AdditionalLessons && !R.DopZan.Full()) {
@@ -380,6 +395,8 @@ private:
     TRaspisaniy& R;
     const TGenOptions& O;
     std::mt19937 Rng;
+    int PerGroup = 0;
+    std::unordered_set<std::string> PosAudKeys; // the entries made so far
 };
 
 } // namespace
@@ -422,6 +439,39 @@ TGenOptions FullInstance(uint32_t seed) {
     o.Streams = 4;
     o.PlacedShare = 60;
     o.AdditionalLessons = 10000;
+    o.LessonCap = 100000;
+    o.PosAudCap = 10000;
+    return o;
+}
+
+TGenOptions LargeCollegeInstance(uint32_t seed) {
+    TGenOptions o;
+    o.Seed = seed;
+    o.Groups = 150;
+    o.Weeks = 17;
+    o.Teachers = 400;
+    o.Rooms = 150;
+    o.SubjectsPerGroup = 13; // 1950 group subjects
+    o.LessonsPerSubject = 16;
+    o.Streams = 40;
+    o.StreamsInEveryBlock = true;
+    o.AdditionalLessons = 2000;
+    return o;
+}
+
+TGenOptions CapacityInstance(uint32_t seed) {
+    TGenOptions o;
+    o.Seed = seed;
+    o.Groups = MaxGr;
+    o.Weeks = MaxNed;
+    o.Teachers = MaxPrep;
+    o.Rooms = MaxAud;
+    o.SubjectsPerGroup = MaxPred / MaxGr;
+    o.LessonsPerSubject = 21; // the main lessons filled with the subgroup splits
+    o.Streams = MaxPotok;
+    o.StreamsInEveryBlock = true;
+    o.PlacedShare = 60;
+    o.AdditionalLessons = MaxDopZan;
     return o;
 }
 

@@ -14,14 +14,21 @@ struct TGenOptions {
     bool Typical = false;
     int Teachers = 20;
     int Rooms = 15;
-    int SubjectsPerGroup = 4; // the subject list holds at most 200 in all
+    int SubjectsPerGroup = 4; // the subject list holds at most MaxPred in all
     int LessonsPerSubject = 6;
-    int Streams = 2;        // streams shared by several groups
+    int Streams = 2; // streams shared by several groups
+    // Streams beyond the first three groups: each three groups share their
+    // subjects' streams while streams last (otherwise only the first three).
+    bool StreamsInEveryBlock = false;
     int SubgroupShare = 20; // percent of lesson numbers split into two subgroups
     bool PossibleRooms = true;
     int FixedShare = 5;  // percent of lessons fixed at a position
     int PlacedShare = 0; // percent of lessons given a position (and room) up front
     int AdditionalLessons = 0;
+    // Upper bounds of the main lessons and possible-room entries made (at most
+    // the capacities), so that a preset keeps its size when they grow.
+    int LessonCap = MaxZan;
+    int PosAudCap = MaxPosAud;
     // Placed lessons never overlap: no group, teacher or room is booked twice,
     // the day and week limits hold, and a subject's lessons keep their order.
     // Stream lessons stay unplaced. Without it the positions are random and may
@@ -52,13 +59,22 @@ struct TGenOptions {
     int PlantedOffShare = 0;
 };
 
-// A tiny institution, a medium one (10 groups, 8 weeks) and the full capacity
-// of the model (50 groups, 200 teachers, 100 rooms, 40 weeks, 100000 lessons).
+// A tiny institution, a medium one (10 groups, 8 weeks) and the full
+// capacity of the former, smaller table of capacities (50 groups, 200
+// teachers, 100 rooms, 40 weeks, 100000 lessons): the baseline against which
+// the benchmarks measure the larger lists.
 TGenOptions TinyInstance(uint32_t seed = 1);
 TGenOptions MediumInstance(uint32_t seed = 1);
 // The planted medium institution whose timetable has no group gaps.
 TGenOptions PlantedCompactInstance(uint32_t seed = 1);
 TGenOptions FullInstance(uint32_t seed = 1);
+// A large college in one schedule: 150 groups, 400 teachers, 150 rooms, 40
+// streams, 1950 group subjects, 17 weeks through, about 37000 lessons.
+TGenOptions LargeCollegeInstance(uint32_t seed = 1);
+// The full capacity of the model (Capacities.h): 500 groups, 2000 teachers,
+// 1000 rooms, 2000 streams, 20000 subjects, 53 weeks, 500000 main and 50000
+// additional lessons, 100000 possible-room entries.
+TGenOptions CapacityInstance(uint32_t seed = 1);
 // A tight medium institution: the medium one with about 92% of every group's
 // week limits taken by its lessons, few rooms (12 for 10 groups), and fixed
 // lessons spread consistently over the grid. Every lesson fits on its own,

@@ -30,7 +30,8 @@ struct TOptimPlan {
     std::unordered_map<std::string, std::vector<int>> StreamCopies;
 };
 
-// Deletes the lessons without a group or a subject or numbered above 800,
+// Deletes the lessons without a group or a subject or numbered above the
+// curriculum editor rows (MaxUpRows),
 // releases nothing, weighs the lessons of the group and plans their run.
 TOptimPlan PlanGroupRun(TRaspisaniy& ras, std::string_view gr);
 // Weighs every lesson and plans the global run. Deletes nothing.

@@ -36,7 +36,7 @@ std::string SeriesKey(const TZanRec& z) {
 }
 
 bool IsBadLesson(const TZanRec& z) {
-    return z.Gr.Empty() || z.Pred.Empty() || z.Num > 800;
+    return z.Gr.Empty() || z.Pred.Empty() || z.Num > MaxUpRows;
 }
 
 // Removes the lessons that cannot be optimized, the way DelZan removes each

@@ -92,6 +92,11 @@ TRasData CompactCopy(const TRasData& d) {
     TRasData copy{TRasFields(d), d.PosAudCount, {}, d.Constraints};
     const size_t used = static_cast<size_t>(std::clamp(d.PosAudCount, 0, MaxPosAud)) + 1;
     copy.PosAud.assign(d.PosAud.begin(), d.PosAud.begin() + static_cast<std::ptrdiff_t>(used));
+    copy.Gr.Trim(d.GrCount);
+    copy.Prep.Trim(d.PrepCount);
+    copy.Aud.Trim(d.AudCount);
+    copy.Potok.Trim(d.PotokCount);
+    copy.Pred.Trim(d.PredCount);
     return copy;
 }
 
@@ -113,5 +118,7 @@ void RestoreContent(TRasData& to, const TRasData& from) {
 
 size_t ContentBytes(const TRasData& d) {
     return sizeof(TRasData) + d.PosAud.capacity() * sizeof(TPosAudRec) +
-           ConstraintBytes(d.Constraints);
+           d.Gr.Stored() * sizeof(TGrRec) + d.Prep.Stored() * sizeof(TPrepRec) +
+           d.Aud.Stored() * sizeof(TAudRec) + d.Potok.Stored() * sizeof(TPotokRec) +
+           d.Pred.Stored() * sizeof(TPredRec) + ConstraintBytes(d.Constraints);
 }

@@ -12,12 +12,14 @@
 
 #include "model/Constraints.h"
 #include "model/Records.h"
+#include "model/RefList.h"
 
 #include <array>
 #include <cstddef>
 #include <vector>
 
-// The fixed-size part: plain records in arrays, copied in one assignment.
+// The reference lists: the short ones in arrays, the long ones in lists that
+// grow with their use (RefList.h); copied in one assignment.
 struct TRasFields {
     double ChangedAt = 0;
     bool SetkaLinkDate = true;
@@ -27,19 +29,19 @@ struct TRasFields {
     int NedCount = 1;
     std::array<TNedRec, MaxNed + 1> Ned{};
     int GrCount = 0;
-    std::array<TGrRec, MaxGr + 1> Gr{};
+    TRefList<TGrRec, MaxGr> Gr;
     int KatCount = 0;
     std::array<TKatRec, MaxKat + 1> Kat{};
     int PrepCount = 0;
-    std::array<TPrepRec, MaxPrep + 1> Prep{};
+    TRefList<TPrepRec, MaxPrep> Prep;
     int AudCount = 0;
-    std::array<TAudRec, MaxAud + 1> Aud{};
+    TRefList<TAudRec, MaxAud> Aud;
     int TZCount = 0;
     std::array<TTypeZanRec, MaxTZ + 1> TypeZan{};
     int PotokCount = 0;
-    std::array<TPotokRec, MaxPotok + 1> Potok{};
+    TRefList<TPotokRec, MaxPotok> Potok;
     int PredCount = 0;
-    std::array<TPredRec, MaxPred + 1> Pred{};
+    TRefList<TPredRec, MaxPred> Pred;
     double StartDate = 0;
     int AllAH = 0;
     int AllWH = 0;

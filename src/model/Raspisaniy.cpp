@@ -20,6 +20,10 @@ int FindIn(const Array& list, int count, std::string_view key, KeyOf keyOf) {
             return i;
     return -1;
 }
+template <class T, int Cap, class KeyOf>
+int FindIn(const TRefList<T, Cap>& list, int count, std::string_view key, KeyOf keyOf) {
+    return list.Find(count, key, keyOf);
+}
 
 // Repeated passes swapping neighbours in the wrong order: a stable sort.
 template <class Array, class Less> void BubbleSort(Array& list, int count, Less less) {
@@ -168,11 +172,20 @@ int TRaspisaniy::FindTypeZanByName(std::string_view name) const {
     return FindIn(TypeZan, TZCount, CutKey<20>(name),
                   [](const TTypeZanRec& r) { return r.Name.View(); });
 }
+namespace {
+
+// A subject's key: the length of its group, its group and its code.
+std::string PredKey(const TPredRec& p) {
+    std::string key(1, static_cast<char>(p.Gr.Length()));
+    key += p.Gr.View();
+    key += p.Kod.View();
+    return key;
+}
+
+} // namespace
+
 int TRaspisaniy::FindPred(const TPredRec& p) const {
-    for (int i = 1; i <= PredCount; ++i)
-        if (Pred[i].Gr == p.Gr && Pred[i].Kod == p.Kod)
-            return i;
-    return -1;
+    return Pred.Find(PredCount, PredKey(p), PredKey);
 }
 int TRaspisaniy::FindPosAud(const TPosAudRec& p) const {
     for (int i = 1; i <= PosAudCount; ++i) {

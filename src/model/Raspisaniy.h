@@ -40,9 +40,9 @@ class TRasEdit;
 // loads them from its lessons and writes them back (UpTables.cpp).
 struct TUpTables {
     int UpZanCount = 0;
-    std::vector<TUpRow> UpZan = std::vector<TUpRow>(MaxUpRows + 1);
+    TUpRows UpZan;
     int UpDopCount = 0;
-    std::vector<TUpRow> UpDop = std::vector<TUpRow>(MaxUpRows + 1);
+    TUpRows UpDop;
 };
 
 class TRaspisaniy : public TRasData {

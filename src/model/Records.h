@@ -2,34 +2,23 @@
 // The plain records of the schedule document. All are trivially copyable and
 // passed by value; texts are fixed-capacity code page 1251 fields.
 
+#include "model/Capacities.h"
+#include "model/RefList.h"
 #include "model/TStr.h"
 
+#include <algorithm>
+#include <climits>
 #include <type_traits>
 #include <vector>
 
-// Capacities of the lists; messages and the schedule file depend on them.
-constexpr int MaxNed = 40;
-constexpr int MaxGr = 50;
-constexpr int MaxKat = 100;
-constexpr int MaxPrep = 200;
-constexpr int MaxAud = 100;
-constexpr int MaxTZ = 100;
-constexpr int MaxPotok = 50;
-constexpr int MaxPred = 200;
-constexpr int MaxZan = 100000;
-constexpr int MaxDopZan = 10000;
-constexpr int MaxPosAud = 10000;
-constexpr int MaxUpRows = 800;
-constexpr int MaxUpPosAud = 100;
-constexpr int MaxSubgroups = 5;
-constexpr int MaxPotokZan = 50;
 // Working hours of one day: the hour-grid editor offers 0..24, and the grid
 // has a row for every hour.
 constexpr int MaxDayWH = 24;
-// The longest lesson the model holds: the whole largest hour grid. Longer
-// ones could never be placed, and with this bound no sum of the hours of all
-// lessons can overflow a 32-bit integer.
-constexpr int MaxLessonHours = MaxNed * 7 * MaxDayWH;
+// The longest lesson the model holds: the whole largest hour grid, but never
+// so long that the hours of all lessons of both lists could overflow a 32-bit
+// sum (at the capacities of the table that bound is the smaller one, about
+// 3900 hours; real lessons last one or two).
+constexpr int MaxLessonHours = std::min(MaxNed * 7 * MaxDayWH, INT_MAX / (MaxZan + MaxDopZan));
 
 // A position in the hour grid. (-1, -1, -1) is the undefined position.
 struct TTimePos {
@@ -179,3 +168,5 @@ struct TGrUpSum {
 
 static_assert(std::is_trivially_copyable_v<TZanRec>);
 static_assert(std::is_trivially_copyable_v<TUpRow>);
+// The rows of one curriculum editor table, 1..MaxUpRows.
+using TUpRows = TRefList<TUpRow, MaxUpRows>;

@@ -18,13 +18,13 @@ namespace {
 constexpr int PlainVersion = 16;
 constexpr int CurrentVersion = RspConstraintVersion;
 
-// A schedule at full capacity (100000 main and 10000 additional lessons,
-// every other list full) is about 8 MB as SaveRas writes it, and under 17 MB
+// A schedule at full capacity (500000 main and 50000 additional lessons,
+// every other list full) is about 50 MB as SaveRas writes it, and under 95 MB
 // with every field at its widest. A file several times larger is no
 // schedule, whatever its first line says, and is refused before it is read
-// into memory; 64 MB still leaves room for blanks around numbers and overlong
-// texts that another program may have written.
-constexpr size_t MaxRspBytes = size_t{64} * 1024 * 1024;
+// into memory; 256 MB still leaves room for blanks around numbers and
+// overlong texts that another program may have written.
+constexpr size_t MaxRspBytes = size_t{256} * 1024 * 1024;
 
 // ---- writing -------------------------------------------------------------------------
 

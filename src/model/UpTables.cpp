@@ -22,13 +22,13 @@ int RowsOf(int count) {
 }
 
 // Fills table rows from the subject's lessons of one list. A lesson whose
-// number is outside 1..800 or whose subgroup is outside 1..5 has no row or
+// number is outside 1..MaxUpRows or whose subgroup is outside 1..5 has no row or
 // column in the tables: it is skipped rather than written outside them.
 // Returns which rows got a lesson.
-std::vector<bool> LoadRows(const TZanList& list, const TPredRec& subject, std::vector<TUpRow>& rows,
+std::vector<bool> LoadRows(const TZanList& list, const TPredRec& subject, TUpRows& rows,
                            bool withFix) {
-    std::fill(rows.begin(), rows.end(), TUpRow{});
-    std::vector<bool> used(rows.size(), false);
+    rows.Clear();
+    std::vector<bool> used(static_cast<size_t>(MaxUpRows) + 1, false);
     for (int k = 1; k <= list.Count(); ++k) {
         const TZanRec& z = list[k];
         if (!(z.Gr == subject.Gr) || !(z.Pred == subject.Kod))
@@ -57,7 +57,7 @@ TUpRow EmptyRow(const TRaspisaniy& r) {
     return row;
 }
 
-int AddRow(std::vector<TUpRow>& rows, int& count, int a, const TUpRow& empty) {
+int AddRow(TUpRows& rows, int& count, int a, const TUpRow& empty) {
     if (count >= MaxUpRows)
         return a;
     count = std::max(count, 0); // a count set below zero is an empty table
@@ -66,15 +66,16 @@ int AddRow(std::vector<TUpRow>& rows, int& count, int a, const TUpRow& empty) {
     return count;
 }
 
-int DelRow(std::vector<TUpRow>& rows, int& count, int i) {
+int DelRow(TUpRows& rows, int& count, int i) {
     if (i >= 1 && i <= RowsOf(count)) {
-        std::copy(rows.begin() + i + 1, rows.begin() + RowsOf(count) + 1, rows.begin() + i);
+        for (int j = i; j < RowsOf(count); ++j)
+            rows[static_cast<size_t>(j)] = rows[static_cast<size_t>(j) + 1];
         --count;
     }
     return count;
 }
 
-void SetRow(std::vector<TUpRow>& rows, int count, int i, const TUpRow& row, int mode) {
+void SetRow(TUpRows& rows, int count, int i, const TUpRow& row, int mode) {
     if (mode != 1 && mode != -1)
         return;
     if (mode == -1) {

@@ -95,8 +95,9 @@ TEST(ImportGroupRules, SuzNameOfFortyCharactersForYear3Period2IsThirtyLong) {
     EXPECT_EQ(U8(text), "Техническое обслу(год:3,пер:2)");
 }
 
-TEST(ImportGroupRules, WeeksAboveFortyOrNegativeAreTwenty) {
-    const std::pair<int, int> cases[] = {{52, 20}, {41, 20}, {40, 40}, {18, 18}, {0, 0}, {-3, 20}};
+TEST(ImportGroupRules, WeeksAboveFiftyThreeOrNegativeAreTwenty) {
+    const std::pair<int, int> cases[] = {{60, 20}, {54, 20}, {53, 53}, {41, 41},
+                                         {18, 18}, {0, 0},   {-3, 20}};
     for (auto [stored, weeks] : cases)
         EXPECT_EQ(ImportWeeks(Per("S", 1, 1, stored)), weeks) << stored;
 }

@@ -249,7 +249,7 @@ TEST(ImportRoomRows, BlanksAroundNamesGoAndOddCapacitiesAreZeroWithAWarning) {
 // was; the rooms the buffer holds already take no room of it.
 TEST(ImportRoomRows, TheCapacityStopsTheGatheringAtOnce) {
     std::vector<TDbRoom> rows;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < MaxAud + 100; ++i)
         rows.push_back(Room("A" + std::to_string(i), "", 1));
     std::vector<TAudRec> buffer;
     ImportAudToBuffer({Room("A0", "", 1), Room("A1", "", 1)}, buffer);
@@ -258,7 +258,7 @@ TEST(ImportRoomRows, TheCapacityStopsTheGatheringAtOnce) {
         ImportAudToBuffer(rows, buffer, nullptr, 10);
         FAIL() << "no refusal";
     } catch (const ERasError& e) {
-        EXPECT_STREQ(e.what(), "Количество аудиторий НЕ может превышать 100");
+        EXPECT_STREQ(e.what(), "Количество аудиторий НЕ может превышать 1000");
     }
     EXPECT_EQ(buffer.size(), before.size());
     rows.resize(12);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,17 +68,32 @@ TEST(Generator, SameOptionsSameSchedule) {
     }
 }
 
-TEST(Generator, FullInstanceFillsTheCapacities) {
+// The baseline of the benchmarks: the full capacity of the former table.
+TEST(Generator, FullInstanceFillsTheFormerCapacities) {
     auto r = std::make_unique<TRaspisaniy>();
     GenerateInstitution(*r, FullInstance());
-    EXPECT_EQ(r->GrCount, MaxGr);
-    EXPECT_EQ(r->PrepCount, MaxPrep);
-    EXPECT_EQ(r->AudCount, MaxAud);
-    EXPECT_EQ(r->NedCount, MaxNed);
+    EXPECT_EQ(r->GrCount, 50);
+    EXPECT_EQ(r->PrepCount, 200);
+    EXPECT_EQ(r->AudCount, 100);
+    EXPECT_EQ(r->NedCount, 40);
     EXPECT_GE(r->ZanCount(), 90000);
-    EXPECT_LE(r->ZanCount(), MaxZan);
-    EXPECT_LE(r->PosAudCount, MaxPosAud);
-    EXPECT_LE(r->PredCount, MaxPred);
+    EXPECT_LE(r->ZanCount(), 100000);
+    EXPECT_LE(r->PosAudCount, 10000);
+    EXPECT_LE(r->PredCount, 200);
+}
+
+// Streams of a large college reach beyond its first three groups: each stream
+// joins three groups, and its possible rooms are listed once, under it.
+TEST(Generator, LargeCollegeStreamsJoinThreeGroupsEach) {
+    auto r = std::make_unique<TRaspisaniy>();
+    GenerateInstitution(*r, LargeCollegeInstance());
+    for (int s = 1; s <= r->PotokCount; ++s) {
+        std::set<std::string> groups;
+        for (int k = 1; k <= r->ZanCount(); ++k)
+            if (r->Zan[k].Potok == r->Potok[s].Name)
+                groups.insert(r->Zan[k].Gr.Str());
+        EXPECT_EQ(groups.size(), 3u) << s;
+    }
 }
 
 } // namespace

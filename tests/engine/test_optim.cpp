@@ -186,19 +186,19 @@ TEST(Optim, GroupRunDeletesUnusableLessonsOfEveryGroup) {
     auto ras = OneGroup();
     AddGr(*ras, "ЭС-12");
     Put(*ras, {.Gr = G, .Pred = "A", .Prep = "T1"});
-    Put(*ras, {.Gr = "ЭС-12", .Pred = "", .Prep = "T1"});              // no subject
-    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 801, .Prep = "T1"}); // numbered above 800
-    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 800, .Prep = "T1"}); // kept
-    AddPosAud(*ras, "ЭС-12", "B", 801, "101");
-    AddPosAud(*ras, "ЭС-12", "B", 800, "101");
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "", .Prep = "T1"});               // no subject
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 4001, .Prep = "T1"}); // numbered above 4000
+    Put(*ras, {.Gr = "ЭС-12", .Pred = "B", .Num = 4000, .Prep = "T1"}); // kept
+    AddPosAud(*ras, "ЭС-12", "B", 4001, "101");
+    AddPosAud(*ras, "ЭС-12", "B", 4000, "101");
 
     OptimRasGlobal(*ras); // the global run deletes nothing
     EXPECT_EQ(ras->ZanCount(), 4);
     OptimRasGr(*ras, Cp(G));
     ASSERT_EQ(ras->ZanCount(), 2);
-    EXPECT_EQ(ras->Zan[2].Num, 800);
+    EXPECT_EQ(ras->Zan[2].Num, 4000);
     ASSERT_EQ(ras->PosAudCount, 1);
-    EXPECT_EQ(ras->PosAud[1].Num, 800);
+    EXPECT_EQ(ras->PosAud[1].Num, 4000);
 }
 
 TEST(Optim, EmptyGroupTriesNothingAndStillRebuilds) {

@@ -29,11 +29,11 @@ TEST_F(Subjects, AddPredChecksCapacityThenKey) {
     EXPECT_EQ(Message([&] { R->AddPred(Subject("ИС-11", "Мат", 1, "Алгебра")); }),
               "Предмет Алгебра уже есть в списке");
     EXPECT_EQ(U8(R->Pred[3].Kod), "Физ") << "subjects stay in order of addition";
-    while (R->PredCount < 200)
+    while (R->PredCount < MaxPred)
         R->AddPred(Subject("ИС-13", std::to_string(R->PredCount).c_str()));
     EXPECT_EQ(Message([&] { R->AddPred(Subject("ИС-11", "Мат")); }),
-              "Количество  НЕ может превышать 200");
-    EXPECT_EQ(R->PredCount, 200);
+              "Количество  НЕ может превышать 20000");
+    EXPECT_EQ(R->PredCount, MaxPred);
 }
 
 TEST_F(Subjects, EditAndDelete) {
@@ -196,7 +196,7 @@ TEST_F(CopyCurriculum, CapacityChecksComeFirst) {
         EXPECT_EQ(R->PosAudCount, 3);
     };
     // Subjects: two to copy.
-    while (R->PredCount < 199)
+    while (R->PredCount < MaxPred - 1)
         R->AddPred(Subject("ИС-14", std::to_string(R->PredCount).c_str()));
     EXPECT_EQ(Message([&] { R->CopyGrUp(Cp("ИС-13"), Cp("ИС-11")); }),
               "Не хватает памяти для размещения массива предметов (2)");

@@ -58,14 +58,14 @@ TEST_F(HourGrid, AddNedAppendsRecomputesAndDates) {
     EXPECT_GE(Host.Rebuilds, 1);
 }
 
-TEST_F(HourGrid, AddNedRefusesTheFortyFirstWeek) {
-    for (int i = 2; i <= 40; ++i)
+TEST_F(HourGrid, AddNedRefusesTheFiftyFourthWeek) {
+    for (int i = 2; i <= MaxNed; ++i)
         R->AddNed(DefaultWeek());
-    ASSERT_EQ(R->NedCount, 40);
+    ASSERT_EQ(R->NedCount, 53);
     const int allWH = R->AllWH;
     EXPECT_EQ(Message([&] { R->AddNed(DefaultWeek()); }),
-              "Время не резина! Количество недель НЕ может превышать 40");
-    EXPECT_EQ(R->NedCount, 40);
+              "Время не резина! Количество недель НЕ может превышать 53");
+    EXPECT_EQ(R->NedCount, 53);
     EXPECT_EQ(R->AllWH, allWH);
 }
 

@@ -52,11 +52,11 @@ TEST_F(Rooms, AddKeepsTheListSortedAndRefusesDuplicatesAndOverflow) {
     EXPECT_EQ(Message([&] { R->AddAud(Room("204", 99)); }), "Аудитория 204 уже есть в списке");
     EXPECT_EQ(R->GetAud(Cp("204")).V, 30);
 
-    while (R->AudCount < 100)
+    while (R->AudCount < MaxAud)
         R->AddAud(Room(("x" + std::to_string(R->AudCount)).c_str()));
     EXPECT_EQ(Message([&] { R->AddAud(Room("999")); }),
-              "Количество аудиторий НЕ может превышать 100");
-    EXPECT_EQ(R->AudCount, 100);
+              "Количество аудиторий НЕ может превышать 1000");
+    EXPECT_EQ(R->AudCount, MaxAud);
 }
 
 TEST_F(Rooms, EditOverwritesTheRoomWithItsCode) {
@@ -99,18 +99,19 @@ TEST_F(Groups, AddChecksInOrderAndSorts) {
     EXPECT_GE(Host.Rebuilds, 4);
 }
 
-TEST_F(Groups, FiftyGroupsAtMost) {
-    for (int i = 1; i <= 50; ++i)
+TEST_F(Groups, FiveHundredGroupsAtMost) {
+    for (int i = 1; i <= MaxGr; ++i)
         R->AddGr(Group(("Г-" + std::to_string(i)).c_str()));
-    EXPECT_EQ(R->GrCount, 50);
+    EXPECT_EQ(R->GrCount, 500);
     // The capacity is checked before the name, for AddGr.
-    EXPECT_EQ(Message([&] { R->AddGr(Group("Г-1")); }), "Количество групп НЕ может превышать 50");
-    EXPECT_EQ(Message([&] { R->AddGr(Group("Новая")); }), "Количество групп НЕ может превышать 50");
+    EXPECT_EQ(Message([&] { R->AddGr(Group("Г-1")); }), "Количество групп НЕ может превышать 500");
+    EXPECT_EQ(Message([&] { R->AddGr(Group("Новая")); }),
+              "Количество групп НЕ может превышать 500");
     // A quiet add of an existing group adds nothing, so it cannot overflow.
     EXPECT_EQ(Message([&] { R->AddGrQuiet(Group("Г-7")); }), "<no error>");
     EXPECT_EQ(Message([&] { R->AddGrQuiet(Group("Новая")); }),
-              "Количество групп НЕ может превышать 50");
-    EXPECT_EQ(R->GrCount, 50);
+              "Количество групп НЕ может превышать 500");
+    EXPECT_EQ(R->GrCount, 500);
 }
 
 TEST_F(Groups, AddGrQuietLeavesAnExistingGroupAsItIs) {
@@ -281,13 +282,13 @@ TEST_F(Teachers, SetPrepRecAddsWithDefaultsAndUpdates) {
     EXPECT_TRUE(R->Prep[R->FindPrep(Cp("Вас"))].Kat.Empty());
 }
 
-TEST_F(Teachers, TwoHundredAtMost) {
-    for (int i = 0; i < 200; ++i)
+TEST_F(Teachers, TwoThousandAtMost) {
+    for (int i = 0; i < MaxPrep; ++i)
         R->SetPrepRec(Teacher(("П" + std::to_string(1000 + i)).c_str()));
     EXPECT_EQ(Message([&] { R->SetPrepRec(Teacher("Новый")); }),
-              "Количество преподавателей НЕ может превышать 200");
+              "Количество преподавателей НЕ может превышать 2000");
     EXPECT_EQ(Message([&] { R->SetPrepRec(Teacher("П1005", "Другой")); }), "<no error>");
-    EXPECT_EQ(R->PrepCount, 200);
+    EXPECT_EQ(R->PrepCount, MaxPrep);
 }
 
 TEST_F(Teachers, DelPrepTakesTheTeacherOffEveryLessonOnly) {
@@ -389,10 +390,10 @@ TEST_F(Streams, AddPotokChecks) {
     EXPECT_EQ(Message([&] { R->AddPotok(Stream("А1")); }),
               "Проблемы с памятью? Поток таким именем уже существуетА1");
     EXPECT_EQ(U8(R->Potok[1].Name), "Б2") << "streams stay in order of addition";
-    while (R->PotokCount < 50)
+    while (R->PotokCount < MaxPotok)
         R->AddPotok(Stream(("П" + std::to_string(R->PotokCount)).c_str()));
     EXPECT_EQ(Message([&] { R->AddPotok(Stream("А1")); }),
-              "Количество потоков НЕ может превышать 50");
+              "Количество потоков НЕ может превышать 2000");
 }
 
 TEST_F(Streams, EditPotokRec) {
@@ -561,14 +562,14 @@ TEST_F(PossibleRooms, CapacityRaisesAndSetPosAudListStopsPartWay) {
     EXPECT_EQ(Message([&] {
                   R->SetPosAudList(key, {Cp("201"), Cp("202"), Cp("203"), Cp("204")});
               }),
-              "Список возможных аудиторий НЕ может превышать 10000");
+              "Список возможных аудиторий НЕ может превышать 100000");
     EXPECT_EQ(R->PosAudCount, MaxPosAud);
     Strings got;
     for (const auto& a : R->PosAudList(key))
         got.push_back(U8(a));
     EXPECT_EQ(got, (Strings{"201", "202"}));
     EXPECT_EQ(Message([&] { R->AddPosAud(Entry("ИС-13", "Мат", 1, "101")); }),
-              "Список возможных аудиторий НЕ может превышать 10000");
+              "Список возможных аудиторий НЕ может превышать 100000");
 }
 
 } // namespace

@@ -276,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"version minus one", RspHeaderNew() + "\r\n-1\r\n 1.0E+0000\r\n0\r\n",
                  "Ошибка чтения заголовка файла - "},
         TBadFile{"number", Header() + "1\r\nИС\r\nМат\r\nодин\r\n", "строка 7"},
-        TBadFile{"capacity", Header() + "100001\r\n", "больше допустимого"},
-        TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n41\r\n", "строка 10"}),
+        TBadFile{"capacity", Header() + "500001\r\n", "больше допустимого"},
+        TBadFile{"weeks", Header() + "0\r\n0\r\n1\r\n0\r\nЗан\r\nЗан\r\n54\r\n", "строка 10"}),
     [](const auto& info) {
         std::string n = info.param.Name;
         std::replace(n.begin(), n.end(), ' ', '_');

@@ -362,14 +362,14 @@ TEST_F(RspSafety, OnlyRegularFilesAreRead) {
 }
 
 TEST_F(RspSafety, FileFarLargerThanAnyScheduleIsRefusedUnread) {
-    // Sparse: 65 MB that occupy no disk; a valid header, then nothing but zeros.
+    // Sparse: 257 MB that occupy no disk; a valid header, then nothing but zeros.
     WriteFile(Dir.File("huge.rsp"), RspHeaderNew() + "\r\n16\r\n");
-    ASSERT_EQ(truncate(Dir.File("huge.rsp").c_str(), 65LL * 1024 * 1024), 0);
+    ASSERT_EQ(truncate(Dir.File("huge.rsp").c_str(), 257LL * 1024 * 1024), 0);
     Host.YesNoCancelAnswers = {TAnswer::No};
     const std::string huge = LoadError(Dir.File("huge.rsp"));
     EXPECT_NE(huge.find(Dir.File("huge.rsp")), std::string::npos) << huge;
     EXPECT_NE(huge.find("слишком велик"), std::string::npos) << huge;
-    EXPECT_NE(huge.find("64 МБ"), std::string::npos) << huge;
+    EXPECT_NE(huge.find("256 МБ"), std::string::npos) << huge;
 }
 
 std::string Header() {

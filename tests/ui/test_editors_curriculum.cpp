@@ -271,7 +271,7 @@ TEST_F(Curriculum, WeeksOfATypicalSubjectScaleTheFiguresAtOnce) {
         Lesson({.Num = n});
     auto d = Edit();
     EXPECT_TRUE(d->seNedCount->isEnabled());
-    EXPECT_EQ(d->seNedCount->maximum(), 40);
+    EXPECT_EQ(d->seNedCount->maximum(), 53);
     EXPECT_EQ(d->seNedCount->singleStep(), 2);
     EXPECT_EQ(d->seNedCount->value(), 18);
     EXPECT_EQ(d->lOsnHourAll->text(), "54"); // 9 x 6
@@ -367,7 +367,7 @@ TEST_F(NewSubject, TypicalScheduleCyclesAndTheNormalisingButton) {
     EXPECT_EQ(d->LZagl->text(), "Расписание типовое, периодичность -2нед.");
     EXPECT_TRUE(d->seNed->isEnabled());
     EXPECT_EQ(d->seNed->minimum(), 1);
-    EXPECT_EQ(d->seNed->maximum(), 20);
+    EXPECT_EQ(d->seNed->maximum(), 26); // 53 weeks div 2
     d->seHour->setValue(36);
     d->seTypeHour->setValue(2);
     d->seNed->setValue(9);

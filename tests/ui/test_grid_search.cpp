@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -116,4 +117,36 @@ TEST_F(GridSearch, NothingFoundLeavesTheGridAndSaysSo) {
     EXPECT_EQ(Win->statusBar()->currentMessage(), "Не найдено: никого");
     Next();
     EXPECT_EQ(Grid().Col(), 5);
+}
+
+// Types the text into the field key by key, as the user does.
+void Type(QLineEdit* field, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+// Typing part of a name offers every group, teacher and room holding it, in
+// any case; choosing one goes to its column.
+TEST_F(GridSearch, TypingOffersTheMatchingNamesAndAChoiceGoesThere) {
+    A("mSearch")->trigger();
+    QCompleter* c = Field()->completer();
+    ASSERT_NE(c, nullptr);
+    Type(Field(), "ис");
+    QStringList offered;
+    for (int i = 0; c->setCurrentRow(i); ++i)
+        offered << c->currentCompletion();
+    EXPECT_EQ(offered, (QStringList{"ИС-11", "ис-12"}));
+    Type(Field(), "-1");
+    EXPECT_EQ(c->completionCount(), 2);
+    emit c->activated(QString("ИС-11"));
+    ExpectAt(0, 31);
+    Field()->clear();
+    Type(Field(), "етр");
+    ASSERT_EQ(c->completionCount(), 1);
+    c->setCurrentRow(0);
+    EXPECT_EQ(c->currentCompletion(), "Петров");
+    emit c->activated(QString("Петров"));
+    ExpectAt(1, 2);
 }

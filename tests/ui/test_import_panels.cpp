@@ -364,7 +364,7 @@ TEST_F(ImportPanels, AddAllStopsAtTheTeacherCapacityWithThePanelOpen) {
     d.sbAddAll->click();
     EXPECT_EQ(Dlg->Errors.size(), 1);
     EXPECT_EQ(Ras().PrepCount, MaxPrep);
-    EXPECT_EQ(d.LPrep->text(), "Всего преподавателей: 200");
+    EXPECT_EQ(d.LPrep->text(), "Всего преподавателей: 2000");
     EXPECT_TRUE(Dm.tbPrep.Active());
     EXPECT_TRUE(d.pTavrilo->isVisibleTo(&d));
     EXPECT_TRUE(d.DBGPrep->updatesEnabled());

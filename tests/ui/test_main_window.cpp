@@ -243,15 +243,17 @@ TEST_F(UiTest, StatusBarPercentagesUseIntegerDivision) {
     NewWindow();
     TRaspisaniy& ras = Win->R1();
     std::vector<std::string> names;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = 1; i <= 27; ++i)
         names.push_back("Г-" + std::to_string(i));
     AddGroups(ras, names);
-    ras.PrepCount = 150;
-    ras.AudCount = 7;
-    ras.PosAudCount = 199;
+    ras.PrepCount = 1510;
+    ras.AudCount = 77;
+    ras.PosAudCount = 1999;
     Win->setAll();
-    EXPECT_EQ(Label("sbRas1"), "Групп:25(50%),  Препод:150(75%),  Ауд:7(7%),  Зан:0(0%),  "
-                               "Доп.зан:0(0%),  Возм.ауд:199(1%),  ");
+    // 27 of 500 groups, 1510 of 2000 teachers, 77 of 1000 rooms, 1999 of
+    // 100000 entries: every fraction cut, none rounded.
+    EXPECT_EQ(Label("sbRas1"), "Групп:27(5%),  Препод:1510(75%),  Ауд:77(7%),  Зан:0(0%),  "
+                               "Доп.зан:0(0%),  Возм.ауд:1999(1%),  ");
     EXPECT_TRUE(A("btRezPrep")->isEnabled());
     EXPECT_FALSE(A("btRezGroup")->isEnabled()); // already the groups view
     EXPECT_TRUE(A("btRezAud")->isEnabled());

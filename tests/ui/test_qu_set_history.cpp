@@ -67,7 +67,7 @@ TEST_F(HistoryTest, DefaultsRangesAndCaptions) {
     EXPECT_EQ(d.cbGr->itemText(1), QString::fromStdString(U8(Win->R1().Gr[1].Name.Str())));
     EXPECT_EQ(d.cbGr->currentIndex(), 0);
     const QSpinBox* spins[] = {d.seBN, d.seBD, d.seBH, d.seEN, d.seED, d.seEH};
-    const int maxima[] = {40, 7, 24, 40, 7, 24};
+    const int maxima[] = {MaxNed, 7, 24, MaxNed, 7, 24};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(spins[i]->minimum(), 1);
         EXPECT_EQ(spins[i]->maximum(), maxima[i]);

@@ -115,7 +115,7 @@ TEST_F(Screenshots, DISABLED_ExecutionMarksDialog) {
     EXPECT_EQ(d.cbGr->itemText(1), QString::fromStdString(U8(Win->R1().Gr[1].Name.Str())));
     for (QSpinBox* b : {d.seBN, d.seBD, d.seBH})
         EXPECT_EQ(b->value(), 1);
-    EXPECT_EQ(d.seBN->maximum(), 40);
+    EXPECT_EQ(d.seBN->maximum(), MaxNed);
     EXPECT_EQ(d.seBD->maximum(), 7);
     SaveShot(d, "ui_set_history.png");
 }

@@ -194,7 +194,7 @@ TEST_F(SetPrepTest, ClearAsksAndRemovesEveryTeacherOnOk) {
     EXPECT_TRUE(d.sbNew->isEnabled());
 }
 
-TEST_F(SetPrepTest, TheTwoHundredAndFirstTeacherIsRefusedAndTheDialogStaysOpen) {
+TEST_F(SetPrepTest, TheTeacherPastTheCapacityIsRefusedAndTheDialogStaysOpen) {
     for (int k = 3; k <= MaxPrep; ++k)
         Ras().SetPrepRec(Teacher(("K" + std::to_string(k)).c_str(), "Фамилия"));
     ASSERT_EQ(Ras().PrepCount, MaxPrep);
@@ -204,7 +204,7 @@ TEST_F(SetPrepTest, TheTwoHundredAndFirstTeacherIsRefusedAndTheDialogStaysOpen) 
     TfEditPrep e(Ras(), Win->Dialogs(), Win.get());
     e.Ef->setText("Лишний");
     e.sbOk->click();
-    EXPECT_EQ(Dlg->Errors, QStringList({"Количество преподавателей НЕ может превышать 200"}));
+    EXPECT_EQ(Dlg->Errors, QStringList({"Количество преподавателей НЕ может превышать 2000"}));
     EXPECT_EQ(e.result(), 0);
     EXPECT_EQ(e.Ef->text(), "Лишний");
 }

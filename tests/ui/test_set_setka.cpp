@@ -65,7 +65,7 @@ TEST_F(SetSetkaTest, NewAddsSeveralEqualWeeksAtTheEnd) {
     EXPECT_FALSE(d->sg->isEnabled());
     EXPECT_FALSE(d->sbNew->isEnabled());
     EXPECT_TRUE(d->eAddNed->isEnabled());
-    EXPECT_EQ(d->eAddNed->maximum(), 39);
+    EXPECT_EQ(d->eAddNed->maximum(), 52);
     EXPECT_EQ(d->eAddNed->value(), 1);
     EXPECT_EQ(d->lParNed->text(), "Параметры недели № 2");
     EXPECT_EQ(d->eAH->value(), 30);
@@ -88,14 +88,14 @@ TEST_F(SetSetkaTest, NewAddsSeveralEqualWeeksAtTheEnd) {
     EXPECT_TRUE(d->sbClear->isEnabled());
 }
 
-TEST_F(SetSetkaTest, AtFortyWeeksNewIsOffAndAtThirtyNineItAllowsOne) {
+TEST_F(SetSetkaTest, AtFiftyThreeWeeksNewIsOffAndAtFiftyTwoItAllowsOne) {
     auto d = Open();
-    AddWeeks(*d, 38);
-    ASSERT_EQ(Ras().NedCount, 39);
+    AddWeeks(*d, 51);
+    ASSERT_EQ(Ras().NedCount, 52);
     d->sbNew->click();
     EXPECT_EQ(d->eAddNed->maximum(), 1);
     d->sbPost->click();
-    EXPECT_EQ(Ras().NedCount, 40);
+    EXPECT_EQ(Ras().NedCount, 53);
     EXPECT_FALSE(d->sbNew->isEnabled());
 }
 

@@ -40,10 +40,10 @@ int SubgroupsOf(const TUpRow& r) {
 
 } // namespace
 
-void CheckLessonOrder(const std::vector<TUpRow>& rows, int count, int k, const TTimePos& p) {
+void CheckLessonOrder(const TUpRows& rows, int count, int k, const TTimePos& p) {
     if (!p.Defined())
         return;
-    const int n = std::min<int>(count, static_cast<int>(rows.size()) - 1);
+    const int n = std::min(count, MaxUpRows);
     for (int j = 1; j <= n; ++j) {
         if (j == k)
             continue;

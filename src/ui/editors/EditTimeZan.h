@@ -62,4 +62,4 @@ private:
 // Refuses a new position of lesson number k against the positions of every
 // other row of the subject's main lesson table (rows 1..count), with the
 // messages of the order rule. Unplaced positions are not compared.
-void CheckLessonOrder(const std::vector<TUpRow>& rows, int count, int k, const TTimePos& pos);
+void CheckLessonOrder(const TUpRows& rows, int count, int k, const TTimePos& pos);

@@ -65,10 +65,10 @@ TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget*
     TEnterFocus::Install(cbGr);
     (new QVBoxLayout(gbGr))->addWidget(cbGr);
 
-    seBN = Spin("seBN", 40, this);
+    seBN = Spin("seBN", MaxNed, this);
     seBD = Spin("seBD", 7, this);
     seBH = Spin("seBH", 24, this);
-    seEN = Spin("seEN", 40, this);
+    seEN = Spin("seEN", MaxNed, this);
     seED = Spin("seED", 7, this);
     seEH = Spin("seEH", 24, this);
     auto* range = new QHBoxLayout;

@@ -56,7 +56,7 @@ void Widths(TListTable* t, const std::vector<int>& widths) {
 
 // The type and stream columns widen to their longest text, so that short
 // names are not cut in the platform's font.
-void FitShortColumns(TListTable* t, const std::vector<TUpRow>& rows, int count) {
+void FitShortColumns(TListTable* t, const TUpRows& rows, int count) {
     const QFontMetrics fm(t->font());
     int type = 0, stream = 0;
     for (int i = 1; i <= count; ++i) {
@@ -413,7 +413,7 @@ QString TfSetUp::PredCell(int row, int column) const {
     }
 }
 
-QString TfSetUp::LessonCell(const std::vector<TUpRow>& rows, int i, int column, bool main) const {
+QString TfSetUp::LessonCell(const TUpRows& rows, int i, int column, bool main) const {
     const TUpRow& u = rows[static_cast<size_t>(i)];
     switch (column) {
     case 0:

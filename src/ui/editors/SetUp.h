@@ -103,7 +103,7 @@ private:
     int SelectedPred() const;
     int SelectedRow(const TListTable* list, int count) const;
     QString PredCell(int row, int column) const;
-    QString LessonCell(const std::vector<TUpRow>& rows, int i, int column, bool main) const;
+    QString LessonCell(const TUpRows& rows, int i, int column, bool main) const;
 
     void EditPred();
     void DelPred();

@@ -5,8 +5,10 @@
 #include "view/RaspGrid.h"
 
 #include <QAction>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QToolBar>
 
 #include <algorithm>
@@ -17,13 +19,46 @@ constexpr int SearchMessageMs = 4000;
 
 } // namespace
 
-TGridSearch::TGridSearch(TfRas& win, QLineEdit* field) : QObject(field), Win(win), Field(field) {
+TGridSearch::TGridSearch(TfRas& win, QLineEdit* field)
+    : QObject(field), Win(win), Field(field), Names(new QStringListModel(this)) {
     connect(field, &QLineEdit::returnPressed, this, [this] { Next(); });
+    auto* completer = new QCompleter(Names, this);
+    completer->setObjectName("edSearchCompleter");
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setMaxVisibleItems(15);
+    field->setCompleter(completer);
+    // The names are taken afresh when typing begins, so that they follow the
+    // lists; a choice goes to its column at once.
+    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() <= 1)
+            Names->setStringList(CompletionNames(Win.R1()));
+    });
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& name) {
+                Field->setText(name);
+                Next();
+            });
+}
+
+QStringList TGridSearch::CompletionNames(const TRaspisaniy& ras) {
+    QStringList names;
+    names.reserve(ras.GrCount + ras.PrepCount + ras.AudCount);
+    for (int i = 1; i <= ras.GrCount; ++i)
+        names << QString::fromStdString(U8(ras.Gr[static_cast<size_t>(i)].Name));
+    for (int i = 1; i <= ras.PrepCount; ++i)
+        names << QString::fromStdString(U8(ras.Prep[static_cast<size_t>(i)].Fam));
+    for (int i = 1; i <= ras.AudCount; ++i)
+        names << QString::fromStdString(U8(ras.Aud[static_cast<size_t>(i)].KodAud));
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
 }
 
 void TGridSearch::Focus() {
     if (QWidget* bar = Field->parentWidget(); bar && bar->isHidden())
         bar->show();
+    Names->setStringList(CompletionNames(Win.R1()));
     Field->setFocus(Qt::ShortcutFocusReason);
     Field->selectAll();
 }

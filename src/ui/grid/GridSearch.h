@@ -3,7 +3,9 @@
 // bar (Ctrl+F, "mSearch", puts the cursor there) finds every group, teacher
 // and room whose name or alias holds the text; Enter goes to the first match
 // and F3 ("mSearchNext") to the next one, round and round. Going to a match
-// switches the grid to its view and scrolls to its column.
+// switches the grid to its view and scrolls to its column. While the text is
+// typed, a completer lists the group names, teachers' surnames and room
+// numbers that hold it; choosing one goes to it.
 
 #include "engine/EntitySearch.h"
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class QStringListModel;
 class TfRas;
 
 class TGridSearch : public QObject {
@@ -23,11 +26,15 @@ public:
     // Goes to the next match of the field's text (the first for a new text).
     void Next();
 
+    // The names the completer offers, from the schedule as it stands.
+    static QStringList CompletionNames(const TRaspisaniy& ras);
+
 private:
     void GoTo(const TFoundColumn& f);
 
     TfRas& Win;
     QLineEdit* Field;
+    QStringListModel* Names;
     QString Searched; // the text the matches were found for
     std::vector<TFoundColumn> Matches;
     int Index = -1;
