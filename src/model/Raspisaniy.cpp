@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -25,18 +28,33 @@ int FindIn(const TRefList<T, Cap>& list, int count, std::string_view key, KeyOf 
     return list.Find(count, key, keyOf);
 }
 
-// Repeated passes swapping neighbours in the wrong order: a stable sort.
-template <class Array, class Less> void BubbleSort(Array& list, int count, Less less) {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 1; i < count; ++i) {
-            if (less(list[i + 1], list[i])) {
-                std::swap(list[i], list[i + 1]);
-                swapped = true;
-            }
-        }
+// The records 1..count in the Russian alphabetical order of their keys, records
+// of equal keys in the order they had: the order of repeated neighbour swaps
+// by CompareRu, found with each key's collation key made once, so that a list
+// sorted after every added record stays quick at its full capacity.
+template <class Array, class KeyOf> void SortByRu(Array& list, int count, KeyOf keyOf) {
+    struct TEntry {
+        std::string Collation;
+        std::string Key;
+        int At;
+    };
+    std::vector<TEntry> entries;
+    entries.reserve(static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        std::string key(keyOf(list[i]));
+        entries.push_back({RuSortKey(key), std::move(key), i});
     }
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        if (a.Collation != b.Collation)
+            return a.Collation < b.Collation;
+        return a.Key < b.Key;
+    });
+    std::vector<std::remove_cvref_t<decltype(list[1])>> sorted;
+    sorted.reserve(entries.size());
+    for (const TEntry& e : entries)
+        sorted.push_back(list[e.At]);
+    for (int i = 1; i <= count; ++i)
+        list[i] = sorted[static_cast<size_t>(i - 1)];
 }
 
 } // namespace
@@ -389,24 +407,19 @@ void TRaspisaniy::DelPosAudOfOwner(std::string_view name) {
 
 void TRaspisaniy::SortGr() {
     TRasEdit edit(*this, StepName::SortGroups, RcLists);
-    BubbleSort(Gr, GrCount,
-               [](const TGrRec& a, const TGrRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+    SortByRu(Gr, GrCount, [](const TGrRec& g) { return g.Name.View(); });
 }
 void TRaspisaniy::SortAud() {
     TRasEdit edit(*this, StepName::SortRooms, RcLists);
-    BubbleSort(Aud, AudCount, [](const TAudRec& a, const TAudRec& b) {
-        return CompareRu(a.KodAud, b.KodAud) < 0;
-    });
+    SortByRu(Aud, AudCount, [](const TAudRec& a) { return a.KodAud.View(); });
 }
 void TRaspisaniy::SortPrep() {
     TRasEdit edit(*this, StepName::SortTeachers, RcLists);
-    BubbleSort(Prep, PrepCount,
-               [](const TPrepRec& a, const TPrepRec& b) { return CompareRu(a.Kod, b.Kod) < 0; });
+    SortByRu(Prep, PrepCount, [](const TPrepRec& p) { return p.Kod.View(); });
 }
 void TRaspisaniy::SortKat() {
     TRasEdit edit(*this, StepName::SortCategories, RcLists);
-    BubbleSort(Kat, KatCount,
-               [](const TKatRec& a, const TKatRec& b) { return CompareRu(a.Name, b.Name) < 0; });
+    SortByRu(Kat, KatCount, [](const TKatRec& k) { return k.Name.View(); });
 }
 
 // ---- hour grid totals ------------------------------------------------------------------

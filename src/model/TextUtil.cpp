@@ -95,7 +95,10 @@ std::string MakeCode(std::string_view text) {
     return MakeCodeAt(text, NowDateTime());
 }
 
-int CompareRu(std::string_view a, std::string_view b) {
+namespace {
+
+// The collation of Russian text, or none where ICU has no such collator.
+const icu::Collator* RuCollator() {
     static std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode err = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> c(
@@ -106,9 +109,15 @@ int CompareRu(std::string_view a, std::string_view b) {
             c->setStrength(icu::Collator::TERTIARY);
         return c;
     }();
+    return collator.get();
+}
+
+} // namespace
+
+int CompareRu(std::string_view a, std::string_view b) {
     if (a == b)
         return 0;
-    if (collator) {
+    if (const icu::Collator* collator = RuCollator()) {
         UErrorCode err = U_ZERO_ERROR;
         const UCollationResult r = collator->compare(ToUnicode(a), ToUnicode(b), err);
         if (U_SUCCESS(err) && r != UCOL_EQUAL)
@@ -116,4 +125,20 @@ int CompareRu(std::string_view a, std::string_view b) {
     }
     // Texts the collation cannot tell apart still get a fixed order.
     return a < b ? -1 : 1;
+}
+
+std::string RuSortKey(std::string_view cp1251) {
+    const icu::Collator* collator = RuCollator();
+    if (!collator)
+        return {};
+    const icu::UnicodeString text = ToUnicode(cp1251);
+    std::string key(64, '\0');
+    int32_t n = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()),
+                                     static_cast<int32_t>(key.size()));
+    if (n > static_cast<int32_t>(key.size())) {
+        key.resize(static_cast<size_t>(n));
+        n = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), n);
+    }
+    key.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return key;
 }

@@ -37,3 +37,7 @@ std::string MakeCode(std::string_view text);
 // Case-sensitive Russian alphabetical order of two code page 1251 texts:
 // negative, 0 or positive.
 int CompareRu(std::string_view a, std::string_view b);
+// The collation key of a code page 1251 text: two keys compare as bytes the way
+// CompareRu compares their texts, up to the texts it cannot tell apart (equal
+// keys), which it orders by their bytes. Empty where there is no collation.
+std::string RuSortKey(std::string_view cp1251);

@@ -6,6 +6,7 @@
 #include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
+#include "model/TextUtil.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -304,6 +305,40 @@ TEST_F(DocumentTest, SortsFollowRussianAlphabetCaseSensitively) {
         got.push_back(U8(ras->Gr[i].Name));
     // Russian order: а/А before е, ё after е, ж, ю; lower case before upper case.
     EXPECT_EQ(got, (std::vector<std::string>{"аб-1", "Ая-1", "Еж-1", "Ёж-1", "Жук", "Ют-1"}));
+}
+
+// The list sort gives the order of repeated neighbour swaps by CompareRu: the
+// same records, equal names kept in the order they had (told apart here by
+// their speciality), on names the collation finds equal or nearly so.
+TEST_F(DocumentTest, SortIsTheStableOrderOfCompareRu) {
+    const char* names[] = {"б", "Б", "а б", "аб", "а-б", "ё",   "е",  "Е",  "б",  "10",
+                           "9", "б", "z",   "Z",  "аб ", " аб", "АБ", "ёж", "еж", "б"};
+    const int n = static_cast<int>(std::size(names));
+    ras->GrCount = n;
+    std::vector<TGrRec> expected;
+    for (int i = 0; i < n; ++i) {
+        TGrRec& g = ras->Gr[static_cast<size_t>(i + 1)];
+        g = TGrRec{};
+        g.Name = Cp(names[i]);
+        g.SuzKod = Cp(std::to_string(i));
+        expected.push_back(g);
+    }
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 0; i + 1 < expected.size(); ++i)
+            if (CompareRu(expected[i + 1].Name, expected[i].Name) < 0) {
+                std::swap(expected[i], expected[i + 1]);
+                swapped = true;
+            }
+    }
+    ras->SortGr();
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(ras->Gr[static_cast<size_t>(i)].Name, expected[static_cast<size_t>(i - 1)].Name)
+            << i;
+        EXPECT_EQ(ras->Gr[static_cast<size_t>(i)].SuzKod,
+                  expected[static_cast<size_t>(i - 1)].SuzKod)
+            << i;
+    }
 }
 
 TEST_F(DocumentTest, RecalcSetkaLowersLimits) {

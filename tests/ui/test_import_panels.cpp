@@ -10,6 +10,7 @@
 #include "dbase/dmRas.h"
 #include "model/Cp1251.h"
 #include "model/ERasError.h"
+#include "model/RasEdit.h"
 #include "support/FileBytes.h"
 #include "ui/editors/SetAud.h"
 #include "ui/editors/SetGroups.h"
@@ -285,16 +286,20 @@ TEST_F(ImportPanels, GroupImportStopsBeyondTheBrickBuffer) {
 
 TEST_F(ImportPanels, ImportButtonsRespectTheCapacities) {
     Connect();
-    for (int g = 1; g <= MaxGr; ++g) {
-        TGrRec gr;
-        gr.Name = "G" + std::to_string(g);
-        Ras().AddGr(gr);
-    }
-    for (int k = 1; k <= MaxPrep; ++k) {
-        TPrepRec p;
-        p.Kod = "K" + std::to_string(k);
-        p.Fam = "Fam";
-        Ras().SetPrepRec(p);
+    {
+        // Filled in one step: a step per record would refresh the window each time.
+        TRasEdit fill(Ras(), "");
+        for (int g = 1; g <= MaxGr; ++g) {
+            TGrRec gr;
+            gr.Name = "G" + std::to_string(g);
+            Ras().AddGr(gr);
+        }
+        for (int k = 1; k <= MaxPrep; ++k) {
+            TPrepRec p;
+            p.Kod = "K" + std::to_string(k);
+            p.Fam = "Fam";
+            Ras().SetPrepRec(p);
+        }
     }
     TfSetGroups g(Ras(), Win->Dialogs(), Win.get());
     TfSetPrep p(Ras(), Win->Dialogs(), Win.get());
@@ -352,11 +357,15 @@ TEST_F(ImportPanels, TeacherPanelAddsOneByButtonOrDoubleClickAndAllAtOnce) {
 
 TEST_F(ImportPanels, AddAllStopsAtTheTeacherCapacityWithThePanelOpen) {
     Connect();
-    for (int k = 1; k <= MaxPrep - 10; ++k) {
-        TPrepRec p;
-        p.Kod = "K" + std::to_string(k);
-        p.Fam = "Fam";
-        Ras().SetPrepRec(p);
+    {
+        // Filled in one step: a step per record would refresh the window each time.
+        TRasEdit fill(Ras(), "");
+        for (int k = 1; k <= MaxPrep - 10; ++k) {
+            TPrepRec p;
+            p.Kod = "K" + std::to_string(k);
+            p.Fam = "Fam";
+            Ras().SetPrepRec(p);
+        }
     }
     TfSetPrep d(Ras(), Win->Dialogs(), Win.get());
     d.sbImport->click();

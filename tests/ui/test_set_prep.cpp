@@ -3,6 +3,7 @@
 #include "UiSupport.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
+#include "model/RasEdit.h"
 #include "model/TextUtil.h"
 #include "ui/editors/EditPrep.h"
 #include "ui/editors/SetPrep.h"
@@ -195,8 +196,12 @@ TEST_F(SetPrepTest, ClearAsksAndRemovesEveryTeacherOnOk) {
 }
 
 TEST_F(SetPrepTest, TheTeacherPastTheCapacityIsRefusedAndTheDialogStaysOpen) {
-    for (int k = 3; k <= MaxPrep; ++k)
-        Ras().SetPrepRec(Teacher(("K" + std::to_string(k)).c_str(), "Фамилия"));
+    {
+        // Filled in one step: a step per record would refresh the window each time.
+        TRasEdit fill(Ras(), "");
+        for (int k = 3; k <= MaxPrep; ++k)
+            Ras().SetPrepRec(Teacher(("K" + std::to_string(k)).c_str(), "Фамилия"));
+    }
     ASSERT_EQ(Ras().PrepCount, MaxPrep);
     TfSetPrep list(Ras(), Win->Dialogs(), Win.get());
     EXPECT_FALSE(list.sbNew->isEnabled());
