@@ -279,22 +279,22 @@ TEST_F(CliImportRows, PlannedLessonsTheScheduleCannotLoadRefuseTheImport) {
 // subjects by the whole code; the schedule gets it cut to its field.
 TEST_F(CliImportRows, ASpecialityCodeLongerThanItsFieldImports) {
     const std::string db = Db(R"SQL(
-INSERT INTO "Suz.DB" VALUES ('SPEC-0123456789-A', 'Первая', 1, NULL),
-    ('SPEC-0123456789-B', 'Вторая', 1, NULL);
+INSERT INTO "Suz.DB" VALUES ('KODS-0123456789-A', 'Первая', 1, NULL),
+    ('KODS-0123456789-B', 'Вторая', 1, NULL);
 INSERT INTO "Budper.DB" ("KodSuz", "YearNum", "PerNum", "UcNedMax")
-    VALUES ('SPEC-0123456789-A', 1, 1, 18), ('SPEC-0123456789-B', 1, 1, 18);
+    VALUES ('KODS-0123456789-A', 1, 1, 18), ('KODS-0123456789-B', 1, 1, 18);
 INSERT INTO "Grups.DB" ("KodSuz", "KodGr", "PeapCount")
-    VALUES ('SPEC-0123456789-A', 'А-11', 25), ('SPEC-0123456789-B', 'Б-11', 20);
+    VALUES ('KODS-0123456789-A', 'А-11', 25), ('KODS-0123456789-B', 'Б-11', 20);
 INSERT INTO "PredPer.DB" ("KodSp", "YearNum", "PerNum", "KodPred", "NamePred", "Hour")
-    VALUES ('SPEC-0123456789-A', 1, 1, 'P1', 'Математика', 3),
-           ('SPEC-0123456789-B', 1, 1, 'P1', 'Физика', 5);
+    VALUES ('KODS-0123456789-A', 1, 1, 'P1', 'Математика', 3),
+           ('KODS-0123456789-B', 1, 1, 'P1', 'Физика', 5);
 )SQL");
-    auto r = Import(db, {"--group", "--suz", "SPEC-0123456789-A", "--year", "1", "--per", "1"});
+    auto r = Import(db, {"--group", "--suz", "KODS-0123456789-A", "--year", "1", "--per", "1"});
     ASSERT_EQ(r.Code, ExitOk) << r.Err;
     auto ras = LoadFile(Out());
     ASSERT_EQ(ras->GrCount, 1);
     EXPECT_EQ(U8(ras->Gr[1].Name), "А-11");
-    EXPECT_EQ(U8(ras->Gr[1].SuzKod), "SPEC-012345678");
+    EXPECT_EQ(U8(ras->Gr[1].SuzKod), "KODS-012345678");
     ASSERT_EQ(ras->PredCount, 1);
     EXPECT_EQ(U8(ras->Pred[1].Name), "Математика");
     EXPECT_EQ(ras->ZanCount(), 3);
