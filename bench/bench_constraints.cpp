@@ -7,6 +7,7 @@
 // where cells are closed), and the share of lesson hours the global run and the improvement pass
 // place with the constraints (a complete timetable keeping them exists).
 
+#include "BenchClock.h"
 #include "Generator.h"
 
 #include "engine/Improve.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
-
 // Every lesson checked at every cell of the first two weeks; the sum of the
 // codes keeps the work from being dropped.
 double CheckAll(const TRaspisaniy& ras, long long& sum) {
@@ -34,7 +31,7 @@ double CheckAll(const TRaspisaniy& ras, long long& sum) {
             for (int d = 1; d <= 7; ++d)
                 for (int h = 1; h <= ras.Ned[w].Days[d].WH; ++h)
                     sum += CheckPlace(ras, ras.Zan[k], TTimePos{w, d, h});
-    return Since(t);
+    return SecondsSince(t);
 }
 
 // The share of the lessons' hours (subgroup 1) that are placed.
@@ -66,14 +63,14 @@ TRun RunOnce(TRaspisaniy& ras, const TGenOptions& g, bool constrained, long long
     TOptimOptions optim;
     optim.Stats = &stats;
     OptimRasGlobal(ras, optim);
-    r.Global = Since(t);
+    r.Global = SecondsSince(t);
     r.Tries = stats.Tries;
     r.AfterGlobal = PlacedShare(ras);
     TImproveOptions opt;
     opt.Work = 3'000'000; // the same work with and without, on every machine
     t = std::chrono::steady_clock::now();
     ImproveRas(ras, opt);
-    r.Improve = Since(t);
+    r.Improve = SecondsSince(t);
     r.AfterImprove = PlacedShare(ras);
     return r;
 }

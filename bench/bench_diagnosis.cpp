@@ -14,6 +14,7 @@
 // lessons) after a global run, with its time against that run's in the same
 // iteration (diagnosis_vs_global).
 
+#include "BenchClock.h"
 #include "Generator.h"
 
 #include "engine/Diagnosis.h"
@@ -32,16 +33,9 @@ enum TKind { Tight = 0, Overfull = 1, Planted = 2 };
 TGenOptions Instance(TKind kind, uint32_t seed) {
     if (kind == Planted)
         return PlantedMediumInstance(seed);
-    TGenOptions o = TightMediumInstance(seed);
-    if (kind == Overfull) {
-        o.LessonsPerSubject = 21;
-        o.Rooms = 11;
-    }
-    return o;
-}
-
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    if (kind == Overfull)
+        return OverfullMediumInstance(seed);
+    return TightMediumInstance(seed);
 }
 
 void BoundVsImprove(benchmark::State& st, TKind kind) {
@@ -89,11 +83,11 @@ void BM_DiagnosisFull(benchmark::State& st) {
         GenerateInstitution(*ras, FullInstance(1));
         auto t = std::chrono::steady_clock::now();
         OptimRasGlobal(*ras);
-        global = Since(t);
+        global = SecondsSince(t);
         st.ResumeTiming();
         t = std::chrono::steady_clock::now();
         d = Diagnose(*ras);
-        diagnosis = Since(t);
+        diagnosis = SecondsSince(t);
     }
     st.counters["lessons"] = ras->ZanCount();
     st.counters["bound_hours"] = d.LowerBound;

@@ -7,6 +7,7 @@
 // room before and after the pass, its seconds and work units, and its time
 // against the global run's in the same iteration (improve_vs_global).
 
+#include "BenchClock.h"
 #include "Generator.h"
 
 #include "engine/Improve.h"
@@ -26,18 +27,12 @@ TGenOptions Instance(TKind kind, uint32_t seed) {
         return FullInstance(seed);
     if (kind == Planted)
         return PlantedMediumInstance(seed);
+    if (kind == Overfull)
+        return OverfullMediumInstance(seed);
     TGenOptions o = TightMediumInstance(seed);
-    if (kind == Overfull) {
-        o.LessonsPerSubject = 21;
-        o.Rooms = 11;
-    }
     if (kind == TeacherBound)
         o.Teachers = 5; // every teacher about 96% busy
     return o;
-}
-
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
 void Improve(benchmark::State& st, TKind kind) {
@@ -50,7 +45,7 @@ void Improve(benchmark::State& st, TKind kind) {
         GenerateInstitution(*ras, Instance(kind, seed));
         const auto t = std::chrono::steady_clock::now();
         OptimRasGlobal(*ras);
-        global = Since(t);
+        global = SecondsSince(t);
         st.ResumeTiming();
         TImproveOptions opt;
         opt.Seconds = 10;

@@ -9,6 +9,7 @@
 // percentage of the global run's (group_gaps_left_pct, teacher_gaps_left_pct)
 // and the pass's seconds against the global run's (improve_vs_global).
 
+#include "BenchClock.h"
 #include "Generator.h"
 
 #include "engine/Improve.h"
@@ -34,10 +35,6 @@ TGenOptions Instance(TKind kind, uint32_t seed) {
     return TightMediumInstance(seed);
 }
 
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
-
 double Pct(int after, int before) {
     return before > 0 ? 100.0 * after / before : 0;
 }
@@ -53,7 +50,7 @@ void Quality(benchmark::State& st, TKind kind) {
         GenerateInstitution(*ras, Instance(kind, seed));
         const auto t = std::chrono::steady_clock::now();
         OptimRasGlobal(*ras);
-        global = Since(t);
+        global = SecondsSince(t);
         st.ResumeTiming();
         TImproveOptions opt;
         opt.Seconds = seconds;

@@ -485,6 +485,13 @@ TGenOptions TightMediumInstance(uint32_t seed) {
     return o;
 }
 
+TGenOptions OverfullMediumInstance(uint32_t seed) {
+    TGenOptions o = TightMediumInstance(seed);
+    o.LessonsPerSubject = 21;
+    o.Rooms = 11;
+    return o;
+}
+
 TGenOptions PlantedMediumInstance(uint32_t seed) {
     TGenOptions o = MediumInstance(seed);
     o.Planted = true;

@@ -80,6 +80,9 @@ TGenOptions CapacityInstance(uint32_t seed = 1);
 // lessons spread consistently over the grid. Every lesson fits on its own,
 // but the greedy optimization leaves a few percent unplaced or without a room.
 TGenOptions TightMediumInstance(uint32_t seed = 1);
+// An over-full medium institution: the tight one with more lessons (21 a
+// subject) than its rooms (11) can take: some lessons cannot be placed at all.
+TGenOptions OverfullMediumInstance(uint32_t seed = 1);
 // A planted medium institution: 10 groups, 8 weeks, every group at 90-97% of
 // its week limits, rooms and teachers nearly as busy, a complete schedule
 // existing by construction; the greedy optimization leaves lessons unplaced.

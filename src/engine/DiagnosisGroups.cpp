@@ -99,6 +99,20 @@ bool Counted(const TDiagModel& m, int k) {
     return u >= 0 && HasCells(m.Units[static_cast<size_t>(u)]) && FirstInGroup(m, k);
 }
 
+// The cut's figures and lessons in the certificate: each lesson on the cut's
+// source side stands for its own hours.
+void TakeCut(TCertificate& c, const TDiagModel& m, const TFlowCut& cut) {
+    c.Reason.Needed = cut.Needed;
+    c.Reason.Available = cut.Available;
+    c.Deficit = cut.Needed - cut.Available;
+    for (const int k : cut.Members) {
+        c.Reason.Lessons.push_back(k);
+        c.Members.push_back(k);
+        c.Weights.push_back(UnitOfLesson(m, k).Hours);
+    }
+    Finish(c);
+}
+
 } // namespace
 
 std::vector<TCertificate> GroupCertificates(const TRaspisaniy& ras, const TDiagModel& m) {
@@ -116,16 +130,8 @@ std::vector<TCertificate> GroupCertificates(const TRaspisaniy& ras, const TDiagM
         TCertificate c;
         c.Reason.Kind = TReasonKind::Group;
         c.Reason.Objects.push_back(U8(m.Groups[g].Name));
-        c.Reason.Needed = cut.Needed;
-        c.Reason.Available = cut.Available;
         c.Reason.Text = GroupText(m.Groups[g], cut);
-        c.Deficit = cut.Needed - cut.Available;
-        for (const int k : cut.Members) {
-            c.Reason.Lessons.push_back(k);
-            c.Members.push_back(k);
-            c.Weights.push_back(UnitOfLesson(m, k).Hours);
-        }
-        Finish(c);
+        TakeCut(c, m, cut);
         out.push_back(std::move(c));
     }
     return out;
@@ -154,8 +160,6 @@ std::vector<TCertificate> OrderCertificates(const TRaspisaniy& ras, const TDiagM
         TCertificate c;
         c.Reason.Kind = TReasonKind::Order;
         c.Reason.Objects.push_back(U8(z.Gr.View()));
-        c.Reason.Needed = cut.Needed;
-        c.Reason.Available = cut.Available;
         const std::string name = ras.PredName(z.Gr.View(), z.Pred.View());
         std::vector<std::string> nums;
         for (const int k : cut.Members)
@@ -164,13 +168,7 @@ std::vector<TCertificate> OrderCertificates(const TRaspisaniy& ras, const TDiagM
                         " группы " + U8(z.Gr.View()) + ": занятиям " + NameList(nums) + " нужно " +
                         N(cut.Needed) + " ч. " + BetweenText(ras, m, lessons.front()) +
                         ", там для них не более " + N(cut.Available) + " ч.";
-        c.Deficit = cut.Needed - cut.Available;
-        for (const int k : cut.Members) {
-            c.Reason.Lessons.push_back(k);
-            c.Members.push_back(k);
-            c.Weights.push_back(UnitOfLesson(m, k).Hours);
-        }
-        Finish(c);
+        TakeCut(c, m, cut);
         out.push_back(std::move(c));
     }
     return out;

@@ -378,8 +378,9 @@ bool TImproveSearch::SolveDay(int ned, int d, TAccept accept) {
         Put(k, z);
         Level[static_cast<size_t>(k)] = 0;
     }
-    ok = ok && Accepts(before, ObjectiveSince(mark), accept) && LevelsHold(mark);
-    if (!ok)
+    if (!ok) {
         Undo(mark);
-    return ok;
+        return false;
+    }
+    return KeepOrUndo(mark, before, accept);
 }

@@ -150,13 +150,11 @@ bool TImproveSearch::TryQualityMove(const TUnit& u, int cell, bool eject, TAccep
         ok = EjectForQuality(u, cell, vacated, static_cast<uint32_t>(Rng()));
         Lock(u, false);
     }
-    if (ok) {
-        const std::vector<long long> after = ObjectiveSince(mark);
-        ok = Accepts(before, after, accept) && LevelsHold(mark);
-    }
-    if (!ok)
+    if (!ok) {
         Undo(mark);
-    return ok;
+        return false;
+    }
+    return KeepOrUndo(mark, before, accept);
 }
 
 std::vector<int> TImproveSearch::GroupDayEnds(const TUnit& b, int ned, int d) {
@@ -310,13 +308,11 @@ bool TImproveSearch::TryKempe(const TTimePos& p1, const TTimePos& p2, const TUni
         if (holder == 0 || !KempeGrow(p1, p2, LessonUnit(*Ras, holder), comp, to))
             break;
     }
-    if (ok) {
-        const std::vector<long long> after = ObjectiveSince(mark);
-        ok = Accepts(before, after, accept) && LevelsHold(mark);
-    }
-    if (!ok)
+    if (!ok) {
         Undo(mark);
-    return ok;
+        return false;
+    }
+    return KeepOrUndo(mark, before, accept);
 }
 
 std::vector<TUnit> TImproveSearch::UnitsOfDay(const TQualityTrack::TBadDay& day, int ned, int d) {
@@ -499,6 +495,13 @@ bool TImproveSearch::Accepts(const std::vector<long long>& before,
         return std::uniform_real_distribution<double>(0, 1)(Rng) < std::exp(-worse / Temperature);
     }
     }
+    return false;
+}
+
+bool TImproveSearch::KeepOrUndo(size_t mark, const std::vector<long long>& before, TAccept accept) {
+    if (Accepts(before, ObjectiveSince(mark), accept) && LevelsHold(mark))
+        return true;
+    Undo(mark);
     return false;
 }
 

@@ -202,6 +202,9 @@ private:
     std::vector<long long> ObjectiveSince(size_t mark);
     bool Accepts(const std::vector<long long>& before, const std::vector<long long>& after,
                  TAccept accept);
+    // Keeps the changes since mark when the objective accepts them and every
+    // changed lesson keeps its check level; else takes them back.
+    bool KeepOrUndo(size_t mark, const std::vector<long long>& before, TAccept accept);
     // The objective's first terms, which are rules for a perturbation.
     size_t FixedTerms() const;
     std::vector<long long> ObjectiveOf(const TQualityTotals& q, long long unplacedHours,
