@@ -54,7 +54,8 @@ bool TOffHours::Empty() const {
 
 bool TConstraints::Empty() const {
     return PrepOff.empty() && GrOff.empty() && AudOff.empty() && PrepDayMax.empty() &&
-           GrDayMax.empty() && GrWeekMax.empty() && NoRoomTZ.empty() && NoRoomPred.empty();
+           GrDayMax.empty() && GrWeekMax.empty() && NoRoomTZ.empty() && NoRoomPred.empty() &&
+           Changes.Empty();
 }
 
 const TOffHours* FindOff(const TOffMap& map, std::string_view key) {
@@ -82,6 +83,7 @@ void ForgetTeacher(TConstraints& c, std::string_view kod) {
         c.PrepOff.erase(it);
     if (const auto it = c.PrepDayMax.find(kod); it != c.PrepDayMax.end())
         c.PrepDayMax.erase(it);
+    ForgetTeacherChanges(c.Changes, kod);
 }
 
 void ForgetGroup(TConstraints& c, std::string_view name) {
@@ -91,15 +93,18 @@ void ForgetGroup(TConstraints& c, std::string_view name) {
         if (const auto it = m->find(name); it != m->end())
             m->erase(it);
     std::erase_if(c.NoRoomPred, [&](const auto& e) { return e.first == name; });
+    ForgetGroupChanges(c.Changes, name);
 }
 
 void ForgetRoom(TConstraints& c, std::string_view kodAud) {
     if (const auto it = c.AudOff.find(kodAud); it != c.AudOff.end())
         c.AudOff.erase(it);
+    ForgetRoomChanges(c.Changes, kodAud);
 }
 
 void ForgetSubject(TConstraints& c, std::string_view gr, std::string_view pred) {
     std::erase_if(c.NoRoomPred, [&](const auto& e) { return e.first == gr && e.second == pred; });
+    ForgetSubjectChanges(c.Changes, gr, pred);
 }
 
 void ForgetWeeksAfter(TConstraints& c, int lastWeek) {
@@ -128,5 +133,5 @@ size_t ConstraintBytes(const TConstraints& c) {
         b += node + s.capacity();
     for (const auto& [g, p] : c.NoRoomPred)
         b += node + g.capacity() + p.capacity();
-    return b;
+    return b + ChangeBytes(c.Changes);
 }

@@ -7,19 +7,15 @@
 // are code page 1251: a teacher's code, a group's name, a room's number, a
 // lesson type's alias, a group and a subject.
 
+#include "model/Changes.h"
 #include "model/Records.h"
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
-
-// The hours of one day: bit h-1 set when hour h is unavailable.
-using THourMask = std::uint32_t;
-static_assert(MaxDayWH <= 32, "a day's hours must fit into one mask");
 
 // The unavailable hours of a week, days 1..7 (element 0 unused).
 struct TWeekOff {
@@ -54,6 +50,9 @@ struct TConstraints {
     TLimitMap GrWeekMax;
     std::set<std::string, std::less<>> NoRoomTZ;              // lesson type aliases
     std::set<std::pair<std::string, std::string>> NoRoomPred; // group, subject
+    // The day-to-day changes of the term (model/Changes.h): kept with the
+    // constraints, in the same file section and under the same undo.
+    TChanges Changes;
 
     bool Empty() const;
     friend bool operator==(const TConstraints&, const TConstraints&) = default;

@@ -1,6 +1,8 @@
 #include "model/DateTime.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -69,4 +71,49 @@ void TimeOfDay(double dateTime, int& hour, int& minute, int& second) {
     hour = static_cast<int>(secs / 3600);
     minute = static_cast<int>(secs / 60 % 60);
     second = static_cast<int>(secs % 60);
+}
+
+int DayNumber(double date) {
+    return std::isfinite(date) ? static_cast<int>(std::floor(date)) : 0;
+}
+
+std::string DayText(int date) {
+    const TCivilDate c = CivilFromDate(date);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", c.Day, c.Month, c.Year);
+    return buf;
+}
+
+namespace {
+
+// The number of exactly `digits` digits at text[pos..].
+bool Digits(std::string_view text, size_t pos, size_t digits, int& value) {
+    if (pos + digits > text.size())
+        return false;
+    const char* b = text.data() + pos;
+    for (size_t i = 0; i < digits; ++i)
+        if (b[i] < '0' || b[i] > '9')
+            return false;
+    return std::from_chars(b, b + digits, value).ec == std::errc{};
+}
+
+} // namespace
+
+bool ParseDayText(std::string_view text, int& date) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    const bool dotted = text.size() == 10 && text[2] == '.' && text[5] == '.' &&
+                        Digits(text, 0, 2, d) && Digits(text, 3, 2, m) && Digits(text, 6, 4, y);
+    const bool iso = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                     Digits(text, 0, 4, y) && Digits(text, 5, 2, m) && Digits(text, 8, 2, d);
+    if ((!dotted && !iso) || y < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+        return false;
+    const int n = DayNumber(DateFromCivil(y, m, d));
+    // 31.02 would roll over into March: only a date that reads back is real.
+    const TCivilDate back = CivilFromDate(n);
+    if (back.Year != y || back.Month != m || back.Day != d)
+        return false;
+    date = n;
+    return true;
 }

@@ -14,6 +14,9 @@
 // Working hours of one day: the hour-grid editor offers 0..24, and the grid
 // has a row for every hour.
 constexpr int MaxDayWH = 24;
+// The hours of one day: bit h-1 set for hour h.
+using THourMask = unsigned int;
+static_assert(sizeof(THourMask) * 8 >= MaxDayWH, "a day's hours must fit into one mask");
 // The longest lesson the model holds: the whole largest hour grid, but never
 // so long that the hours of all lessons of both lists could overflow a 32-bit
 // sum (at the capacities of the table that bound is the smaller one, about

@@ -13,6 +13,8 @@ constexpr std::string_view KindGrDayMax = "group-day-max";
 constexpr std::string_view KindGrWeekMax = "group-week-max";
 constexpr std::string_view KindNoRoomTZ = "no-room-type";
 constexpr std::string_view KindNoRoomPred = "no-room-subject";
+constexpr std::string_view KindAbsence = "absence";
+constexpr std::string_view KindLessonChange = "lesson-change";
 
 // Far more than a full schedule can hold (every teacher, group and room off
 // in a week-specific cell of every day of every week), so only a damaged
@@ -20,6 +22,9 @@ constexpr std::string_view KindNoRoomPred = "no-room-subject";
 constexpr int MaxRecords = 1000000;
 constexpr int MaxFields = 64;
 constexpr THourMask AllHours = (THourMask{1} << MaxDayWH) - 1;
+// Day numbers up to 31.12.9999, and notes of one line.
+constexpr int MaxDate = 2958465;
+constexpr int NoteWidth = 250;
 
 void Record(TRspWriter& w, std::string_view kind, int fields) {
     w.Text(kind);
@@ -68,6 +73,31 @@ void WriteLimits(TRspWriter& w, std::string_view kind, const TLimitMap& m) {
     }
 }
 
+void WriteChanges(TRspWriter& w, const TChanges& c) {
+    for (const TAbsence& a : c.Absences) {
+        Record(w, KindAbsence, 5);
+        w.Text(a.Prep);
+        w.Int(a.From);
+        w.Int(a.To);
+        w.Int(static_cast<long>(a.Hours));
+        w.Text(a.Note);
+    }
+    for (const auto& [key, ch] : c.Lessons) {
+        Record(w, KindLessonChange, 11);
+        w.Text(key.first.Gr);
+        w.Text(key.first.Pred);
+        w.Int(key.first.Num);
+        w.Int(key.first.Pg);
+        w.Int(key.second);
+        w.Bool(ch.Cancelled);
+        w.Text(ch.Prep);
+        w.Text(ch.Aud);
+        w.Int(ch.Hour);
+        w.Int(ch.NewDate);
+        w.Text(ch.Note);
+    }
+}
+
 // Reads the fields of a known kind: exactly `known` of them are used, more
 // are skipped (a later version's additions), fewer are an error.
 struct TFields {
@@ -107,6 +137,33 @@ void ReadLimit(TFields& f, int width, int max, TLimitMap& m) {
     m[key] = f.IntIn(1, max, "предел часов");
 }
 
+void ReadAbsence(TFields& f, TChanges& c) {
+    TAbsence a;
+    a.Prep = f.Text(14);
+    a.From = f.IntIn(1, MaxDate, "начало отсутствия");
+    a.To = f.IntIn(a.From, MaxDate, "конец отсутствия");
+    a.Hours = static_cast<THourMask>(f.IntIn(0, static_cast<int>(AllHours), "часы отсутствия"));
+    a.Note = f.Text(NoteWidth);
+    c.Absences.push_back(std::move(a));
+}
+
+void ReadLessonChange(TFields& f, TChanges& c) {
+    TLessonKey key;
+    key.Gr = f.Text(7);
+    key.Pred = f.Text(14);
+    key.Num = f.IntIn(1, MaxUpRows, "номер занятия замены");
+    key.Pg = f.IntIn(1, 5, "подгруппа замены");
+    const int date = f.IntIn(1, MaxDate, "дата замены");
+    TLessonChange ch;
+    ch.Cancelled = f.IntIn(0, 1, "отметка отмены") == 1;
+    ch.Prep = f.Text(14);
+    ch.Aud = f.Text(10);
+    ch.Hour = f.IntIn(0, MaxDayWH, "час замены");
+    ch.NewDate = f.IntIn(0, MaxDate, "новая дата занятия");
+    ch.Note = f.Text(NoteWidth);
+    c.Set(key, date, ch);
+}
+
 void ReadRecord(TRspReader& rd, TConstraints& c) {
     const std::string kind = rd.Line();
     const int count = rd.IntIn(0, MaxFields, "число полей записи ограничений");
@@ -136,6 +193,12 @@ void ReadRecord(TRspReader& rd, TConstraints& c) {
         TFields f = known(2);
         std::string gr = f.Text(7);
         c.NoRoomPred.insert({std::move(gr), f.Text(14)});
+    } else if (kind == KindAbsence) {
+        TFields f = known(5);
+        ReadAbsence(f, c.Changes);
+    } else if (kind == KindLessonChange) {
+        TFields f = known(11);
+        ReadLessonChange(f, c.Changes);
     } else {
         for (int i = 0; i < count; ++i)
             rd.Line();
@@ -148,7 +211,7 @@ void WriteConstraintSection(TRspWriter& w, const TConstraints& c) {
     const size_t count =
         static_cast<size_t>(OffRecords(c.PrepOff) + OffRecords(c.GrOff) + OffRecords(c.AudOff)) +
         c.PrepDayMax.size() + c.GrDayMax.size() + c.GrWeekMax.size() + c.NoRoomTZ.size() +
-        c.NoRoomPred.size();
+        c.NoRoomPred.size() + c.Changes.Absences.size() + c.Changes.Lessons.size();
     w.Int(static_cast<long>(count));
     WriteOff(w, KindPrepOff, c.PrepOff);
     WriteOff(w, KindGrOff, c.GrOff);
@@ -165,6 +228,7 @@ void WriteConstraintSection(TRspWriter& w, const TConstraints& c) {
         w.Text(gr);
         w.Text(pred);
     }
+    WriteChanges(w, c.Changes);
 }
 
 void ReadConstraintSection(TRspReader& rd, TConstraints& c) {
@@ -194,5 +258,6 @@ std::string ConstraintSummary(const TConstraints& c) {
     add(!c.PrepDayMax.empty(), "дневные пределы преподавателей");
     add(!c.GrDayMax.empty() || !c.GrWeekMax.empty(), "собственные пределы групп");
     add(!c.NoRoomTZ.empty() || !c.NoRoomPred.empty(), "занятия без аудитории");
+    add(!c.Changes.Empty(), "замены и отсутствия преподавателей");
     return s;
 }

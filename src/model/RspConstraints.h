@@ -1,5 +1,6 @@
 #pragma once
-// The constraint section of the schedule file, which a file of version 17 or
+// The constraint section of the schedule file (the constraints and the
+// day-to-day changes), which a file of version 17 or
 // later carries after everything a version-16 file holds. The section is a
 // count of records; each record is a kind (a text), the number of its fields
 // and those fields, one a line. A reader skips a kind it does not know and the
