@@ -31,6 +31,12 @@ TRaspGrid::TRaspGrid(TRaspisaniy& ras, QWidget* parent)
 }
 
 void TRaspGrid::RebuildGrid() {
+    // The lists, the hour grid or the constraints may have changed.
+    Stats = TPaintStats();
+    Relayout();
+}
+
+void TRaspGrid::Relayout() {
     Grid.Rebuild(Doc);
     CurCol = std::clamp(CurCol, Grid.FixedCols(), std::max(Grid.FixedCols(), ColCount() - 1));
     CurRow = std::clamp(CurRow, 1, std::max(1, RowCount() - 1));
@@ -44,7 +50,7 @@ void TRaspGrid::SetZoom(int percent) {
     if (Grid.Zoom() == before)
         return;
     TextCache = TGridTextCache();
-    RebuildGrid();
+    Relayout();
     emit ZoomChanged(Grid.Zoom());
 }
 
@@ -209,10 +215,15 @@ void TRaspGrid::PaintGrid(QPainter& p, const QSize& size, const QRect& exposed) 
     for (int r = s.TopRow; r < RowCount() && y <= area.bottom(); ++r)
         addRow(r);
 
-    TPaintStats stats;
+    // The header statistics stay from paint to paint (the corner needs those
+    // of every column) until the lessons change or the grid is rebuilt.
+    if (Doc.Zan.Version() != StatsZanVersion) {
+        Stats = TPaintStats();
+        StatsZanVersion = Doc.Zan.Version();
+    }
     for (auto [r, ry] : rows)
         for (auto [c, cx] : cols)
-            PaintOneCell(p, pal, stats, c, r, cx, ry);
+            PaintOneCell(p, pal, Stats, c, r, cx, ry);
 }
 
 void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r,
