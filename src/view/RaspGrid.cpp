@@ -244,13 +244,15 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
                        Fonts, pal, TextCache);
     } else {
         // The cell is laid out at its size at 100 % and drawn scaled, so that
-        // texts, bands and marks keep their places and proportions.
-        const int bw = Grid.BaseColWidth(c), bh = Grid.BaseRowHeight(r);
-        const TCellRect base{0, 0, bw, bh};
+        // texts, bands and marks keep their places and proportions; at a
+        // small zoom in a larger rectangle, so that its texts stay legible.
+        const TCellDrawing d =
+            CellDrawing(Grid.Zoom(), w, h, Grid.BaseColWidth(c), Grid.BaseRowHeight(r));
+        const TCellRect base{0, 0, d.BaseW, d.BaseH};
         p.save();
         p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
         p.translate(cx, ry);
-        p.scale(double(w) / bw, double(h) / bh);
+        p.scale(d.ScaleX, d.ScaleY);
         RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours), base,
                        Fonts, pal, TextCache);
         p.restore();
