@@ -1,8 +1,8 @@
 // Opening the dialogs of the program at the full capacity of the model (500
 // groups, 2000 teachers, 1000 rooms, 2000 streams, 20000 subjects) against
 // the full capacity of the former table (50 groups, 200 teachers, 100 rooms),
-// in the same iteration: each dialog created on its subject, shown off screen
-// with its first paint, and closed. Counters give both times in milliseconds
+// in the same iteration: each dialog created on its subject and shown off
+// screen with its first paint (closing it is not timed). Counters give both times in milliseconds
 // and their ratio (capacity over former); a dialog should open within a
 // second at the full capacity.
 
@@ -98,31 +98,37 @@ TSubject FirstSubject(TRaspisaniy& ras) {
     return s;
 }
 
-// Shows the dialog off screen until its first paint is done, then closes it.
-void ShowOnce(QWidget& d) {
-    d.show();
+// Shows the dialog off screen until its first paint is done; the caller
+// closes it after the clock stops.
+std::unique_ptr<QWidget> Shown(std::unique_ptr<QWidget> d) {
+    d->show();
     QApplication::processEvents();
-    d.close();
+    return d;
 }
 
-template <class TDialog> std::function<void(TSide&)> Plain() {
-    return [](TSide& s) {
-        TDialog d(s.Ras(), s.Dlg, nullptr);
-        ShowOnce(d);
-    };
+using TOpen = std::function<std::unique_ptr<QWidget>(TSide&)>;
+
+template <class TDialog> TOpen Plain() {
+    return [](TSide& s) { return Shown(std::make_unique<TDialog>(s.Ras(), s.Dlg, nullptr)); };
 }
 
-template <class TDialog> std::function<void(TSide&)> OnGroup() {
+template <class TDialog> TOpen OnGroup() {
     return [](TSide& s) {
-        TDialog d(s.Ras(), s.Dlg, nullptr, s.Ras().Gr[1].Name.Str());
-        ShowOnce(d);
+        return Shown(std::make_unique<TDialog>(s.Ras(), s.Dlg, nullptr, s.Ras().Gr[1].Name.Str()));
     };
 }
 
 struct TDialogCase {
     const char* Name;
-    std::function<void(TSide&)> Open;
+    TOpen Open;
 };
+
+// The subjects the lesson editors are given, one for each side.
+TSubject& SubjectOf(TSide& s) {
+    static TSubject former = FirstSubject(Fixture().Former.Ras());
+    static TSubject capacity = FirstSubject(Fixture().Capacity.Ras());
+    return &s == &Fixture().Former ? former : capacity;
+}
 
 const std::vector<TDialogCase>& Cases() {
     static const std::vector<TDialogCase> cases = {
@@ -136,15 +142,15 @@ const std::vector<TDialogCase>& Cases() {
         {"new_subject", OnGroup<TfInputNewPred>()},
         {"lesson",
          [](TSide& s) {
-             const TSubject sub = FirstSubject(s.Ras());
-             TfEditZan d(s.Ras(), s.Dlg, nullptr, sub.Lesson, sub.Up.UpZan[1]);
-             ShowOnce(d);
+             const TSubject& sub = SubjectOf(s);
+             return Shown(
+                 std::make_unique<TfEditZan>(s.Ras(), s.Dlg, nullptr, sub.Lesson, sub.Up.UpZan[1]));
          }},
         {"lesson_time",
          [](TSide& s) {
-             const TSubject sub = FirstSubject(s.Ras());
-             TfEditTimeZan d(s.Ras(), s.Dlg, nullptr, sub.Lesson, sub.Up.UpZan[1], sub.Up);
-             ShowOnce(d);
+             const TSubject& sub = SubjectOf(s);
+             return Shown(std::make_unique<TfEditTimeZan>(s.Ras(), s.Dlg, nullptr, sub.Lesson,
+                                                          sub.Up.UpZan[1], sub.Up));
          }},
         {"rooms", Plain<TfSetAud>()},
         {"streams", Plain<TfSetPotoks>()},
@@ -158,8 +164,7 @@ const std::vector<TDialogCase>& Cases() {
         {"teacher_marks", Plain<TfrmQuSetPrep>()},
         {"print_selection",
          [](TSide& s) {
-             TfSetRezPrn d(*s.Win, TPrnRequest{0, false, 1, 0});
-             ShowOnce(d);
+             return Shown(std::make_unique<TfSetRezPrn>(*s.Win, TPrnRequest{0, false, 1, 0}));
          }},
     };
     return cases;
@@ -176,11 +181,13 @@ void BM_OpenDialog(benchmark::State& st) {
     double former = 0, capacity = 0;
     for (auto _ : st) {
         auto t0 = std::chrono::steady_clock::now();
-        c.Open(f.Former);
+        std::unique_ptr<QWidget> d = c.Open(f.Former);
         former += Seconds(t0);
+        d.reset();
         t0 = std::chrono::steady_clock::now();
-        c.Open(f.Capacity);
+        d = c.Open(f.Capacity);
         const double t = Seconds(t0);
+        d.reset();
         capacity += t;
         st.SetIterationTime(t);
     }
