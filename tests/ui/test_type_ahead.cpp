@@ -12,6 +12,8 @@
 #include "ui/editors/InputNewGr.h"
 #include "ui/editors/QuSetHistory.h"
 #include "ui/editors/QuSetPrep.h"
+#include "ui/editors/SetGroups.h"
+#include "ui/editors/SetPrep.h"
 #include "ui/editors/SetPrepZan.h"
 #include "ui/load/RaspNagr.h"
 #include "ui/main/Ras1.h"
@@ -24,6 +26,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
@@ -177,5 +180,38 @@ TEST_F(TypeAhead, EditableBoxOffersTheEntriesHoldingTheTextAndTakesTheChosenOne)
         EXPECT_TRUE(box->currentText().startsWith(QString::fromUtf8(c.Entry)))
             << box->currentText().toStdString();
         EXPECT_EQ(box->currentIndex(), box->findText(box->currentText()));
+    }
+}
+
+// The list tables of the editors go to the entry whose shown name begins with
+// the letters typed, as the toolkit's lists do.
+TEST_F(TypeAhead, EditorListGoesToTheEntryBeginningWithTheTypedLetters) {
+    const struct {
+        const char* Table;
+        const char* Typed;
+        std::function<std::unique_ptr<QWidget>()> Open;
+    } cases[] = {
+        {"sgPrep", "учитель2777",
+         [this]() -> std::unique_ptr<QWidget> {
+             return std::make_unique<TfSetPrep>(*Ras, *Dlg, nullptr);
+         }},
+        {"sgGrRas", "ГР1432",
+         [this]() -> std::unique_ptr<QWidget> {
+             return std::make_unique<TfSetGroups>(*Ras, *Dlg, nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const std::unique_ptr<QWidget> d = c.Open();
+        d->show();
+        QApplication::processEvents();
+        auto* table = d->findChild<QTableView*>(c.Table);
+        ASSERT_NE(table, nullptr);
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        Type(table, QString::fromUtf8(c.Typed));
+        const QString shown = table->currentIndex().data().toString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.Typed), Qt::CaseInsensitive))
+            << shown.toStdString();
     }
 }
