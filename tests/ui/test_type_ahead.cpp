@@ -130,7 +130,7 @@ TEST_F(TypeAhead, DropDownListGoesToTheEntryHoldingTheTypedLetters) {
     }
 }
 
-TEST_F(TypeAhead, LettersNoEntryHoldsLeaveTheChoiceAsItWas) {
+TEST_F(TypeAhead, LettersNoEntryHoldsLeaveTheChoiceAsItWasAndABlankOpensTheList) {
     TfSetPrepZan d(*Ras, *Dlg, nullptr);
     QComboBox* box = Box(d, "cbPrep");
     ASSERT_NE(box, nullptr);
@@ -138,6 +138,15 @@ TEST_F(TypeAhead, LettersNoEntryHoldsLeaveTheChoiceAsItWas) {
     const int chosen = box->currentIndex();
     Type(box, QString::fromUtf8("я"));
     EXPECT_EQ(box->currentIndex(), chosen);
+
+    TfSetPrepZan other(*Ras, *Dlg, nullptr);
+    QComboBox* fresh = Box(other, "cbPrep");
+    ASSERT_NE(fresh, nullptr);
+    fresh->setFocus();
+    QKeyEvent blank(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(fresh, &blank);
+    EXPECT_TRUE(fresh->view()->isVisible());
+    fresh->hidePopup();
 }
 
 TEST_F(TypeAhead, EditableBoxOffersTheEntriesHoldingTheTextAndTakesTheChosenOne) {

@@ -31,6 +31,9 @@ protected:
             return false;
         if (!Since.isValid() || Since.elapsed() > QApplication::keyboardInputInterval())
             Typed.clear();
+        // A blank before any letter opens the list, as it always did.
+        if (Typed.isEmpty() && text == QStringLiteral(" "))
+            return false;
         Typed += text;
         Since.start();
         const int row = Find(Typed);
