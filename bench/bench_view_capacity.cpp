@@ -3,7 +3,9 @@
 // table (50 groups, 40 weeks), in the same iteration: building the grid for
 // a view (what opening the window or switching the view costs) and painting
 // one viewport (1600 x 1000) at the smallest zoom, where the most columns
-// show. Counters give both times and their ratio (capacity over former).
+// show, as scrolling paints it (the header statistics kept from the frame
+// before) and as the first frame after a change of the document. Counters
+// give both times and their ratio (capacity over former).
 
 #include "Generator.h"
 #include "view/RaspGrid.h"
@@ -100,7 +102,28 @@ void BM_CapacityGridFrame(benchmark::State& st) {
     });
 }
 
+// The first frame after a change of the document: the grid rebuilt, so that
+// the header statistics of every column (the corner's figures) are counted
+// again, then one viewport painted.
+void BM_CapacityGridFrameAfterChange(benchmark::State& st) {
+    const int mode = static_cast<int>(st.range(0));
+    QImage img(ViewW, ViewH, QImage::Format_RGB32);
+    for (TSide* s : {&Fixture().Former, &Fixture().Capacity}) {
+        s->Grid->SetViewMode(mode);
+        s->Grid->SetTopRow(s->Grid->RowCount() / 2);
+    }
+    Compare(st, [&img](TSide& s) {
+        s.Grid->RebuildGrid();
+        QPainter p(&img);
+        s.Grid->PaintGrid(p, img.size());
+    });
+}
+
 BENCHMARK(BM_CapacityGridBuild)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CapacityGridFrame)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapacityGridFrameAfterChange)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "model/Cp1251.h"
 #include "model/Raspisaniy.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Sum := Osn + Dop in every triplet of every type, added up in element 0.
@@ -41,33 +44,71 @@ struct TCounts {
     }
 };
 
-TNagrTable PrepOrGroupTable(const TRaspisaniy& ras, const TCounts& counts, double planDate,
-                            bool plain) {
+// The tables of several selections of lessons, read in one pass: the stream
+// view, the lookups and each lesson's type and hours are made once for all.
+std::vector<TNagrTable> PrepOrGroupTables(const TRaspisaniy& ras,
+                                          const std::vector<TCounts>& counts, double planDate,
+                                          bool plain) {
     const TStreamView streams(ras, plain);
     TNagrLookup look(ras, plain);
-    TNagrTable t(static_cast<size_t>(ras.TZCount) + 1);
+    std::vector<TNagrTable> tables(counts.size(), TNagrTable(static_cast<size_t>(ras.TZCount) + 1));
     TZanRec scratch;
     for (int k = 1; k <= ras.ZanCount(); ++k) {
         const TZanRec& z = streams.Zan(k, scratch);
-        const int type = counts(z) ? look.CountedType(z, streams.CountedZan(k)) : 0;
-        if (type < 1)
-            continue;
-        const int h = look.TableHours(z);
-        TNagrRec& r = t[static_cast<size_t>(type)];
-        AddTo(r.Vsego.Osn, h);
-        AddTo(z.History ? r.Prov.Osn : r.NeProv.Osn, h);
-        if (PlacedBefore(ras, z, planDate))
-            AddTo(r.Plan.Osn, h);
+        int type = -1; // not looked up yet
+        int h = 0;
+        bool placed = false;
+        for (size_t q = 0; q < counts.size(); ++q) {
+            if (!counts[q](z))
+                continue;
+            if (type < 0) {
+                type = std::max(0, look.CountedType(z, streams.CountedZan(k)));
+                if (type >= 1) {
+                    h = look.TableHours(z);
+                    placed = PlacedBefore(ras, z, planDate);
+                }
+            }
+            if (type < 1)
+                break;
+            TNagrRec& r = tables[q][static_cast<size_t>(type)];
+            AddTo(r.Vsego.Osn, h);
+            AddTo(z.History ? r.Prov.Osn : r.NeProv.Osn, h);
+            if (placed)
+                AddTo(r.Plan.Osn, h);
+        }
     }
     if (ras.Typical)
         for (int k = 1; k <= ras.DopZanCount(); ++k) {
             const TZanRec& z = streams.DopZan(k, scratch);
-            const int type = counts(z) ? look.CountedType(z, streams.CountedDopZan(k)) : 0;
-            if (type >= 1)
-                AddTo(t[static_cast<size_t>(type)].Vsego.Dop, z.Hours);
+            int type = -1;
+            for (size_t q = 0; q < counts.size(); ++q) {
+                if (!counts[q](z))
+                    continue;
+                if (type < 0)
+                    type = std::max(0, look.CountedType(z, streams.CountedDopZan(k)));
+                if (type < 1)
+                    break;
+                AddTo(tables[q][static_cast<size_t>(type)].Vsego.Dop, z.Hours);
+            }
         }
-    FinishTable(t);
-    return t;
+    for (TNagrTable& t : tables)
+        FinishTable(t);
+    return tables;
+}
+
+TCounts PrepCounts(std::string_view prep, std::string_view gr, std::string_view kod, int pg) {
+    TCounts c;
+    c.Prep = prep;
+    c.AllPrep = c.Prep == TStr<14>(Cp(AllPrepText));
+    c.Gr = gr;
+    c.Pred = kod;
+    c.Pg = pg;
+    return c;
+}
+
+TNagrTable PrepOrGroupTable(const TRaspisaniy& ras, const TCounts& counts, double planDate,
+                            bool plain) {
+    return std::move(PrepOrGroupTables(ras, {counts}, planDate, plain).front());
 }
 
 } // namespace
@@ -103,13 +144,16 @@ TNagrTable NagrPrep(const TRaspisaniy& ras, std::string_view prep, std::string_v
 
 TNagrTable NagrPrepOn(const TRaspisaniy& ras, double planDate, std::string_view prep,
                       std::string_view gr, std::string_view kod, int pg, bool plain) {
-    TCounts c;
-    c.Prep = prep;
-    c.AllPrep = c.Prep == TStr<14>(Cp(AllPrepText));
-    c.Gr = gr;
-    c.Pred = kod;
-    c.Pg = pg;
-    return PrepOrGroupTable(ras, c, planDate, plain);
+    return PrepOrGroupTable(ras, PrepCounts(prep, gr, kod, pg), planDate, plain);
+}
+
+std::vector<TNagrTable> NagrPrepMany(const TRaspisaniy& ras, const std::vector<TNagrQuery>& queries,
+                                     bool plain) {
+    std::vector<TCounts> counts;
+    counts.reserve(queries.size());
+    for (const TNagrQuery& q : queries)
+        counts.push_back(PrepCounts(q.Prep, q.Gr, q.Kod, q.Pg));
+    return PrepOrGroupTables(ras, counts, ras.NagrDate, plain);
 }
 
 TNagrTable NagrGr(const TRaspisaniy& ras, std::string_view gr, std::string_view kod, int pg,

@@ -8,7 +8,9 @@
 
 #include "load/NagrTypes.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class TRaspisaniy;
 
@@ -23,6 +25,17 @@ TNagrTable NagrPrepOn(const TRaspisaniy& ras, double planDate, std::string_view 
                       std::string_view gr, std::string_view kod, int pg, bool plain = false);
 TNagrTable NagrPrep(const TRaspisaniy& ras, std::string_view prep, std::string_view gr,
                     std::string_view kod, int pg, bool plain = false);
+
+// The arguments of one NagrPrep table (code page 1251).
+struct TNagrQuery {
+    std::string Prep, Gr, Kod;
+    int Pg = 0;
+};
+// The NagrPrep tables of several queries, in their order, each equal to its
+// NagrPrep: the lessons are read once for all of them (the rows of a teacher
+// or of a subject in the load distribution dialog).
+std::vector<TNagrTable> NagrPrepMany(const TRaspisaniy& ras, const std::vector<TNagrQuery>& queries,
+                                     bool plain = false);
 
 // One group on the subject kod and subgroup pg; with an empty kod, every
 // lesson of the group. The teacher does not matter. Figures as NagrPrep.

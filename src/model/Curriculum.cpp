@@ -79,6 +79,22 @@ struct TPredCounts {
     int HourDop = 0;
 };
 
+// Runs f on every lesson of the list whose group is gr: through the list's
+// index of the group's lessons (a list holds the lessons of hundreds of
+// groups, and every group's summary would otherwise read all of them), or by
+// a scan for the empty name, which the index does not keep.
+template <class F> void ForEachOfGroup(const TZanList& list, std::string_view gr, F f) {
+    if (TZanIndex::Indexed(gr)) {
+        for (const int k : list.Index().OfGr(gr))
+            if (list[k].Gr.View() == gr)
+                f(list[k]);
+        return;
+    }
+    for (int k = 1; k <= list.Count(); ++k)
+        if (list[k].Gr.View() == gr)
+            f(list[k]);
+}
+
 } // namespace
 
 TGrUpSum TRaspisaniy::GrUpSum(std::string_view name) const {
@@ -98,29 +114,23 @@ TGrUpSum TRaspisaniy::GrUpSum(std::string_view name) const {
         return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
     };
     long long hourZan = 0;
-    for (int k = 1; k <= ZanCount(); ++k) {
-        const TZanRec& z = Zan[k];
-        if (z.Gr.View() != gr)
-            continue;
+    ForEachOfGroup(Zan, gr, [&](const TZanRec& z) {
         auto it = counts.find(z.Pred.View());
         if (it == counts.end())
-            continue;
+            return;
         ++it->second.KolZan;
         it->second.HourZanPg += z.Hours;
         if (z.Pg == 1)
             it->second.HourZanPg1 += z.Hours;
-    }
-    for (int k = 1; k <= DopZanCount(); ++k) {
-        const TZanRec& z = DopZan[k];
-        if (z.Gr.View() != gr)
-            continue;
+    });
+    ForEachOfGroup(DopZan, gr, [&](const TZanRec& z) {
         auto it = counts.find(z.Pred.View());
         if (it == counts.end())
-            continue;
+            return;
         ++it->second.KolDop;
         if (z.Pg == 1)
             it->second.HourDop += z.Hours;
-    }
+    });
     for (int i = 1; i <= PredCount; ++i) {
         const TPredRec& p = Pred[i];
         if (p.Gr.View() != gr)

@@ -28,8 +28,8 @@ enum class TCellColouring { None, BySubject, ByTeacher };
 unsigned PastelOf(std::string_view key);
 
 // The statistics of the groups, teachers or rooms, each computed at most once
-// while one paint runs (the corner needs all of them, the headers the visible
-// ones). The document must not change while it is in use.
+// while the object lives (the corner needs all of them, the headers the
+// visible ones). Its owner drops it when the document changes.
 class TPaintStats {
 public:
     const TGrStat& Gr(const TRaspisaniy& ras, int k);

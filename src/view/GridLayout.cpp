@@ -1,6 +1,7 @@
 #include "view/GridLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 int EntityCount(const TRaspisaniy& ras, int viewMode) {
     switch (viewMode) {
@@ -13,6 +14,13 @@ int EntityCount(const TRaspisaniy& ras, int viewMode) {
     default:
         return 0;
     }
+}
+
+TCellDrawing CellDrawing(int zoom, int w, int h, int bw, int bh) {
+    if (zoom >= LegibleGridZoom)
+        return {bw, bh, double(w) / bw, double(h) / bh};
+    const double s = LegibleGridZoom / 100.0;
+    return {static_cast<int>(std::ceil(w / s)), static_cast<int>(std::ceil(h / s)), s, s};
 }
 
 TGridLayout::TGridLayout() : ColWidths{HeaderColWidth}, RowTimes{UndefinedTime}, RowTop{0, 0} {}

@@ -20,6 +20,23 @@ constexpr int EntityColWidth = 75;
 constexpr int MinGridZoom = 50;
 constexpr int MaxGridZoom = 300;
 
+// Below this zoom the cells' texts would shrink past legibility (the small
+// font's 9 pixels under 7). A cell is then laid out in a rectangle larger than
+// its size at 100 % would give and drawn at this zoom: its texts keep a
+// legible size, and the first lines of the cell show (a header's number, name
+// and first figures, a lesson's subject and teacher) while the rest is cut off
+// at the cell's edge; a text too long for its line is squeezed and cut as at
+// any zoom.
+constexpr int LegibleGridZoom = 80;
+
+// How a cell of w x h pixels, whose size at 100 % is bw x bh, is drawn at the
+// zoom: laid out in Base and scaled by ScaleX, ScaleY onto its pixels.
+struct TCellDrawing {
+    int BaseW = 0, BaseH = 0;
+    double ScaleX = 1, ScaleY = 1;
+};
+TCellDrawing CellDrawing(int zoom, int w, int h, int bw, int bh);
+
 // Number of entity columns of a view mode: groups, teachers or rooms.
 int EntityCount(const TRaspisaniy& ras, int viewMode);
 

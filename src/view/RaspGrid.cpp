@@ -31,6 +31,12 @@ TRaspGrid::TRaspGrid(TRaspisaniy& ras, QWidget* parent)
 }
 
 void TRaspGrid::RebuildGrid() {
+    // The lists, the hour grid or the constraints may have changed.
+    Stats = TPaintStats();
+    Relayout();
+}
+
+void TRaspGrid::Relayout() {
     Grid.Rebuild(Doc);
     CurCol = std::clamp(CurCol, Grid.FixedCols(), std::max(Grid.FixedCols(), ColCount() - 1));
     CurRow = std::clamp(CurRow, 1, std::max(1, RowCount() - 1));
@@ -44,7 +50,7 @@ void TRaspGrid::SetZoom(int percent) {
     if (Grid.Zoom() == before)
         return;
     TextCache = TGridTextCache();
-    RebuildGrid();
+    Relayout();
     emit ZoomChanged(Grid.Zoom());
 }
 
@@ -209,10 +215,15 @@ void TRaspGrid::PaintGrid(QPainter& p, const QSize& size, const QRect& exposed) 
     for (int r = s.TopRow; r < RowCount() && y <= area.bottom(); ++r)
         addRow(r);
 
-    TPaintStats stats;
+    // The header statistics stay from paint to paint (the corner needs those
+    // of every column) until the lessons change or the grid is rebuilt.
+    if (Doc.Zan.Version() != StatsZanVersion) {
+        Stats = TPaintStats();
+        StatsZanVersion = Doc.Zan.Version();
+    }
     for (auto [r, ry] : rows)
         for (auto [c, cx] : cols)
-            PaintOneCell(p, pal, stats, c, r, cx, ry);
+            PaintOneCell(p, pal, Stats, c, r, cx, ry);
 }
 
 void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r,
@@ -233,13 +244,15 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
                        Fonts, pal, TextCache);
     } else {
         // The cell is laid out at its size at 100 % and drawn scaled, so that
-        // texts, bands and marks keep their places and proportions.
-        const int bw = Grid.BaseColWidth(c), bh = Grid.BaseRowHeight(r);
-        const TCellRect base{0, 0, bw, bh};
+        // texts, bands and marks keep their places and proportions; at a
+        // small zoom in a larger rectangle, so that its texts stay legible.
+        const TCellDrawing d =
+            CellDrawing(Grid.Zoom(), w, h, Grid.BaseColWidth(c), Grid.BaseRowHeight(r));
+        const TCellRect base{0, 0, d.BaseW, d.BaseH};
         p.save();
         p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
         p.translate(cx, ry);
-        p.scale(double(w) / bw, double(h) / bh);
+        p.scale(d.ScaleX, d.ScaleY);
         RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours), base,
                        Fonts, pal, TextCache);
         p.restore();

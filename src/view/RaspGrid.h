@@ -3,7 +3,10 @@
 // group, teacher or room (by the document's view mode) and one row per hour of
 // the hour grid. Row 0 and, with more than one column, column 0 stay fixed
 // while the rest scrolls by whole cells. Only visible cells are painted, each
-// from the document through the cell painter.
+// from the document through the cell painter; the statistics of the column
+// headers and the corner are kept from paint to paint until the document's
+// lessons change or the grid is rebuilt, so that scrolling does not count
+// every group's, teacher's or room's lessons again.
 //
 // The widget does not own the document. The main window calls RebuildGrid
 // whenever the document announces a rebuild.
@@ -19,7 +22,6 @@
 #include <vector>
 
 class TRaspisaniy;
-class TPaintStats;
 
 // A cell marked while a lesson is dragged over the grid, and its colour.
 struct TDropMark {
@@ -117,6 +119,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Recomputes counts and sizes, keeping the statistics (a zoom).
+    void Relayout();
     // Makes (c, r) the current cell; emits CurrentChanged when it moved.
     void MoveCurrent(int c, int r);
     TGridScroll Scroll() const;
@@ -131,6 +135,8 @@ private:
     TGridLayout Grid;
     TGridFonts Fonts;
     mutable TGridTextCache TextCache;
+    mutable TPaintStats Stats;
+    mutable unsigned long long StatsZanVersion = 0;
     int LineWidth = 1;
     int CurCol = 1;
     int CurRow = 1;

@@ -6,12 +6,16 @@
 #include "Generator.h"
 #include "load/Nagr.h"
 #include "load/NagrByPrep.h"
+#include "load/NagrLists.h"
+#include "load/NagrTables.h"
 #include "model/Cp1251.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,6 +182,30 @@ TEST_P(NagrDifferential, AllTeachersAtOnceEqualEachTeachersTable) {
     for (size_t t = 0; t < total.size(); ++t)
         EXPECT_EQ(all[0][t].Vsego.Sum, total[t].Ost.Sum) << t;
     EXPECT_GT(all[0][0].Vsego.Sum, 0); // the disorder leaves lessons without a teacher
+}
+
+// The tables of many queries read at once are NagrPrep of each: a teacher's
+// subject rows and total, and a subject's rows of its teachers and of all.
+TEST_P(NagrDifferential, ManyQueriesAtOnceEqualEachQuerysTable) {
+    auto r = Make(Options());
+    std::vector<TNagrQuery> queries;
+    for (int p = 1; p <= std::min(r->PrepCount, 6); ++p) {
+        const std::string kod = r->Prep[p].Kod.Str();
+        TStrings preds, grs, pgs, texts;
+        PredListPrep(*r, kod, preds, grs, pgs, texts);
+        for (size_t i = 0; i < preds.size(); ++i) {
+            queries.push_back({kod, grs[i], preds[i], std::stoi(pgs[i])});
+            queries.push_back({Cp(AllPrepText), grs[i], preds[i], std::stoi(pgs[i])});
+        }
+        queries.push_back({kod, "", "", 0});
+    }
+    ASSERT_GT(queries.size(), 6u);
+    const std::vector<TNagrTable> many = NagrPrepMany(*r, queries);
+    ASSERT_EQ(many.size(), queries.size());
+    for (size_t q = 0; q < queries.size(); ++q) {
+        const TNagrQuery& k = queries[q];
+        EXPECT_EQ(many[q], NagrPrep(*r, k.Prep, k.Gr, k.Kod, k.Pg)) << q;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Instances, NagrDifferential, ::testing::Range(0, 4));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -149,4 +150,10 @@ TEST_F(GridSearch, TypingOffersTheMatchingNamesAndAChoiceGoesThere) {
     EXPECT_EQ(c->currentCompletion(), "Петров");
     emit c->activated(QString("Петров"));
     ExpectAt(1, 2);
+}
+
+TEST_F(GridSearch, GroupFoundShowsInTheInformationPanel) {
+    Search("ис-11");
+    ExpectAt(0, 31);
+    EXPECT_EQ(W<QLabel>("lGroup")->text(), "ИС-11");
 }

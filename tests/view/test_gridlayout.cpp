@@ -154,3 +154,34 @@ TEST(GridLayout, ZoomScalesColumnsAndRowsFromTheirSizesAtOneHundred) {
 }
 
 } // namespace
+
+namespace {
+
+// From the legible zoom up a cell is its layout at 100 % scaled onto its
+// pixels; below it the texts keep the legible zoom's size and the layout
+// rectangle, larger than the cell's at 100 % would be, covers the cell.
+TEST(GridLayout, SmallZoomsDrawCellsAtTheLegibleSize) {
+    const struct {
+        int Zoom, W, H, BaseW, BaseH;
+        double ScaleX, ScaleY;
+    } cases[] = {
+        {100, 75, 39, 75, 39, 1.0, 1.0},
+        {150, 113, 59, 75, 39, 113.0 / 75, 59.0 / 39},
+        {LegibleGridZoom, 60, 31, 75, 39, 60.0 / 75, 31.0 / 39},
+        {50, 38, 20, 48, 25, 0.8, 0.8},
+        {50, 40, 6, 50, 8, 0.8, 0.8}, // a separator row of the row headers
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zoom);
+        const TCellDrawing d = CellDrawing(c.Zoom, c.W, c.H, 75, 39);
+        EXPECT_EQ(d.BaseW, c.BaseW);
+        EXPECT_EQ(d.BaseH, c.BaseH);
+        EXPECT_DOUBLE_EQ(d.ScaleX, c.ScaleX);
+        EXPECT_DOUBLE_EQ(d.ScaleY, c.ScaleY);
+        // The layout covers the cell's pixels.
+        EXPECT_GE(d.BaseW * d.ScaleX, c.W - 1e-9);
+        EXPECT_GE(d.BaseH * d.ScaleY, c.H - 1e-9);
+    }
+}
+
+} // namespace

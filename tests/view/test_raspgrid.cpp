@@ -226,3 +226,66 @@ TEST(RaspGrid, CursorKeysMoveTheCurrentCellAndKeepItInView) {
 }
 
 } // namespace
+
+namespace {
+
+QImage Frame(TRaspGrid& grid) {
+    QImage img(600, 300, QImage::Format_RGB32);
+    QPainter p(&img);
+    grid.PaintGrid(p, img.size());
+    return img;
+}
+
+// The header figures kept from frame to frame follow the document: after a
+// change of the lessons, and after a rebuild for a change of the lists, a
+// frame is that of a grid made afresh.
+TEST(RaspGrid, AFrameAfterAChangeShowsTheFiguresAsAFreshGrid) {
+    TViewDoc d;
+    for (const char* g : {"ИС-11", "ИС-12"}) {
+        d.Group(g);
+        d.Subject(g, "M", "Мат");
+    }
+    d.Teacher("P1", "Ив", "Иванов");
+    d.Teacher("P2", "Пт", "Петров");
+    d.Room("101", "101");
+    d.Lesson({.Gr = "ИС-11", .Pred = "M", .Num = 1, .Prep = "P1", .Aud = "101", .Time = {1, 1, 1}});
+    d.Lesson({.Gr = "ИС-12", .Pred = "M", .Num = 1, .Prep = "P1", .Aud = "101", .Time = {1, 1, 3}});
+    d.Ras->ShowDetails = true;
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        d.Ras->ViewMode = mode;
+        TRaspGrid grid(*d.Ras);
+        grid.resize(600, 300);
+        const QImage before = Frame(grid);
+
+        // The second lesson moves onto the first one's hour: teacher and room
+        // are booked twice.
+        TZanRec z = d.Ras->Zan[2];
+        const TZanRec was = z;
+        z.Time = {1, 1, 1};
+        d.Ras->Zan.Set(2, z);
+        const QImage changed = Frame(grid);
+        EXPECT_NE(changed, before);
+        {
+            TRaspGrid fresh(*d.Ras);
+            fresh.resize(600, 300);
+            EXPECT_EQ(changed, Frame(fresh));
+        }
+
+        // A teacher sorted before the others: only the list changes, and the
+        // columns of the teachers move.
+        d.Ras->Zan.Set(2, was);
+        Frame(grid);
+        TRasBuilder(*d.Ras, TRasBuilder::TMode::Operations)
+            .Teacher({.Kod = "P0", .Fam = "Антонов", .Alias = "Ан"});
+        ASSERT_EQ(d.Ras->FindPrep(Cp("P0")), 1);
+        grid.RebuildGrid();
+        const QImage listed = Frame(grid);
+        TRaspGrid fresh(*d.Ras);
+        fresh.resize(600, 300);
+        EXPECT_EQ(listed, Frame(fresh));
+        d.Ras->DelPrep(Cp("P0"));
+    }
+}
+
+} // namespace

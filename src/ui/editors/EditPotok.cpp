@@ -7,6 +7,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,6 +53,7 @@ TfEditPotok::TfEditPotok(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     gbPrep->setObjectName("gbPrepPot");
     cbFamily = new QComboBox(gbPrep);
     cbFamily->setObjectName("cbFamily");
+    FindAsYouType(cbFamily);
     lbKat = NewLabel("lbKat", "?", gbPrep);
     lbIO = NewLabel("lbIO", NoPrep, gbPrep);
     {

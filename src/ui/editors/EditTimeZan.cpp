@@ -7,6 +7,7 @@
 #include "ui/main/Dialogs.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,6 +126,7 @@ TfEditTimeZan::TfEditTimeZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
         cbAud[k]->setInsertPolicy(QComboBox::NoInsert);
         cbAud[k]->lineEdit()->setMaxLength(10);
         cbAud[k]->addItems(rooms);
+        FindAsYouType(cbAud[k]);
         cbAud[k]->setEditText(FromCp(Up.Aud[k]));
         const TTimePos& t = Up.Time[k];
         seNed[k] = Spin("seNed" + n, Ras.NedCount, t.Ned, gb[k]);

@@ -8,6 +8,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
 #include "ui/widgets/TwoListChooser.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +117,7 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const
         for (int p = 1; p <= Ras.PotokCount; ++p)
             streams << FromCp(Ras.Potok[static_cast<size_t>(p)].Name);
         cbPt->addItems(SortedRu(streams));
+        FindAsYouType(cbPt);
         cbPt->setEditText(FromCp(Up.Potok));
     }
     sePg = new QSpinBox(gbWay);
@@ -142,6 +144,7 @@ TfEditZan::TfEditZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent, const
         for (int k = 1; k <= MaxSubgroups; ++k) {
             cbPrep[k] = Combo("cbPrep" + QString::number(k), gbPrep);
             cbPrep[k]->addItems(preps);
+            FindAsYouType(cbPrep[k]);
             const int own = Ras.FindPrep(Up.Prep[k]);
             if (own >= 1)
                 cbPrep[k]->setCurrentIndex(own - 1);

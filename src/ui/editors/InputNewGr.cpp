@@ -6,6 +6,7 @@
 #include "ui/main/Dialogs.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,7 @@ TfInputNewGr::TfInputNewGr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     cbUp->setEditable(true);
     cbUp->setInsertPolicy(QComboBox::NoInsert);
     cbUp->lineEdit()->setMaxLength(30);
+    FindAsYouType(cbUp);
 
     const TOkCancelHelp closing = OkCancelHelp(this);
     sbOk = closing.Ok;

@@ -6,6 +6,7 @@
 #include "ui/main/Dialogs.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -119,6 +120,7 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     LPrep = Named("LPrep", "Основной преподаватель:", this);
     cbPrep = new QComboBox(this);
     cbPrep->setObjectName("cbPrep");
+    FindAsYouType(cbPrep);
     {
         std::vector<std::pair<QString, QString>> preps;
         for (int p = 1; p <= ras.PrepCount; ++p) {
@@ -139,6 +141,7 @@ TfInputNewPred::TfInputNewPred(TRaspisaniy& ras, TDialogs& dialogs, QWidget* par
     rbGr->setChecked(true);
     cbPt = new QComboBox(gbMode);
     cbPt->setObjectName("cbPt");
+    FindAsYouType(cbPt);
     {
         std::vector<std::pair<QString, QString>> streams;
         for (int p = 1; p <= ras.PotokCount; ++p)

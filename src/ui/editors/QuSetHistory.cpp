@@ -9,6 +9,7 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/EnterFocus.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -52,6 +53,7 @@ TfrmQuSetHistory::TfrmQuSetHistory(TRaspisaniy& ras, TDialogs& dialogs, QWidget*
     auto* gbGr = new QGroupBox("Группа", this);
     cbGr = new QComboBox(gbGr);
     cbGr->setObjectName("cbGr");
+    FindAsYouType(cbGr);
     if (ras.GrCount == 0) {
         cbGr->addItem(NoGroups);
     } else {

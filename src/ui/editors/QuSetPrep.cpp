@@ -6,6 +6,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EnterFocus.h"
 #include "ui/widgets/MakeWidgets.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,6 +28,7 @@ TfrmQuSetPrep::TfrmQuSetPrep(TRaspisaniy& ras, TDialogs& dialogs, QWidget* paren
     lZan = BoldLabel("lZan", this);
     cbAud = new QComboBox(this);
     cbAud->setObjectName("cbAud");
+    FindAsYouType(cbAud);
     if (Ras.AudCount == 0) {
         cbAud->addItem(NoRoomList);
     } else {

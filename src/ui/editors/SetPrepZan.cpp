@@ -7,6 +7,7 @@
 #include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ TfSetPrepZan::TfSetPrepZan(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     sePg->setRange(1, 5);
     cbPrep = new QComboBox(this);
     cbPrep->setObjectName("cbPrep");
+    FindAsYouType(cbPrep);
     cbPrep->setMinimumContentsLength(30);
     auto* buttons = new TButtonRow(this);
     sbOk = buttons->AddOk();

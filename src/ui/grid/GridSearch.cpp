@@ -90,6 +90,9 @@ void TGridSearch::GoTo(const TFoundColumn& f) {
         return;
     g.SetCol(f.Col);
     g.ScrollToCell(f.Col, std::max(g.Row(), 1));
+    // The information panel shows the group found, as a double click on its
+    // column would.
+    Win.RefreshInfo();
 }
 
 // ---- the window's side ---------------------------------------------------------------

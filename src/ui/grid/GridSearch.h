@@ -3,7 +3,8 @@
 // bar (Ctrl+F, "mSearch", puts the cursor there) finds every group, teacher
 // and room whose name or alias holds the text; Enter goes to the first match
 // and F3 ("mSearchNext") to the next one, round and round. Going to a match
-// switches the grid to its view and scrolls to its column. While the text is
+// switches the grid to its view and scrolls to its column, and a group found
+// shows in the information panel. While the text is
 // typed, a completer lists the group names, teachers' surnames and room
 // numbers that hold it; choosing one goes to it.
 

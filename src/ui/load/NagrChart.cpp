@@ -82,6 +82,9 @@ void TNagrChart::SetData(const TNagrChartData& data) {
     auto* x = new QBarCategoryAxis;
     x->append(Labels());
     x->setLabelsAngle(-90);
+    // The axis takes the room of its longest name: cutting the names to the
+    // room would lay each of thousands of labels out again and again.
+    x->setTruncateLabels(false);
     QFont small = x->labelsFont();
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 2));
     x->setLabelsFont(small);

@@ -9,6 +9,7 @@
 #include "ui/main/FenmarUnit.h"
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/EnterGrid.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -134,8 +135,13 @@ TfRaspNagr::TfRaspNagr(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     cbPrep->addItems(RaspNagrPrepEntries(Ras));
     cbPrep->setCurrentIndex(cbPrep->count() > 0 ? 0 : -1);
     PredListPrep(Ras, "", AllPreds, AllGrs, AllPgs, AllTexts);
+    // One insertion of the whole list: an item at a time, the box would
+    // announce each of the thousands of subjects on its own.
+    QStringList predTexts;
+    predTexts.reserve(static_cast<qsizetype>(AllTexts.size()));
     for (const std::string& t : AllTexts)
-        cbPred->addItem(FromCp(t));
+        predTexts << FromCp(t);
+    cbPred->addItems(predTexts);
     cbPred->setCurrentIndex(cbPred->count() > 0 ? 0 : -1);
     Refill();
     connect(cbPrep, &QComboBox::currentIndexChanged, this, [this] {
@@ -168,6 +174,7 @@ QWidget* TfRaspNagr::BuildPrepSide() {
     gbPrep->setObjectName("gbPrep");
     cbPrep = new QComboBox(gbPrep);
     cbPrep->setObjectName("cbPrep");
+    FindAsYouType(cbPrep);
     cbPrep->setMinimumContentsLength(28);
     cbPrep->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     btClearAllPrep =
@@ -203,6 +210,7 @@ QWidget* TfRaspNagr::BuildPredSide() {
     gbPred->setObjectName("gbPred");
     cbPred = new QComboBox(gbPred);
     cbPred->setObjectName("cbPred");
+    FindAsYouType(cbPred);
     cbPred->setMinimumContentsLength(20);
     cbPred->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     btClearAllPred =
@@ -271,12 +279,16 @@ void TfRaspNagr::FillAll() {
 void TfRaspNagr::FillPrep() {
     const std::string p = ChosenPrep();
     PredListPrep(Ras, p, PrepPreds, PrepGrs, PrepPgs, PrepTexts);
+    // Every row's figures in one reading of the lessons, the total's last.
+    std::vector<TNagrQuery> queries;
+    for (size_t i = 0; i < PrepPreds.size(); ++i)
+        queries.push_back({p, PrepGrs[i], PrepPreds[i], std::stoi(PrepPgs[i])});
+    queries.push_back({p, "", "", 0});
+    const std::vector<TNagrTable> tables = NagrPrepMany(Ras, queries);
     QList<QStringList> rows;
     for (size_t i = 0; i < PrepPreds.size(); ++i)
-        rows << Figures(FromCp(PrepTexts[i]),
-                        NagrPrep(Ras, p, PrepGrs[i], PrepPreds[i], std::stoi(PrepPgs[i])),
-                        &TNagrRec::Vsego);
-    rows << Figures("Все предметы", NagrPrep(Ras, p, "", "", 0), &TNagrRec::Vsego);
+        rows << Figures(FromCp(PrepTexts[i]), tables[i], &TNagrRec::Vsego);
+    rows << Figures("Все предметы", tables.back(), &TNagrRec::Vsego);
     ::Refill(egPrep, rows);
 }
 
@@ -287,11 +299,15 @@ void TfRaspNagr::FillPred() {
     PredPreps.clear();
     if (ChosenPred(s, g, pg))
         PrepListPred(Ras, s, g, pg, PredNames, PredPreps);
+    std::vector<TNagrQuery> queries;
+    for (const std::string& prep : PredPreps)
+        queries.push_back({prep, g, s, pg});
+    queries.push_back({Cp(AllPrepText), g, s, pg});
+    const std::vector<TNagrTable> tables = NagrPrepMany(Ras, queries);
     QList<QStringList> rows;
     for (size_t i = 0; i < PredPreps.size(); ++i)
-        rows << Figures(FromCp(PredNames[i]), NagrPrep(Ras, PredPreps[i], g, s, pg),
-                        &TNagrRec::Vsego);
-    rows << Figures(AllPrepText, NagrPrep(Ras, Cp(AllPrepText), g, s, pg), &TNagrRec::Vsego);
+        rows << Figures(FromCp(PredNames[i]), tables[i], &TNagrRec::Vsego);
+    rows << Figures(AllPrepText, tables.back(), &TNagrRec::Vsego);
     ::Refill(egPred, rows);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/main/FenmarUnit.h"
 #include "ui/main/Ras1.h"
 #include "ui/widgets/ButtonRow.h"
+#include "ui/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,6 +35,7 @@ TfSetRezPrn::TfSetRezPrn(TfRas& fRas, const TPrnRequest& request, QWidget* paren
     gbObjPrn->setObjectName("gbObjPrn");
     cbObjPrn = new QComboBox(gbObjPrn);
     cbObjPrn->setObjectName("cbObjPrn");
+    FindAsYouType(cbObjPrn);
     cbObjPrn->setMinimumWidth(300);
     (new QVBoxLayout(gbObjPrn))->addWidget(cbObjPrn);
 
