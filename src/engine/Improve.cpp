@@ -28,9 +28,12 @@ constexpr int MaxIdleWalkPasses = 100;
 // no schedule better than the best.
 constexpr int MaxIdleQualityPasses = 6;
 // The annealing temperature at the start and at the end of the quality
-// passes (a move adding a gap hour is kept with the chance exp(-1/t)).
-constexpr double AnnealStart = 0.3;
-constexpr double AnnealEnd = 0.05;
+// passes (a move adding a gap hour is kept with the chance exp(-1/t): about
+// one in two at the start, one in fifty at the end). On the dense planted
+// instances a cooler start leaves the search in the first dead ends it
+// meets, a warmer end loses teacher gaps the passes had closed.
+constexpr double AnnealStart = 1.5;
+constexpr double AnnealEnd = 0.25;
 // A perturbation moves this many lessons; the search ends as stalled after
 // this many perturbations in a row that led to no better schedule.
 constexpr int PerturbMoves = 16;

@@ -26,9 +26,14 @@
 
 namespace {
 
-// Nodes of one day's search at most, and the work units they count for.
+// Nodes of one day's search at most, its runs from new orders of the
+// subjects, and the work units the nodes count for. More runs find a layout
+// for few more days: on the dense planted instances eight runs took about
+// three fifths of the pass's work and one search in seven found a layout
+// that was kept; the single moves and exchanges close more gaps with that
+// work.
 constexpr int MaxDaySolveNodes = 2500;
-constexpr int DaySolveRuns = 8;
+constexpr int DaySolveRuns = 2;
 constexpr int NodesPerWorkUnit = 4;
 
 // A lesson to lay out, and where it goes.
