@@ -41,40 +41,68 @@ TChangedDayIndex::TChangedDayIndex(const TRaspisaniy& ras, int date)
         if (!TaughtOn(c, date))
             continue;
         const TBusy busy{i, LessonHourMask(c.Hour, std::max(c.Lesson.Hours, 1))};
-        if (!c.Prep.empty())
-            Teachers[c.Prep].push_back(busy);
-        if (!c.Aud.empty())
-            Rooms[c.Aud].push_back(busy);
+        for (auto [map, key] : {std::pair{&Teachers, &c.Prep}, std::pair{&Rooms, &c.Aud}}) {
+            if (key->empty())
+                continue;
+            TEntityDay& e = (*map)[*key];
+            e.Busy.push_back(busy);
+            e.Hours |= busy.Mask;
+        }
     }
+    for (const TAbsence& a : ras.Constraints.Changes.Absences)
+        if (date >= a.From && date <= a.To)
+            Teachers[a.Prep].Away |= a.Hours == 0 ? ~THourMask{0} : a.Hours;
+    TeacherPos.resize(static_cast<size_t>(ras.PrepCount) + 1);
+    for (int i = 1; i <= ras.PrepCount; ++i)
+        TeacherPos[static_cast<size_t>(i)] = Find(Teachers, ras.Prep[i].Kod.View());
+    RoomPos.resize(static_cast<size_t>(ras.AudCount) + 1);
+    for (int i = 1; i <= ras.AudCount; ++i)
+        RoomPos[static_cast<size_t>(i)] = Find(Rooms, ras.Aud[i].KodAud.View());
 }
 
-bool TChangedDayIndex::Busy(const TBusyMap& map, std::string_view key, THourMask hours,
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::Find(const TEntityMap& map,
+                                                           std::string_view key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+bool TChangedDayIndex::Busy(const TEntityDay* e, THourMask hours,
                             const TChangedLesson* leavingOut) const {
-    const auto it = map.find(std::string(key));
-    if (it == map.end())
+    if (e == nullptr || (e->Hours & hours) == 0)
         return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const TBusy& b) {
+    return std::any_of(e->Busy.begin(), e->Busy.end(), [&](const TBusy& b) {
         return (b.Mask & hours) != 0 && !(leavingOut && SameOccurrence(All[b.Pos], *leavingOut));
     });
 }
 
 bool TChangedDayIndex::TeacherBusy(std::string_view prep, THourMask hours,
                                    const TChangedLesson* leavingOut) const {
-    return Busy(Teachers, prep, hours, leavingOut);
+    return Busy(Find(Teachers, prep), hours, leavingOut);
 }
 
 bool TChangedDayIndex::RoomBusy(std::string_view aud, THourMask hours,
                                 const TChangedLesson* leavingOut) const {
-    return Busy(Rooms, aud, hours, leavingOut);
+    return Busy(Find(Rooms, aud), hours, leavingOut);
 }
 
 THourMask TChangedDayIndex::TeacherHours(std::string_view prep) const {
-    const auto it = Teachers.find(std::string(prep));
-    THourMask mask = 0;
-    if (it != Teachers.end())
-        for (const TBusy& b : it->second)
-            mask |= b.Mask;
-    return mask;
+    const TEntityDay* e = Find(Teachers, prep);
+    return e ? e->Hours : 0;
+}
+
+THourMask TChangedDayIndex::TeacherAway(std::string_view prep) const {
+    const TEntityDay* e = Find(Teachers, prep);
+    return e ? e->Away : 0;
+}
+
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::TeacherAt(int i) const {
+    return i >= 1 && static_cast<size_t>(i) < TeacherPos.size() ? TeacherPos[static_cast<size_t>(i)]
+                                                                : nullptr;
+}
+
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::RoomAt(int i) const {
+    return i >= 1 && static_cast<size_t>(i) < RoomPos.size() ? RoomPos[static_cast<size_t>(i)]
+                                                             : nullptr;
 }
 
 // ---- the finder --------------------------------------------------------------------
@@ -185,17 +213,16 @@ std::vector<TSubstitute> TSubstituteFinder::Teachers(const TChangedLesson& lesso
         const std::string_view kod = p.Kod.View();
         if (kod.empty() || kod == lesson.Prep || kod == planned)
             continue;
-        if (c.Changes.Absent(kod, lesson.Date, lesson.Hour, count))
-            continue;
-        if (day.TeacherBusy(kod, hours, &lesson))
+        const TChangedDayIndex::TEntityDay* at = day.TeacherAt(i);
+        if (at != nullptr && ((at->Away & hours) != 0 || day.Busy(at, hours, &lesson)))
             continue;
         if (day.GridDay().InGrid() && !c.PrepOff.empty()) {
             const TOffHours* off = FindOff(c.PrepOff, kod);
             if (off && off->AnyOff(day.GridDay().Ned, day.GridDay().Day, lesson.Hour, count))
                 continue;
         }
-        const THourMask taught = day.TeacherHours(kod);
-        const int max = FindLimit(c.PrepDayMax, kod);
+        const THourMask taught = at ? at->Hours : 0;
+        const int max = c.PrepDayMax.empty() ? 0 : FindLimit(c.PrepDayMax, kod);
         if (max > 0 && std::popcount(taught | hours) > max)
             continue;
         TSubstitute s;
@@ -298,7 +325,7 @@ std::vector<TRoomOption> TSubstituteFinder::Rooms(const TChangedLesson& lesson, 
     for (int a = 1; a <= Ras.AudCount; ++a) {
         const TAudRec& r = Ras.Aud[a];
         const std::string_view kod = r.KodAud.View();
-        if (kod.empty() || kod == lesson.Aud || day.RoomBusy(kod, hours, &lesson))
+        if (kod.empty() || kod == lesson.Aud || day.Busy(day.RoomAt(a), hours, &lesson))
             continue;
         if (day.GridDay().InGrid() && !Ras.Constraints.AudOff.empty() &&
             AudOff(Ras, kod, at, count))

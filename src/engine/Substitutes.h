@@ -40,9 +40,22 @@ THourMask LessonHourMask(int from, int count);
 
 // The lessons of one date as taught, and the hours each teacher and each
 // room is busy with them: cancelled lessons and those moved away free their
-// teacher and room, substitutions and lessons moved in occupy theirs.
+// teacher and room, substitutions and lessons moved in occupy theirs; and the
+// hours each teacher is absent that date.
 class TChangedDayIndex {
 public:
+    // One lesson taught on the date, as its teacher or room sees it.
+    struct TBusy {
+        size_t Pos = 0; // in Lessons()
+        THourMask Mask = 0;
+    };
+    // What one teacher or room has on the date.
+    struct TEntityDay {
+        std::vector<TBusy> Busy;
+        THourMask Hours = 0; // every hour it teaches (is used), a stream lesson once
+        THourMask Away = 0;  // a teacher's absent hours
+    };
+
     TChangedDayIndex(const TRaspisaniy& ras, int date);
 
     int Date() const { return DayDate; }
@@ -59,21 +72,31 @@ public:
                   const TChangedLesson* leavingOut = nullptr) const;
     // The hours of the date the teacher teaches (a stream lesson once).
     THourMask TeacherHours(std::string_view prep) const;
+    // The hours of the date the teacher is absent.
+    THourMask TeacherAway(std::string_view prep) const;
+
+    // The same by position in the teacher (room) list, 1-based: nullptr for
+    // one with nothing on the date.
+    const TEntityDay* TeacherAt(int i) const;
+    const TEntityDay* RoomAt(int i) const;
+    // Whether entity (of TeacherAt, RoomAt) is busy at hours but for leavingOut.
+    bool Busy(const TEntityDay* entity, THourMask hours, const TChangedLesson* leavingOut) const;
 
 private:
-    // One lesson taught on the date, as one busy teacher or room sees it.
-    struct TBusy {
-        size_t Pos = 0; // in All
-        THourMask Mask = 0;
+    struct THash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
     };
-    using TBusyMap = std::unordered_map<std::string, std::vector<TBusy>>;
-    bool Busy(const TBusyMap& map, std::string_view key, THourMask hours,
-              const TChangedLesson* leavingOut) const;
+    using TEntityMap = std::unordered_map<std::string, TEntityDay, THash, std::equal_to<>>;
+    static const TEntityDay* Find(const TEntityMap& map, std::string_view key);
 
     int DayDate = 0;
     TGridDay Day;
     std::vector<TChangedLesson> All;
-    TBusyMap Teachers, Rooms;
+    TEntityMap Teachers, Rooms;
+    std::vector<const TEntityDay*> TeacherPos, RoomPos; // by list position
 };
 
 // The suggestions for the lessons of a schedule that does not change while
