@@ -34,6 +34,14 @@ struct TRoomOption {
     std::string Reason; // UTF-8, e.g. "возможная аудитория занятия, 30 мест"
 };
 
+// A hash of texts that also looks up by a view, without making a string.
+struct TViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
 // The hours of day covered by a lesson starting at from and lasting count
 // hours (hours past the longest day are left out).
 THourMask LessonHourMask(int from, int count);
@@ -83,13 +91,7 @@ public:
     bool Busy(const TEntityDay* entity, THourMask hours, const TChangedLesson* leavingOut) const;
 
 private:
-    struct THash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    using TEntityMap = std::unordered_map<std::string, TEntityDay, THash, std::equal_to<>>;
+    using TEntityMap = std::unordered_map<std::string, TEntityDay, TViewHash, std::equal_to<>>;
     static const TEntityDay* Find(const TEntityMap& map, std::string_view key);
 
     int DayDate = 0;
@@ -123,18 +125,20 @@ public:
 
 private:
     struct TTaughtIn {
-        int Prep = 0;   // position in the teacher list
-        std::string Gr; // one group it is taught in
+        int Prep = 0;        // position in the teacher list
+        std::string_view Gr; // one group it is taught in (the first by name)
     };
+    using TSubjectMap =
+        std::unordered_map<std::string_view, std::vector<TTaughtIn>, TViewHash, std::equal_to<>>;
     const TRaspisaniy& Ras;
-    std::unordered_map<std::string, int> PrepIndex; // code -> position
-    std::vector<int> Period;                        // by position
+    std::unordered_map<std::string, int, TViewHash, std::equal_to<>> PrepIndex; // code -> position
+    std::vector<int> Period;                                                    // by position
     // The teachers who teach a subject, by its code and by its name.
-    std::unordered_map<std::string, std::vector<TTaughtIn>> ByCode, ByName;
+    TSubjectMap ByCode, ByName;
     std::map<int, TChangedDayIndex> Days;
     // Scratch of one lesson's suggestions, by position: the group a teacher
     // teaches the lesson's subject in, or nullptr.
-    std::vector<const std::string*> GroupOf;
+    std::vector<const std::string_view*> GroupOf;
     // The possible rooms of each lesson number, gathered when first asked.
     const TAudCodeList& PossibleRooms(const TZanRec& z);
     bool PosAudBuilt = false;
