@@ -79,6 +79,18 @@ TEST_F(CliChanges, AbsenceIsRecordedWithTheBestSubstituteOfEachLesson) {
         << list.Out;
 }
 
+TEST_F(CliChanges, AbsenceOfSomeHoursTouchesTheirLessonsOnly) {
+    ASSERT_EQ(Run({In, "-o", Out, "--absent", "P1", "--from", "12.01.2027", "--to", "12.01.2027",
+                   "--hours", "2-3,4"})
+                  .Code,
+              ExitOk);
+    const auto list = Run({Out, "--date", "12.01.2027"});
+    EXPECT_NE(list.Out.find("12.01.2027, вторник (неделя 1): затронуто занятий: 1\n"
+                            "ИС-12, предмет ФИЗ, занятие №1, подгруппа 1: 12.01.2027, 2-й час"),
+              std::string::npos)
+        << list.Out;
+}
+
 TEST_F(CliChanges, LessonChangesShowInTheDatesList) {
     ASSERT_EQ(Run({In, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027",
                    "--substitute", "P2", "--room", "102", "--note", "замена"})
