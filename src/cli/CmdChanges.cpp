@@ -99,7 +99,8 @@ struct TChangesCmd : TCliCommand {
 
     void Declare(CLI::App& cmd) override {
         cmd.add_option("ФАЙЛ", File, "файл расписания")->required();
-        cmd.add_option("--date", Date, "дата: дд.мм.гггг или гггг-мм-дд")->type_name("ДАТА");
+        auto* date =
+            cmd.add_option("--date", Date, "дата: дд.мм.гггг или гггг-мм-дд")->type_name("ДАТА");
         cmd.add_flag("--json", Json, "вывод в формате JSON");
         cmd.add_option("--limit", Limit, "сколько преподавателей предложить для занятия (0 - всех)")
             ->type_name("N")
@@ -131,7 +132,7 @@ struct TChangesCmd : TCliCommand {
             clear->excludes(o);
         }
         clear->needs(lesson);
-        absent->needs(from)->needs(to)->needs(out)->excludes(lesson);
+        absent->needs(from)->needs(to)->needs(out)->excludes(lesson)->excludes(date);
         from->needs(absent);
         to->needs(absent);
         hours->needs(absent);
@@ -254,6 +255,10 @@ struct TChangesCmd : TCliCommand {
         ras.FileName = Out;
         ras.SaveRas();
         const TChangedLesson after = ChangedLesson(ras, k);
+        if (Json) {
+            ctx.Out << "{\"affected\":[" << AffectedJson({after, {}}) << "]}\n";
+            return ExitOk;
+        }
         PrintAffected(ctx.Out, ras, {after, {}});
         if (after.Change == nullptr)
             ctx.Out << "  изменений нет\n";
@@ -262,14 +267,15 @@ struct TChangesCmd : TCliCommand {
     }
 };
 
-const TCliRegistrar reg("changes",
-                        "ФАЙЛ.rsp --date ДАТА [--json] | ВХОД.rsp -o ВЫХОД.rsp --absent КОД "
-                        "--from ДАТА --to ДАТА [--hours СПИСОК] [--note ТЕКСТ] | ВХОД.rsp -o "
-                        "ВЫХОД.rsp --lesson ГРУППА:ПРЕДМЕТ:НОМЕР:ПОДГРУППА --date ДАТА "
-                        "(--substitute КОД | --cancel | --room АУДИТОРИЯ | --hour ЧАС | --move-to "
-                        "ДАТА | --clear)",
-                        "замены: затронутые занятия даты, отсутствие преподавателя, изменение "
-                        "занятия",
-                        CliCommand<TChangesCmd>);
+const TCliRegistrar
+    reg("changes",
+        "ФАЙЛ.rsp --date ДАТА [--json] [--limit N] | ВХОД.rsp -o ВЫХОД.rsp --absent КОД "
+        "--from ДАТА --to ДАТА [--hours СПИСОК] [--note ТЕКСТ] | ВХОД.rsp -o "
+        "ВЫХОД.rsp --lesson ГРУППА:ПРЕДМЕТ:НОМЕР:ПОДГРУППА --date ДАТА "
+        "(--substitute КОД | --cancel | --room АУДИТОРИЯ | --hour ЧАС | --move-to "
+        "ДАТА | --clear)",
+        "замены: затронутые занятия даты, отсутствие преподавателя, изменение "
+        "занятия",
+        CliCommand<TChangesCmd>);
 
 } // namespace
