@@ -2,6 +2,7 @@
 
 #include "model/Raspisaniy.h"
 #include "reports/PrnAll.h"
+#include "reports/PrnChanges.h"
 #include "reports/PrnNagrAllPrep.h"
 #include "reports/PrnNagrGr.h"
 #include "reports/PrnNagrPrep.h"
@@ -73,6 +74,14 @@ TReportDocument RunNagrAllPrep(const TReportContext& ctx) {
     TReportDocument doc;
     doc.Orientation = TPageOrientation::Portrait;
     TfPrnNagrAllPrep report(ctx);
+    Append(doc, report.Run());
+    return doc;
+}
+
+TReportDocument RunChanges(const TReportContext& ctx, int from, int to) {
+    TReportDocument doc;
+    doc.Orientation = TPageOrientation::Portrait;
+    TfPrnChanges report(ctx, from, to);
     Append(doc, report.Run());
     return doc;
 }

@@ -22,3 +22,6 @@ TReportDocument RunRasAll(const TReportContext& ctx, const TPrnRequest& request)
 TReportDocument RunNagrObj(const TReportContext& ctx, const TPrnRequest& request, double queryDate);
 // The load of all teachers.
 TReportDocument RunNagrAllPrep(const TReportContext& ctx);
+// The changes sheet of the dates from..to (day numbers of the hour grid,
+// checked with CheckChangeRange first).
+TReportDocument RunChanges(const TReportContext& ctx, int from, int to);

@@ -85,6 +85,7 @@ const TItem MenuItems[] = {
     {"mNagrPrep", "Учебная нагрузка преподавателей", ""},
     {"mNagPrep", "Выполнение нагрузки преподавателя", ""},
     {"mNagrGr", "Учебная работа группы", ""},
+    {"mPrnChanges", "Замены на дату...", ""},
 };
 
 const char* const ErrorLevels[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
@@ -342,7 +343,8 @@ TEST_F(UiTest, EveryDialogCommandIsWired) {
                           "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
                           "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
                           "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
-                          "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
+                          "mNagPrep",          "mNagrGr",         "mPrnChanges",
+                          "pmBeginData_Gr",
                           "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
                           "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
                           "pmSetka_Edit"})
