@@ -96,7 +96,7 @@ std::string ChangeText(const TRaspisaniy& ras, const TChangedLesson& c, int date
     else if (c.Hour != c.Lesson.Time.Hour)
         parts.push_back("Перенесено с " + std::to_string(c.Lesson.Time.Hour) + " ч");
     if (c.TeacherAway)
-        parts.push_back("Нет замены: преподаватель отсутствует");
+        parts.push_back("Нет замены");
     std::string s;
     for (const std::string& p : parts)
         s += (s.empty() ? "" : "; ") + p;

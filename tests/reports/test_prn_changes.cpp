@@ -59,7 +59,7 @@ TEST_F(PrnChanges, ADateListsItsAbsentTeachersAndEveryAffectedLessonByGroupAndHo
                                    "Замена: Сидоров С.С.", "101 → 202", ""}));
     EXPECT_FALSE(d.Rows[1].Uncovered);
     EXPECT_EQ(Cells(d.Rows[2]), (V{"ИС-11 (1 подгр.)", "2", "Физика", "Иванов И.И.",
-                                   "Нет замены: преподаватель отсутствует", "101", ""}));
+                                   "Нет замены", "101", ""}));
     EXPECT_TRUE(d.Rows[2].Uncovered);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PrnChanges, TheReportShowsEachDateWithItsRowsAndMarksWhatNeedsAction) {
     for (const TDrawItem& it : p.Items)
         struck |= it.Text == "Математика" && it.StrikeOut && it.Rect.T == cancelled->Rect.T;
     EXPECT_TRUE(struck);
-    const TDrawItem* uncovered = FindText(p, "Нет замены: преподаватель отсутствует");
+    const TDrawItem* uncovered = FindText(p, "Нет замены");
     ASSERT_NE(uncovered, nullptr);
     const TDrawItem* fill = FillUnder(p, *uncovered);
     ASSERT_NE(fill, nullptr);
