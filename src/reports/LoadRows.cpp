@@ -3,7 +3,9 @@
 #include "load/NagrLists.h"
 #include "load/NagrTables.h"
 #include "load/StreamView.h"
+#include "load/SubstitutedLoad.h"
 #include "model/Cp1251.h"
+#include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
@@ -142,4 +144,45 @@ TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
         out.Rows.push_back(std::move(row));
     }
     return out;
+}
+
+std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras, int until) {
+    std::vector<TNagrChangesRow> rows;
+    const std::map<std::string, TSubstitutedHours> moved = SubstitutedHours(ras, until);
+    if (moved.empty())
+        return rows;
+    const TNagrAllPrepRows all = NagrAllPrepRows(ras);
+    for (int k = 1; k <= ras.PrepCount; ++k) {
+        const auto it = moved.find(ras.Prep[static_cast<size_t>(k)].Kod.Str());
+        if (it == moved.end() || it->second.Empty())
+            continue;
+        const TNagrAllPrepRow& planned = all.Rows[static_cast<size_t>(k - 1)];
+        rows.push_back({planned.FIO, planned.Hours, it->second.Taken, it->second.Given,
+                        it->second.Cancelled});
+    }
+    return rows;
+}
+
+std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep, int until) {
+    if (prep < 1 || prep > ras.PrepCount)
+        return std::nullopt;
+    const std::map<std::string, TSubstitutedHours> moved = SubstitutedHours(ras, until);
+    const auto it = moved.find(ras.Prep[static_cast<size_t>(prep)].Kod.Str());
+    if (it == moved.end() || it->second.Empty())
+        return std::nullopt;
+    const TNagrAllPrepRows all = NagrAllPrepRows(ras);
+    return TNagrChangesRow{all.Rows[static_cast<size_t>(prep - 1)].FIO,
+                           all.Rows[static_cast<size_t>(prep - 1)].Hours, it->second.Taken,
+                           it->second.Given, it->second.Cancelled};
+}
+
+std::string NagrChangesLine(const TNagrChangesRow& row, int until) {
+    std::string s = "Замены";
+    if (until != 0)
+        s += " до " + DayText(until);
+    s += ": провёл(а) за других " + std::to_string(row.Taken) + " ч, провели за него (неё) " +
+         std::to_string(row.Given) + " ч, отменено " + std::to_string(row.Cancelled) +
+         " ч; нагрузка с заменами " + std::to_string(row.Actual()) + " ч при плановой " +
+         std::to_string(row.Planned) + " ч";
+    return s;
 }

@@ -4,6 +4,7 @@
 #include "reports/PrnAll.h"
 #include "reports/PrnChanges.h"
 #include "reports/PrnNagrAllPrep.h"
+#include "reports/PrnNagrChanges.h"
 #include "reports/PrnNagrGr.h"
 #include "reports/PrnNagrPrep.h"
 #include "reports/PrnOne.h"
@@ -75,6 +76,9 @@ TReportDocument RunNagrAllPrep(const TReportContext& ctx) {
     doc.Orientation = TPageOrientation::Portrait;
     TfPrnNagrAllPrep report(ctx);
     Append(doc, report.Run());
+    // The changes' section follows on pages of its own; nothing without changes.
+    TfPrnNagrChanges changes(ctx);
+    Append(doc, changes.Run());
     return doc;
 }
 
