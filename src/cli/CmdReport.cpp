@@ -2,8 +2,8 @@
 //                    [--to DATE] [--db FILE | --service NAME] -o OUT.pdf
 // The printed reports as one PDF file holding every page the window's print
 // preview would show: the timetable of one or all teachers, groups or rooms,
-// the load reports, and the changes sheet of a date or a range of dates. The reports need Qt's painting, which runs here on
-// the offscreen platform, so no display is needed.
+// the load reports, and the changes sheet of a date or a range of dates. The reports need Qt's
+// painting, which runs here on the offscreen platform, so no display is needed.
 
 #include "Cli.h"
 #include "DbTool.h"

@@ -25,7 +25,8 @@ struct TReportJob {
     int Obj = 0;  // the 1-based object, or with All the number of objects
     int Week = 0; // 0: every week
     double QueryDate = 0;
-    int From = 0, To = 0; // the changes sheet's dates (day numbers), not yet checked against the grid
+    int From = 0,
+        To = 0; // the changes sheet's dates (day numbers), not yet checked against the grid
 };
 
 struct TReportArgs {

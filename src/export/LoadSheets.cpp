@@ -69,8 +69,8 @@ void WriteChangesSheet(TWorkbook& book, const std::vector<TNagrChangesRow>& rows
             worksheet_write_number(ws, row, static_cast<lxw_col_t>(2 + c), figures[c], f.Number);
             sums[c] += figures[c];
         }
-        const std::string actual = "=" + Ref(row, 2) + "+" + Ref(row, 3) + "-" + Ref(row, 4) +
-                                   "-" + Ref(row, 5);
+        const std::string actual =
+            "=" + Ref(row, 2) + "+" + Ref(row, 3) + "-" + Ref(row, 4) + "-" + Ref(row, 5);
         worksheet_write_formula_num(ws, row, 6, actual.c_str(), f.Number, r.Actual());
         sums[4] += r.Actual();
     }

@@ -319,9 +319,9 @@ struct TBuilder {
         const std::string text = moved.Subject + ", " + std::to_string(z.Time.Hour) +
                                  " ч: перенесено на " + DateText(c.Date) + ", " +
                                  std::to_string(c.Hour) + " ч";
-        for (const auto& [index, key] : {std::pair{&GroupPage, z.Gr.Str()},
-                                         std::pair{&RoomPage, z.Aud.Str()},
-                                         std::pair{&TeacherPage, teacher}}) {
+        for (const auto& [index, key] :
+             {std::pair{&GroupPage, z.Gr.Str()}, std::pair{&RoomPage, z.Aud.Str()},
+              std::pair{&TeacherPage, teacher}}) {
             const auto it = index->find(key);
             if (it == index->end())
                 continue;
@@ -341,8 +341,8 @@ struct TBuilder {
     void AddChanged(const TZanRec& z, const TOccurrences& when, const TChangedLesson& c) {
         const double step = (Ras.Typical ? Ras.NedCount : 1) * 7.0;
         const double offset = (c.Planned - when.First) / step;
-        const bool inSeries = when.Count > 0 && offset >= 0 && offset < when.Count &&
-                              offset == std::floor(offset);
+        const bool inSeries =
+            when.Count > 0 && offset >= 0 && offset < when.Count && offset == std::floor(offset);
         const bool seriesGone = inSeries && when.Count == 1;
         const std::string teacher = Names.TeacherKod(z);
         if (when.Count > 0 && !seriesGone) {

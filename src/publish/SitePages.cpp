@@ -64,7 +64,8 @@ std::string HoursText(const TSiteLesson& l) {
 }
 
 void LessonItem(std::string& out, const TSitePage& page, const TSiteLesson& l) {
-    const char* kind = l.Cancelled ? "lesson cancelled" : (l.Change.empty() ? "lesson" : "lesson changed");
+    const char* kind =
+        l.Cancelled ? "lesson cancelled" : (l.Change.empty() ? "lesson" : "lesson changed");
     out += std::string("<li class=\"") + kind + "\"><div class=\"when\">" + HoursText(l) +
            " · <time>" + ClockText(l.StartMinute) + "–" + ClockText(l.EndMinute) + "</time></div>";
     if (!l.Change.empty())

@@ -165,9 +165,10 @@ std::vector<TChangeDate> ChangeDates(const TRaspisaniy& ras, int from, int to) {
         for (const TChangedLesson& c : ChangedDay(ras, date))
             if (c.Affected())
                 d.Rows.push_back(RowOf(ras, c, date));
-        std::stable_sort(d.Rows.begin(), d.Rows.end(), [](const TChangeRow& a, const TChangeRow& b) {
-            return std::tie(a.Group, a.Hour) < std::tie(b.Group, b.Hour);
-        });
+        std::stable_sort(d.Rows.begin(), d.Rows.end(),
+                         [](const TChangeRow& a, const TChangeRow& b) {
+                             return std::tie(a.Group, a.Hour) < std::tie(b.Group, b.Hour);
+                         });
         dates.push_back(std::move(d));
     }
     return dates;

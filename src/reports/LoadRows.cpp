@@ -157,8 +157,8 @@ std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras, int until) 
         if (it == moved.end() || it->second.Empty())
             continue;
         const TNagrAllPrepRow& planned = all.Rows[static_cast<size_t>(k - 1)];
-        rows.push_back({planned.FIO, planned.Hours, it->second.Taken, it->second.Given,
-                        it->second.Cancelled});
+        rows.push_back(
+            {planned.FIO, planned.Hours, it->second.Taken, it->second.Given, it->second.Cancelled});
     }
     return rows;
 }

@@ -97,8 +97,8 @@ bool TfPrnChanges::DataStep() {
 }
 
 void TfPrnChanges::PaintTitle(TBandCanvas& c) const {
-    TDrawItem& title = c.Text({0, 25, c.Width(), 95}, ChangesTitle(From, To), Pt14,
-                              TTextAlign::Center);
+    TDrawItem& title =
+        c.Text({0, 25, c.Width(), 95}, ChangesTitle(From, To), Pt14, TTextAlign::Center);
     title.Bold = true;
     title.Underline = true;
 }

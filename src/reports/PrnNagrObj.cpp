@@ -119,8 +119,8 @@ void TPrnNagrObj::PaintSummary(TBandCanvas& c) const {
         // The planned figure is the total of this report.
         TNagrChangesRow row = *Changes;
         row.Planned = SumHours;
-        c.Text({0, h + 15, c.Width(), h + ChangesLineHeight}, NagrChangesLine(row, DayNumber(QueryDate)),
-               Pt10)
+        c.Text({0, h + 15, c.Width(), h + ChangesLineHeight},
+               NagrChangesLine(row, DayNumber(QueryDate)), Pt10)
             .Bold = true;
     }
 }

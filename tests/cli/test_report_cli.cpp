@@ -205,8 +205,6 @@ TEST_F(ReportCli, LinksBesideTheOutputStayAndALinkedOutputIsWrittenThrough) {
     EXPECT_EQ(Count(PdfText(), "Расписание занятий групп"), 2); // two strips of one week
 }
 
-
-
 // An unset shell variable as the database is refused, never taken for the
 // settings' database.
 TEST_F(ReportCli, AnEmptyDatabaseNameIsRefused) {
@@ -239,16 +237,15 @@ protected:
         const int other = ras.FindPrep(taken.Prep.View()) == 1 ? 2 : 1;
         Substitute = U8(ras.Prep[other].Fam.Str());
         Cancelled = U8(ras.PredName(off.Gr.View(), off.Pred.View()));
-        ras.Constraints.Changes.Set(KeyOfLesson(taken), date,
-                                    {.Prep = ras.Prep[other].Kod.Str()});
+        ras.Constraints.Changes.Set(KeyOfLesson(taken), date, {.Prep = ras.Prep[other].Kod.Str()});
         ras.Constraints.Changes.Set(KeyOfLesson(off), date, {.Cancelled = true});
         ras.SaveRas();
     }
 };
 
 TEST_F(ReportChangesCli, TheSheetOfADateShowsTheSubstituteAndTheCancelledLesson) {
-    for (const std::string& date : {Date, Date.substr(6, 4) + "-" + Date.substr(3, 2) + "-" +
-                                              Date.substr(0, 2)}) {
+    for (const std::string& date :
+         {Date, Date.substr(6, 4) + "-" + Date.substr(3, 2) + "-" + Date.substr(0, 2)}) {
         SCOPED_TRACE(date);
         std::filesystem::remove(Pdf);
         const TCliRun r = RunTool({"report", File, "changes", "--date", date, "-o", Pdf});
@@ -271,10 +268,12 @@ TEST_F(ReportChangesCli, AWrongDateOrKindExitsWithAMessageAndLeavesNoFile) {
          "Дата 01.01.2020 вне сетки часов расписания"},
         {{"report", File, "changes", "--date", Date, "--to", "01.01.2020", "-o", Pdf},
          "Дата 01.01.2020 вне сетки часов расписания"},
-        {{"report", File, "changes", "--date", "31.02.2026", "-o", Pdf}, "Неверная дата: 31.02.2026"},
+        {{"report", File, "changes", "--date", "31.02.2026", "-o", Pdf},
+         "Неверная дата: 31.02.2026"},
         {{"report", File, "changes", "--date", Date, "--name", PrepKod, "-o", Pdf},
          "--name не задаётся"},
-        {{"report", File, "groups", "--to", Date, "-o", Pdf}, "--to задаётся только для отчёта changes"},
+        {{"report", File, "groups", "--to", Date, "-o", Pdf},
+         "--to задаётся только для отчёта changes"},
         {{"report", File, "zameny", "--date", Date, "-o", Pdf}, "Неизвестный вид отчёта: zameny"},
         {{"export", File, "changes", "--date", Date, "-o", Dir.File("out.xlsx")},
          "Неизвестный вид отчёта: changes"},

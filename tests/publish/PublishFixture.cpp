@@ -97,9 +97,14 @@ void BuildChangedSchedule(TRaspisaniy& ras, bool withChanges) {
         .Subject({.Gr = "ИС-11", .Kod = "ФИЗ", .Name = "Физика", .Ned = 2});
     const TTimePos times[4] = {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 1, 1}};
     for (int n = 1; n <= 4; ++n)
-        b.Place({.Gr = "ИС-11", .Pred = "МАТ", .Num = n, .Prep = "P1", .Aud = "101",
+        b.Place({.Gr = "ИС-11",
+                 .Pred = "МАТ",
+                 .Num = n,
+                 .Prep = "P1",
+                 .Aud = "101",
                  .Time = times[n - 1]});
-    b.Place({.Gr = "ИС-11", .Pred = "ФИЗ", .Num = 1, .Prep = "P2", .Aud = "202", .Time = {1, 1, 2}});
+    b.Place(
+        {.Gr = "ИС-11", .Pred = "ФИЗ", .Num = 1, .Prep = "P2", .Aud = "202", .Time = {1, 1, 2}});
     if (!withChanges)
         return;
     const int monday = static_cast<int>(DateFromCivil(2026, 8, 31));

@@ -185,8 +185,9 @@ TEST(Feeds, AGroupsChangedLessonsShowOnTheirDatesAsChangedUnderTheirOwnIdentitie
     EXPECT_EQ(sub.Start, "2026-08-31T08:00");
     EXPECT_EQ(sub.Summary, "Замена: Математика (Обычное занятие)");
     EXPECT_EQ(sub.Location, "202");
-    EXPECT_TRUE(Has(sub.Description, "Изменение: Замена преподавателя: Сидоров О. вместо Иванов И.; "
-                                     "Аудитория 202 вместо 101"))
+    EXPECT_TRUE(Has(sub.Description,
+                    "Изменение: Замена преподавателя: Сидоров О. вместо Иванов И.; "
+                    "Аудитория 202 вместо 101"))
         << sub.Description;
     EXPECT_TRUE(Has(sub.Description, "Преподаватель: Сидоров О.")) << sub.Description;
     EXPECT_EQ(sub.Sequence, "1");

@@ -58,8 +58,8 @@ TEST_F(PrnChanges, ADateListsItsAbsentTeachersAndEveryAffectedLessonByGroupAndHo
     EXPECT_EQ(Cells(d.Rows[1]), (V{"ИС-11", "1", "Математика", "Иванов И.И.",
                                    "Замена: Сидоров С.С.", "101 → 202", ""}));
     EXPECT_FALSE(d.Rows[1].Uncovered);
-    EXPECT_EQ(Cells(d.Rows[2]), (V{"ИС-11 (1 подгр.)", "2", "Физика", "Иванов И.И.",
-                                   "Нет замены", "101", ""}));
+    EXPECT_EQ(Cells(d.Rows[2]),
+              (V{"ИС-11 (1 подгр.)", "2", "Физика", "Иванов И.И.", "Нет замены", "101", ""}));
     EXPECT_TRUE(d.Rows[2].Uncovered);
 }
 
@@ -112,7 +112,9 @@ TEST_F(PrnChanges, TheReportShowsEachDateWithItsRowsAndMarksWhatNeedsAction) {
         EXPECT_EQ(CountText(p, caption), 1) << caption;
     // The dates in order, each once.
     const std::vector<std::string> t = Texts(p);
-    const auto at = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) - t.begin(); };
+    const auto at = [&](const std::string& s) {
+        return std::find(t.begin(), t.end(), s) - t.begin();
+    };
     EXPECT_LT(at("Понедельник, 07.09.2026"), at("Вторник, 08.09.2026"));
     EXPECT_LT(at("Вторник, 08.09.2026"), at("Среда, 09.09.2026"));
     EXPECT_LT(at("Среда, 09.09.2026"), static_cast<long>(t.size()));

@@ -8,8 +8,8 @@
 
 #include "engine/Optimizer.h"
 #include "model/ChangedDay.h"
-#include "reports/ChangeRows.h"
 #include "reports/CellTexts.h"
+#include "reports/ChangeRows.h"
 #include "reports/LoadRows.h"
 #include "reports/ReportRender.h"
 #include "reports/ReportTexts.h"
@@ -142,7 +142,8 @@ TEST_F(Screenshots, DISABLED_ChangesReport) {
     const TChangedLesson* open = nullptr;
     const TChangedLesson* cancelled = nullptr;
     for (const TChangedLesson& c : day) {
-        if (!open && c.Lesson.Prep == first.Prep && c.Lesson.Time.Hour > first.Time.Hour + first.Hours)
+        if (!open && c.Lesson.Prep == first.Prep &&
+            c.Lesson.Time.Hour > first.Time.Hour + first.Hours)
             open = &c;
         if (!cancelled && c.Lesson.Prep != first.Prep)
             cancelled = &c;
@@ -155,9 +156,8 @@ TEST_F(Screenshots, DISABLED_ChangesReport) {
     // A stream lesson's change is its every group's, as the window gives it.
     const auto change = [&](const TZanRec& z, const TLessonChange& c) {
         for (const TChangedLesson& member : day)
-            if (&member.Lesson == &z ||
-                (!z.Potok.Empty() && member.Lesson.Potok == z.Potok &&
-                 member.Lesson.Time.Hour == z.Time.Hour))
+            if (&member.Lesson == &z || (!z.Potok.Empty() && member.Lesson.Potok == z.Potok &&
+                                         member.Lesson.Time.Hour == z.Time.Hour))
                 changes.Set(KeyOfLesson(member.Lesson), date, c);
     };
     const int other = Ras->FindPrep(first.Prep.View()) == 1 ? 2 : 1;

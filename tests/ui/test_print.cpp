@@ -3,12 +3,12 @@
 // its PDF file.
 
 #include "ReportWindowFixture.h"
-#include "model/Cp1251.h"
-#include "reports/Passport.h"
-#include "ui/grid/GridSeam.h"
 #include "model/ChangedDay.h"
+#include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "reports/ChangeRows.h"
+#include "reports/Passport.h"
+#include "ui/grid/GridSeam.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/print/ReportPreview.h"
 #include "ui/print/SetRezPrn.h"
@@ -228,8 +228,8 @@ TEST_F(Print, ChangesSheetAsksItsDatesAndPreviewsThem) {
     EXPECT_TRUE(refusedStaysOpen);
     EXPECT_EQ(Dlg->Executed, QStringList({"fChangesDates", "fReportPreview"}));
     ASSERT_EQ(Dlg->Errors.size(), 2);
-    EXPECT_EQ(Dlg->Errors[0].toStdString(), "Дата конца " + DayText(first + 1) +
-                                                 " раньше даты начала " + DayText(first + 2));
+    EXPECT_EQ(Dlg->Errors[0].toStdString(),
+              "Дата конца " + DayText(first + 1) + " раньше даты начала " + DayText(first + 2));
     EXPECT_EQ(Dlg->Errors[1], PassportMissingText);
     ASSERT_FALSE(Shown.Pages.empty());
     bool title = false, cancelled = false;

@@ -7,8 +7,8 @@
 #include "ui/widgets/MakeWidgets.h"
 
 #include <QDateEdit>
-#include <QLabel>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
