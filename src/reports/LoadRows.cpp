@@ -1,11 +1,10 @@
 #include "reports/LoadRows.h"
 
+#include "load/ChangeLoad.h"
 #include "load/NagrLists.h"
 #include "load/NagrTables.h"
 #include "load/StreamView.h"
-#include "load/SubstitutedLoad.h"
 #include "model/Cp1251.h"
-#include "model/DateTime.h"
 #include "model/ERasError.h"
 #include "model/Raspisaniy.h"
 
@@ -146,43 +145,48 @@ TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
     return out;
 }
 
-std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras, int until) {
+namespace {
+
+// The figures of a teacher the changes move hours of; the planned load as
+// the all-teachers report counts it (additional lessons and a typical
+// schedule's cycles included), so that it matches that report.
+std::optional<TNagrChangesRow> ChangesRow(const TChangeLoad& moved, const TNagrAllPrepRow& all) {
+    if (moved.SubstituteIn == 0 && moved.SubstituteOut == 0 && moved.Cancelled == 0)
+        return std::nullopt;
+    return TNagrChangesRow{all.FIO, all.Hours, moved.SubstituteIn, moved.SubstituteOut,
+                           moved.Cancelled};
+}
+
+} // namespace
+
+std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras) {
     std::vector<TNagrChangesRow> rows;
-    const std::map<std::string, TSubstitutedHours> moved = SubstitutedHours(ras, until);
-    if (moved.empty())
+    if (ras.Constraints.Changes.Lessons.empty())
         return rows;
+    const TChangeLoads moved = ChangeLoads(ras);
     const TNagrAllPrepRows all = NagrAllPrepRows(ras);
     for (int k = 1; k <= ras.PrepCount; ++k) {
-        const auto it = moved.find(ras.Prep[static_cast<size_t>(k)].Kod.Str());
-        if (it == moved.end() || it->second.Empty())
-            continue;
-        const TNagrAllPrepRow& planned = all.Rows[static_cast<size_t>(k - 1)];
-        rows.push_back(
-            {planned.FIO, planned.Hours, it->second.Taken, it->second.Given, it->second.Cancelled});
+        const TChangeLoad load = ChangeLoadOf(moved, ras.Prep[static_cast<size_t>(k)].Kod.View());
+        if (std::optional<TNagrChangesRow> row =
+                ChangesRow(load, all.Rows[static_cast<size_t>(k - 1)]))
+            rows.push_back(std::move(*row));
     }
     return rows;
 }
 
-std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep, int until) {
-    if (prep < 1 || prep > ras.PrepCount)
+std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep) {
+    if (prep < 1 || prep > ras.PrepCount || ras.Constraints.Changes.Lessons.empty())
         return std::nullopt;
-    const std::map<std::string, TSubstitutedHours> moved = SubstitutedHours(ras, until);
-    const auto it = moved.find(ras.Prep[static_cast<size_t>(prep)].Kod.Str());
-    if (it == moved.end() || it->second.Empty())
-        return std::nullopt;
-    const TNagrAllPrepRows all = NagrAllPrepRows(ras);
-    return TNagrChangesRow{all.Rows[static_cast<size_t>(prep - 1)].FIO,
-                           all.Rows[static_cast<size_t>(prep - 1)].Hours, it->second.Taken,
-                           it->second.Given, it->second.Cancelled};
+    const TChangeLoad load =
+        ChangeLoadOf(ChangeLoads(ras), ras.Prep[static_cast<size_t>(prep)].Kod.View());
+    return ChangesRow(load, NagrAllPrepRows(ras).Rows[static_cast<size_t>(prep - 1)]);
 }
 
-std::string NagrChangesLine(const TNagrChangesRow& row, int until) {
-    std::string s = "Замены";
-    if (until != 0)
-        s += " до " + DayText(until);
-    s += ": провёл(а) за других " + std::to_string(row.Taken) + " ч, провели за него (неё) " +
-         std::to_string(row.Given) + " ч, отменено " + std::to_string(row.Cancelled) +
-         " ч; нагрузка с заменами " + std::to_string(row.Actual()) + " ч при плановой " +
-         std::to_string(row.Planned) + " ч";
+std::string NagrChangesLine(const TNagrChangesRow& row) {
+    std::string s = "Замены: провёл(а) за других " + std::to_string(row.Taken) +
+                    " ч, провели за него (неё) " + std::to_string(row.Given) + " ч, отменено " +
+                    std::to_string(row.Cancelled) + " ч; нагрузка с заменами " +
+                    std::to_string(row.Actual()) + " ч при плановой " +
+                    std::to_string(row.Planned) + " ч";
     return s;
 }

@@ -74,13 +74,12 @@ struct TNagrChangesRow {
     int Actual() const { return Planned + Taken - Given - Cancelled; }
 };
 
-// The teachers whose load the changes of lessons planned up to until (a day
-// number; 0: every date) move, in list order, with their planned total as
+// The teachers whose load the day-to-day changes move (load/ChangeLoad.h:
+// every change of the period), in list order, with their planned total as
 // NagrAllPrepRows counts it. None when nothing moves.
-std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras, int until = 0);
+std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras);
 // The same for one teacher (1-based), or none.
-std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep, int until = 0);
-// "Замены до 07.09.2026: провёл(а) за других 2 ч, провели за него (неё) 4 ч,
-// отменено 2 ч; нагрузка с заменами 60 ч при плановой 64 ч" (without the
-// date when until is 0).
-std::string NagrChangesLine(const TNagrChangesRow& row, int until);
+std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep);
+// "Замены: провёл(а) за других 2 ч, провели за него (неё) 4 ч, отменено 2 ч;
+// нагрузка с заменами 60 ч при плановой 64 ч".
+std::string NagrChangesLine(const TNagrChangesRow& row);

@@ -1,7 +1,5 @@
 #include "reports/PrnNagrObj.h"
 
-#include "model/DateTime.h"
-
 #include <cmath>
 
 int NagrColumnLeft(int i) {
@@ -40,7 +38,7 @@ bool TPrnNagrObj::Prepare() {
     Table = std::move(*table);
     Changes.reset();
     if (Kind == 0)
-        Changes = NagrChangesRowOf(Ctx.Ras, Request.Obj, DayNumber(QueryDate));
+        Changes = NagrChangesRowOf(Ctx.Ras, Request.Obj);
     Report.Summary.Height = SumsHeight + (Changes ? ChangesLineHeight : 0);
     return true;
 }
@@ -119,8 +117,7 @@ void TPrnNagrObj::PaintSummary(TBandCanvas& c) const {
         // The planned figure is the total of this report.
         TNagrChangesRow row = *Changes;
         row.Planned = SumHours;
-        c.Text({0, h + 15, c.Width(), h + ChangesLineHeight},
-               NagrChangesLine(row, DayNumber(QueryDate)), Pt10)
-            .Bold = true;
+        c.Text({0, h + 15, c.Width(), h + ChangesLineHeight}, NagrChangesLine(row), Pt10).Bold =
+            true;
     }
 }

@@ -46,8 +46,8 @@ private:
     TNagrObjRows Table;
     size_t RowIdx = 0;
     int SumHours = 0, SumPlan = 0, SumProv = 0, SumNeProv = 0;
-    // A teacher's hours moved by the day-to-day changes up to the query
-    // date: a line under the sums, only when there are such hours.
+    // A teacher's hours moved by the day-to-day changes: a line under the
+    // sums, only when there are such hours.
     std::optional<TNagrChangesRow> Changes;
     // The row being printed: its seven texts.
     std::string Row[7];

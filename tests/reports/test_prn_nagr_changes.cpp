@@ -61,42 +61,42 @@ TEST_F(PrnNagrChanges, TheAllTeachersReportGainsTheSectionOnlyWithChanges) {
     EXPECT_NE(FindText(section, std::to_string(rows[0].Actual() + rows[1].Actual())), nullptr);
 }
 
-TEST_F(PrnNagrChanges, TheTeachersReportHasTheLineOfItsChangesUpToTheQueryDate) {
-    const double before = Monday - 1, after = Monday + 30;
-    const TReportDocument plain = RunNagrObj(Context(), {0, false, 1, 0}, after);
+TEST_F(PrnNagrChanges, TheTeachersReportHasTheLineOfItsChangesUnderItsSums) {
+    const double asked = Monday + 30;
+    const TReportDocument plain = RunNagrObj(Context(), {0, false, 1, 0}, asked);
+    // A change that moves no hours leaves the report as it was.
+    Ras->Constraints.Changes.Set({Cp("ИС-11"), Cp("МАТ"), 1, 1}, Monday, {.Aud = Cp("202")});
+    const TReportDocument roomOnly = RunNagrObj(Context(), {0, false, 1, 0}, asked);
+    ASSERT_EQ(roomOnly.Pages.size(), 1U);
+    EXPECT_EQ(roomOnly.Pages[0].Items, plain.Pages.at(0).Items);
+
     AddChanges();
-    // Before the changes' date the report is as it was.
-    const TReportDocument early = RunNagrObj(Context(), {0, false, 1, 0}, before);
-    const TReportDocument plainEarly = [&] {
-        TChanges kept = Ras->Constraints.Changes;
-        Ras->Constraints.Changes = {};
-        TReportDocument d = RunNagrObj(Context(), {0, false, 1, 0}, before);
-        Ras->Constraints.Changes = kept;
-        return d;
-    }();
-    ASSERT_EQ(early.Pages.size(), 1U);
-    EXPECT_EQ(early.Pages[0].Items, plainEarly.Pages[0].Items);
-    const TReportDocument doc = RunNagrObj(Context(), {0, false, 1, 0}, after);
+    const TReportDocument doc = RunNagrObj(Context(), {0, false, 1, 0}, asked);
     ASSERT_EQ(doc.Pages.size(), plain.Pages.size());
-    std::optional<TNagrChangesRow> row = NagrChangesRowOf(*Ras, 1, Monday + 30);
+    std::optional<TNagrChangesRow> row = NagrChangesRowOf(*Ras, 1);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->Given, 1);
     EXPECT_EQ(row->Cancelled, 1);
     // The line names the planned total of this report: its "Итого".
-    const std::optional<TNagrObjRows> table = NagrObjRows(*Ras, 0, 1, after);
+    const std::optional<TNagrObjRows> table = NagrObjRows(*Ras, 0, 1, asked);
     ASSERT_TRUE(table.has_value());
     int total = 0;
     for (const TNagrObjRow& r : table->Rows)
         total += r.Vsego;
     row->Planned = total;
-    EXPECT_TRUE(Shows(doc, NagrChangesLine(*row, Monday + 30)));
-    EXPECT_EQ(NagrChangesLine(*row, Monday + 30),
-              "Замены до 07.10.2026: провёл(а) за других 0 ч, провели за него (неё) 1 ч, "
-              "отменено 1 ч; нагрузка с заменами " +
-                  std::to_string(total - 2) + " ч при плановой " + std::to_string(total) + " ч");
-    // A group's report has no such line.
-    const TReportDocument group = RunNagrObj(Context(), {1, false, 1, 0}, after);
-    EXPECT_FALSE(Shows(group, "Замены до 07.10.2026"));
+    const std::string line = "Замены: провёл(а) за других 0 ч, провели за него (неё) 1 ч, "
+                             "отменено 1 ч; нагрузка с заменами " +
+                             std::to_string(total - 2) + " ч при плановой " +
+                             std::to_string(total) + " ч";
+    EXPECT_EQ(NagrChangesLine(*row), line);
+    EXPECT_TRUE(Shows(doc, line));
+    // The teacher who takes nothing and gives nothing has no line; nor has a group.
+    Teacher("P3", "Сидоров", "Сидор", "Сидорович", "Сид");
+    EXPECT_FALSE(NagrChangesRowOf(*Ras, 3).has_value());
+    const TReportDocument group = RunNagrObj(Context(), {1, false, 1, 0}, asked);
+    for (const TReportPage& p : group.Pages)
+        for (const TDrawItem& it : p.Items)
+            EXPECT_NE(it.Text.rfind("Замены", 0), 0U) << it.Text;
 }
 
 } // namespace
