@@ -82,6 +82,19 @@ TEST_F(PrnChanges, AMovedLessonIsOnTheSheetOfItsPlannedDateAndOfItsNewOne) {
     }
 }
 
+TEST_F(PrnChanges, AnotherHourOfTheSameDayShowsAtItsNewHourAndSaysFromWhich) {
+    // Физика of subgroup 2 (P2, 2nd hour, 202) to the 3rd hour, in room 101.
+    Change("ИС-11", "ФИЗ", 2, Monday, {.Aud = Cp("101"), .Hour = 3});
+    const std::vector<TChangeDate> dates = ChangeDates(*Ras, Monday, Monday);
+    ASSERT_EQ(dates.size(), 1U);
+    const std::vector<TChangeRow>& rows = dates[0].Rows;
+    ASSERT_EQ(rows.size(), 4U);
+    // Both subgroups of Физика now show, the second after the first.
+    EXPECT_EQ(Cells(rows[3]),
+              (std::vector<std::string>{"ИС-11 (2 подгр.)", "3", "Физика", "Петров П.П.",
+                                        "Перенесено с 2 ч", "202 → 101", ""}));
+}
+
 TEST_F(PrnChanges, ARangeMustLieInTheGridAndRunForwards) {
     const int last = GridDate(*Ras, 2, 7);
     EXPECT_NO_THROW(CheckChangeRange(*Ras, Monday, last));
