@@ -54,6 +54,8 @@ struct TExport : TCliCommand {
             ctx.Out << Args.Out << ": строк " << rows << "\n";
             break;
         }
+        case TReportKind::Changes: // not a kind of the export
+            break;
         }
         return ExitOk;
     }

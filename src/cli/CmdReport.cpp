@@ -1,9 +1,9 @@
 // tavrilo-cli report FILE.rsp KIND [--name NAME] [--week W] [--date YYYY-MM-DD]
-//                    [--db FILE | --service NAME] -o OUT.pdf
+//                    [--to DATE] [--db FILE | --service NAME] -o OUT.pdf
 // The printed reports as one PDF file holding every page the window's print
 // preview would show: the timetable of one or all teachers, groups or rooms,
-// and the load reports. The reports need Qt's painting, which runs here on
-// the offscreen platform, so no display is needed.
+// the load reports, and the changes sheet of a date or a range of dates. The reports need Qt's
+// painting, which runs here on the offscreen platform, so no display is needed.
 
 #include "Cli.h"
 #include "DbTool.h"
@@ -11,6 +11,7 @@
 
 #include "model/DateTime.h"
 #include "model/Raspisaniy.h"
+#include "reports/ChangeRows.h"
 #include "reports/ReportRender.h"
 #include "reports/ReportRuns.h"
 
@@ -47,7 +48,7 @@ struct TReport : TCliCommand {
     CLI::Option* ServiceOpt = nullptr;
 
     void Declare(CLI::App& cmd) override {
-        Args.Declare(cmd, "вид отчёта");
+        Args.Declare(cmd, "вид отчёта", true);
         DbOpt = cmd.add_option("--db", Db, "база данных учебного заведения (файл SQLite)")
                     ->type_name("ФАЙЛ");
         ServiceOpt = cmd.add_option("--service", Service,
@@ -61,6 +62,8 @@ struct TReport : TCliCommand {
         const TDbSource source{Db, Service, DbOpt->count() > 0, ServiceOpt->count() > 0};
         CheckDbSource(source);
         TReportJob job = Args.Check(ctx);
+        if (job.Kind->Run == TReportKind::Changes)
+            CheckChangeRange(*job.Ras, job.From, job.To);
         TPrnRequest req{job.Kind->PrnKind, job.Kind->Run == TReportKind::All, job.Obj, job.Week};
         EnsureGuiApplication();
         // The page headers carry the institution's passport; without it they
@@ -83,6 +86,9 @@ struct TReport : TCliCommand {
         case TReportKind::NagrAll:
             doc = RunNagrAllPrep(rc);
             break;
+        case TReportKind::Changes:
+            doc = RunChanges(rc, job.From, job.To);
+            break;
         }
         WriteReportPdf(doc, QString::fromStdString(Args.Out));
         ctx.Out << Args.Out << ": страниц " << doc.Pages.size() << "\n";
@@ -91,9 +97,9 @@ struct TReport : TCliCommand {
 };
 
 const TCliRegistrar reg("report",
-                        "ФАЙЛ.rsp ВИД [--name ИМЯ] [--week Н] [--date ГГГГ-ММ-ДД] [--db ФАЙЛ | "
-                        "--service ИМЯ] -o ФАЙЛ.pdf",
-                        "печатные отчёты (расписания, нагрузка) в один файл PDF",
+                        "ФАЙЛ.rsp ВИД [--name ИМЯ] [--week Н] [--date ГГГГ-ММ-ДД] [--to ДАТА] "
+                        "[--db ФАЙЛ | --service ИМЯ] -o ФАЙЛ.pdf",
+                        "печатные отчёты (расписания, нагрузка, замены) в один файл PDF",
                         CliCommand<TReport>);
 
 } // namespace

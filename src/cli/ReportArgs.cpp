@@ -17,10 +17,22 @@ const TReportKind Kinds[] = {
     {"aud", 2, TReportKind::One},           {"preps", 0, TReportKind::All},
     {"groups", 1, TReportKind::All},        {"auds", 2, TReportKind::All},
     {"nagr-prep", 0, TReportKind::NagrObj}, {"nagr-group", 1, TReportKind::NagrObj},
-    {"nagr-all", 0, TReportKind::NagrAll}};
+    {"nagr-all", 0, TReportKind::NagrAll},  {"changes", 0, TReportKind::Changes}};
 
-const char* const KindList =
+const std::string KindList =
     "prep, group, aud, preps, groups, auds, nagr-prep, nagr-group, nagr-all";
+
+std::string KindsOf(bool withChanges) {
+    return withChanges ? KindList + ", changes" : KindList;
+}
+
+// A date of the changes sheet: "дд.мм.гггг" or "гггг-мм-дд".
+int ParseChangeDate(const std::string& text) {
+    int date = 0;
+    if (!ParseDayText(text, date))
+        throw ERasError("Неверная дата: " + text + " (нужно ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)");
+    return date;
+}
 
 double ParseQueryDate(const std::string& text) {
     int y = 0, m = 0, d = 0;
@@ -47,16 +59,23 @@ void RequireOtherFile(const std::string& in, const std::string& out) {
 
 } // namespace
 
-void TReportArgs::Declare(CLI::App& cmd, const std::string& what) {
+void TReportArgs::Declare(CLI::App& cmd, const std::string& what, bool changes) {
+    WithChanges = changes;
     cmd.add_option("ФАЙЛ", File, "файл расписания (.rsp)")->required();
-    cmd.add_option("ВИД", Kind, what + ": " + KindList)->required();
+    cmd.add_option("ВИД", Kind, what + ": " + KindsOf(changes))->required();
     NameGiven =
         cmd.add_option("--name", Name, "преподаватель (код), группа или аудитория (название)")
             ->type_name("ИМЯ");
     cmd.add_option("--week", Week, "неделя (0 или без неё: все недели)")->type_name("Н");
     DateGiven =
-        cmd.add_option("--date", Date, "дата запроса отчётов о нагрузке (по умолчанию сегодня)")
+        cmd.add_option("--date", Date,
+                       changes ? "дата запроса отчётов о нагрузке (по умолчанию сегодня); для "
+                                 "changes - дата замен (ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)"
+                               : "дата запроса отчётов о нагрузке (по умолчанию сегодня)")
             ->type_name("ГГГГ-ММ-ДД");
+    if (changes)
+        ToGiven = cmd.add_option("--to", To, "для changes: последняя дата диапазона замен")
+                      ->type_name("ДАТА");
 }
 
 void TReportArgs::DeclareOut(CLI::App& cmd, const std::string& outHelp,
@@ -66,9 +85,14 @@ void TReportArgs::DeclareOut(CLI::App& cmd, const std::string& outHelp,
 
 const TReportKind& TReportArgs::FindKind() const {
     for (const TReportKind& k : Kinds)
-        if (Kind == k.Name)
+        if (Kind == k.Name && (WithChanges || k.Run != TReportKind::Changes))
             return k;
-    throw ERasError("Неизвестный вид отчёта: " + Kind + " (" + KindList + ")");
+    throw ERasError("Неизвестный вид отчёта: " + Kind + " (" + KindsOf(WithChanges) + ")");
+}
+
+void TReportArgs::CheckChangeDates(TReportJob& job) const {
+    job.From = ParseChangeDate(Date);
+    job.To = ToGiven != nullptr && ToGiven->count() > 0 ? ParseChangeDate(To) : job.From;
 }
 
 int TReportArgs::FindObject(const TRaspisaniy& ras, int prnKind) const {
@@ -93,10 +117,20 @@ TReportJob TReportArgs::Check(TCliContext& ctx) const {
         throw ERasError("Для отчёта " + Kind +
                         " --name не задаётся: он нужен только для prep, group, aud, nagr-prep, "
                         "nagr-group");
+    const bool changes = job.Kind->Run == TReportKind::Changes;
+    if (changes && DateGiven->count() == 0)
+        throw ERasError("Для отчёта changes нужна --date: дата замен (ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)");
+    if (!changes && ToGiven != nullptr && ToGiven->count() > 0)
+        throw ERasError("--to задаётся только для отчёта changes");
     RequireOtherFile(File, Out);
-    job.QueryDate = DateGiven->count() > 0 ? ParseQueryDate(Date) : std::floor(NowDateTime());
+    if (!changes)
+        job.QueryDate = DateGiven->count() > 0 ? ParseQueryDate(Date) : std::floor(NowDateTime());
     job.Ras = LoadSchedule(File, ctx.Host);
     const TRaspisaniy& ras = *job.Ras;
+    if (changes) {
+        CheckChangeDates(job);
+        return job;
+    }
     if (Week < 0 || Week > ras.NedCount)
         throw ERasError("Неделя " + std::to_string(Week) + " вне сетки часов (недели 1.." +
                         std::to_string(ras.NedCount) + ")");

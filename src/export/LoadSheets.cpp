@@ -46,6 +46,42 @@ std::string ExportDate(double now) {
     return "Дата экспорта: " + ReportDateTime(now);
 }
 
+// The sheet of the load with the day-to-day changes, after the all-teachers
+// sheet: the planned load, the hours moved, and the load as taught as a formula.
+void WriteChangesSheet(TWorkbook& book, const std::vector<TNagrChangesRow>& rows,
+                       const std::string& identity, const std::string& date) {
+    const TBookFormats& f = book.Formats();
+    lxw_worksheet* ws = book.AddSheet("Замены", identity, date);
+    worksheet_set_column(ws, 0, 0, 6, nullptr);
+    worksheet_set_column(ws, 1, 1, 32, nullptr);
+    worksheet_set_column(ws, 2, 6, 16, nullptr);
+    WriteTop(ws, f, NagrChangesTitle, identity, date, 4);
+    for (lxw_col_t c = 0; c < 7; ++c)
+        worksheet_write_string(ws, HeaderRow, c, NagrChangesColumns[c], f.Header);
+    lxw_row_t row = FirstRow;
+    long long sums[5] = {};
+    for (size_t i = 0; i < rows.size(); ++i, ++row) {
+        const TNagrChangesRow& r = rows[i];
+        const int figures[4] = {r.Planned, r.Taken, r.Given, r.Cancelled};
+        worksheet_write_number(ws, row, 0, static_cast<double>(i + 1), f.Number);
+        worksheet_write_string(ws, row, 1, r.FIO.c_str(), f.Cell);
+        for (lxw_col_t c = 0; c < 4; ++c) {
+            worksheet_write_number(ws, row, static_cast<lxw_col_t>(2 + c), figures[c], f.Number);
+            sums[c] += figures[c];
+        }
+        const std::string actual =
+            "=" + Ref(row, 2) + "+" + Ref(row, 3) + "-" + Ref(row, 4) + "-" + Ref(row, 5);
+        worksheet_write_formula_num(ws, row, 6, actual.c_str(), f.Number, r.Actual());
+        sums[4] += r.Actual();
+    }
+    worksheet_write_string(ws, row, 1, "Итого", f.SumLabel);
+    for (lxw_col_t c = 2; c < 7; ++c) {
+        const std::string formula = SumOf(c, FirstRow, row - 1);
+        worksheet_write_formula_num(ws, row, c, formula.c_str(), f.SumNumber,
+                                    static_cast<double>(sums[c - 2]));
+    }
+}
+
 } // namespace
 
 int ExportNagrObj(const TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
@@ -134,6 +170,8 @@ int ExportNagrAllPrep(const TRaspisaniy& ras, double now, const std::string& pat
     const std::string formula = row > FirstRow ? SumOf(4, FirstRow, row - 1) : "=0";
     worksheet_write_formula_num(ws, row, 4, formula.c_str(), f.SumNumber,
                                 static_cast<double>(table.Sum));
+    if (const std::vector<TNagrChangesRow> changes = NagrChangesRows(ras); !changes.empty())
+        WriteChangesSheet(book, changes, identity, date);
     book.Close();
     return static_cast<int>(table.Rows.size());
 }

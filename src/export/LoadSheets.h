@@ -11,5 +11,7 @@ class TRaspisaniy;
 // queryDate; now is the export's date and time. Answers the number of rows.
 int ExportNagrObj(const TRaspisaniy& ras, int kind, int obj, double queryDate, double now,
                   const std::string& path);
-// The total load of every teacher. Answers the number of rows.
+// The total load of every teacher, and when the day-to-day changes move
+// hours between teachers a second sheet "Замены" with the planned load beside
+// the load as taught. Answers the number of rows of the first sheet.
 int ExportNagrAllPrep(const TRaspisaniy& ras, double now, const std::string& path);

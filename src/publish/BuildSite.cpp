@@ -1,5 +1,6 @@
 #include "publish/BuildSite.h"
 
+#include "model/ChangedDay.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
@@ -161,7 +162,8 @@ struct TBuilder {
     TNames Names{Ras};
     std::set<std::tuple<std::string, std::string, int>> SplitLessons; // (gr, pred, num) with Pg > 1
     std::map<std::string, size_t> GroupPage, TeacherPage, RoomPage;   // cp1251 key -> page
-    // Stream lessons already on a teacher's or a room's page: (page, stream, time).
+    // Stream lessons already on a teacher's or a room's page: (page, stream,
+    // day of the grid, hour, and for a changed occurrence its date).
     std::map<std::tuple<size_t, std::string, int, int, int>, size_t> StreamSeen;
     TSite Site;
 
@@ -200,8 +202,8 @@ struct TBuilder {
         Site.Pages.push_back(std::move(page));
     }
 
-    void CheckBellsCover(const TZanRec& z) const {
-        const int last = z.Time.Hour + std::max(1, z.Hours) - 1;
+    void CheckBellsCover(const TZanRec& z, int hour) const {
+        const int last = hour + std::max(1, z.Hours) - 1;
         if (last > static_cast<int>(Request.Bells.Hours.size()))
             throw ERasError("Расписание звонков: нет времени для " + std::to_string(last) +
                             "-го часа, а в нём занятие группы " + U8(z.Gr.Str()) + " (предмет " +
@@ -213,10 +215,7 @@ struct TBuilder {
         l.FirstDate = when.First;
         l.Count = when.Count;
         l.IntervalWeeks = Ras.Typical ? Ras.NedCount : 1;
-        l.Hour = z.Time.Hour;
-        l.Hours = std::max(1, z.Hours);
-        l.StartMinute = Request.Bells.Hours[static_cast<size_t>(l.Hour - 1)].Start;
-        l.EndMinute = Request.Bells.Hours[static_cast<size_t>(l.Hour + l.Hours - 2)].End;
+        SetHours(l, z.Time.Hour, z);
         l.Subject = Names.Subject(z);
         l.Type = Names.Type(z);
         l.Teacher = Names.Teacher(Names.TeacherKod(z));
@@ -228,6 +227,51 @@ struct TBuilder {
         return l;
     }
 
+    void SetHours(TSiteLesson& l, int hour, const TZanRec& z) const {
+        l.Hour = hour;
+        l.Hours = std::max(1, z.Hours);
+        l.StartMinute = Request.Bells.Hours[static_cast<size_t>(l.Hour - 1)].Start;
+        l.EndMinute = Request.Bells.Hours[static_cast<size_t>(l.Hour + l.Hours - 2)].End;
+    }
+
+    // The date and hour an occurrence shows at: a cancelled one where it was planned.
+    static int ShownDate(const TChangedLesson& c) { return c.Cancelled ? c.Planned : c.Date; }
+    static int ShownHour(const TChangedLesson& c) {
+        return c.Cancelled ? c.Lesson.Time.Hour : c.Hour;
+    }
+
+    // The lesson as its change makes it on the date it is taught.
+    TSiteLesson ChangedOf(const TZanRec& z, const TChangedLesson& c) {
+        TSiteLesson l = LessonOf(z, {static_cast<double>(ShownDate(c)), 1});
+        l.IntervalWeeks = 1;
+        CheckBellsCover(z, ShownHour(c));
+        SetHours(l, ShownHour(c), z);
+        const std::string planned = Names.TeacherKod(z);
+        const std::string teacher =
+            c.Cancelled || c.Change->Prep.empty() ? planned : c.Change->Prep;
+        l.Teacher = Names.Teacher(teacher);
+        l.Room = RoomText(Ras, c.Cancelled ? z.Aud.Str() : c.Aud);
+        l.Cancelled = c.Cancelled;
+        std::vector<std::string> parts;
+        if (c.Cancelled)
+            parts.push_back("Занятие отменено");
+        if (teacher != planned)
+            parts.push_back("Замена преподавателя: " + l.Teacher + " вместо " +
+                            Names.Teacher(planned));
+        if (!c.Cancelled && c.Aud != z.Aud.Str())
+            parts.push_back("Аудитория " + l.Room + " вместо " + RoomText(Ras, z.Aud.Str()));
+        if (!c.Cancelled && (c.Date != c.Planned || c.Hour != z.Time.Hour))
+            parts.push_back("Перенесено с " + DateText(c.Planned) + ", " +
+                            std::to_string(z.Time.Hour) + " ч");
+        if (!c.Change->Note.empty())
+            parts.push_back(U8(c.Change->Note));
+        for (const std::string& p : parts)
+            l.Change += (l.Change.empty() ? "" : "; ") + p;
+        if (l.Change.empty())
+            l.Change = "Изменено";
+        return l;
+    }
+
     // The identity of a lesson, which survives moves to other hours and rooms
     // and changes of its position in the list.
     static std::string Identity(const TZanRec& z) {
@@ -235,11 +279,13 @@ struct TBuilder {
                '\x1f' + std::to_string(z.Pg);
     }
 
-    void AddTo(size_t page, const TZanRec& z, const TSiteLesson& lesson) {
+    // occurrence: 0 for the lesson's series, else the date of its changed
+    // occurrence, which has an identity of its own.
+    void AddTo(size_t page, const TZanRec& z, const TSiteLesson& lesson, int occurrence = 0) {
         TSitePage& p = Site.Pages[page];
         if (p.Kind != TOwnerKind::Group && !z.Potok.Empty()) {
-            const auto key =
-                std::make_tuple(page, z.Potok.Str(), z.Time.Ned, z.Time.Day, z.Time.Hour);
+            const auto key = std::make_tuple(page, z.Potok.Str(), z.Time.Ned * 8 + z.Time.Day,
+                                             lesson.Hour, occurrence);
             auto seen = StreamSeen.find(key);
             if (seen != StreamSeen.end()) {
                 p.Lessons[seen->second].Groups += ", " + U8(z.Gr.Str());
@@ -248,8 +294,74 @@ struct TBuilder {
             StreamSeen[key] = p.Lessons.size();
         }
         TSiteLesson l = lesson;
-        l.Uid = HexOf(StableHash(p.Stem + '\x1f' + Identity(z))) + "@tavrilo";
+        std::string identity = p.Stem + '\x1f' + Identity(z);
+        if (occurrence != 0)
+            identity += '\x1f' + std::to_string(occurrence);
+        l.Uid = HexOf(StableHash(identity)) + "@tavrilo";
         p.Lessons.push_back(std::move(l));
+    }
+
+    // Adds the lesson to the pages of its group, room and teacher (codes).
+    void AddToOwners(const TZanRec& z, const TSiteLesson& lesson, const std::string& room,
+                     const std::string& teacher, int occurrence = 0) {
+        if (auto it = GroupPage.find(z.Gr.Str()); it != GroupPage.end())
+            AddTo(it->second, z, lesson, occurrence);
+        if (auto it = RoomPage.find(room); it != RoomPage.end())
+            AddTo(it->second, z, lesson, occurrence);
+        if (auto it = TeacherPage.find(teacher); it != TeacherPage.end())
+            AddTo(it->second, z, lesson, occurrence);
+    }
+
+    // A lesson moved to another date leaves a note on its planned date on the
+    // pages of its group, planned teacher and room, so that nobody waits for it there.
+    void NoteMovedAway(const TZanRec& z, const TSiteLesson& moved, const TChangedLesson& c,
+                       const std::string& teacher) {
+        const std::string text = moved.Subject + ", " + std::to_string(z.Time.Hour) +
+                                 " ч: перенесено на " + DateText(c.Date) + ", " +
+                                 std::to_string(c.Hour) + " ч";
+        for (const auto& [index, key] :
+             {std::pair{&GroupPage, z.Gr.Str()}, std::pair{&RoomPage, z.Aud.Str()},
+              std::pair{&TeacherPage, teacher}}) {
+            const auto it = index->find(key);
+            if (it == index->end())
+                continue;
+            std::vector<TSiteNote>& notes = Site.Pages[it->second].MovedAway;
+            const TSiteNote note{static_cast<double>(c.Planned), text};
+            if (std::find(notes.begin(), notes.end(), note) == notes.end())
+                notes.push_back(note);
+        }
+    }
+
+    // A lesson with a change of its planned date: the series without that
+    // occurrence on the planned teacher's and room's pages, and the
+    // occurrence as changed on the pages of whoever teaches it where. A
+    // cancelled occurrence stays with its own teacher and room, marked so.
+    // When the series had that one occurrence only, the changed one keeps
+    // the series' identity, so that a calendar updates the event it has.
+    void AddChanged(const TZanRec& z, const TOccurrences& when, const TChangedLesson& c) {
+        const double step = (Ras.Typical ? Ras.NedCount : 1) * 7.0;
+        const double offset = (c.Planned - when.First) / step;
+        const bool inSeries =
+            when.Count > 0 && offset >= 0 && offset < when.Count && offset == std::floor(offset);
+        const bool seriesGone = inSeries && when.Count == 1;
+        const std::string teacher = Names.TeacherKod(z);
+        if (when.Count > 0 && !seriesGone) {
+            TSiteLesson series = LessonOf(z, when);
+            if (inSeries)
+                series.Except.push_back(c.Planned);
+            AddToOwners(z, series, z.Aud.Str(), teacher);
+        }
+        if (ShownDate(c) < Period.From || ShownDate(c) > Period.To)
+            return;
+        const TSiteLesson changed = ChangedOf(z, c);
+        const int occurrence = seriesGone ? 0 : c.Planned;
+        if (!c.Cancelled && c.Date != c.Planned && inSeries)
+            NoteMovedAway(z, changed, c, teacher);
+        if (c.Cancelled)
+            AddToOwners(z, changed, z.Aud.Str(), teacher, occurrence);
+        else
+            AddToOwners(z, changed, c.Aud, c.Change->Prep.empty() ? teacher : c.Change->Prep,
+                        occurrence);
     }
 
     void AddLessons() {
@@ -260,20 +372,17 @@ struct TBuilder {
             const TZanRec& z = Ras.Zan[k];
             if (!z.Time.Defined() || z.Time.Ned > Ras.NedCount || z.Time.Day > 7)
                 continue;
-            CheckBellsCover(z);
+            CheckBellsCover(z, z.Time.Hour);
             const int cycles = Ras.Typical ? LessonCycles(Ras, Names.SubjectWeeks(z)) : 1;
             const TOccurrences when = InPeriod(GridDayDate(Ras, z.Time.Ned, z.Time.Day), cycles,
                                                Ras.Typical ? Ras.NedCount : 1, Period);
+            if (const TChangedLesson c = ChangedLesson(Ras, k); c.Change != nullptr) {
+                AddChanged(z, when, c);
+                continue;
+            }
             if (when.Count == 0)
                 continue;
-            const TSiteLesson lesson = LessonOf(z, when);
-            for (const auto* index : {&GroupPage, &RoomPage}) {
-                const std::string& key = index == &GroupPage ? z.Gr.Str() : z.Aud.Str();
-                if (auto it = index->find(key); it != index->end())
-                    AddTo(it->second, z, lesson);
-            }
-            if (auto it = TeacherPage.find(Names.TeacherKod(z)); it != TeacherPage.end())
-                AddTo(it->second, z, lesson);
+            AddToOwners(z, LessonOf(z, when), z.Aud.Str(), Names.TeacherKod(z));
         }
         for (TSitePage& p : Site.Pages)
             std::stable_sort(

@@ -79,6 +79,11 @@ std::string LocalTime(double date, int minute) {
 
 std::string Summary(const TSitePage& page, const TSiteLesson& l) {
     std::string s = l.Subject;
+    // Said in the title too: not every calendar shows an event's status.
+    if (l.Cancelled)
+        s = "Отменено: " + s;
+    else if (!l.Change.empty())
+        s = "Замена: " + s;
     if (!l.Type.empty())
         s += " (" + l.Type + ")";
     if (page.Kind != TOwnerKind::Group)
@@ -96,6 +101,7 @@ std::string Description(const TSiteLesson& l) {
         d += label;
         d += value;
     };
+    add("Изменение: ", l.Change);
     add("Предмет: ", l.Subject);
     add("Вид занятия: ", l.Type);
     add("Группа: ", l.Groups);
@@ -116,6 +122,15 @@ void Event(std::string& out, const TSitePage& page, const TSiteLesson& l, const 
     if (l.Count > 1)
         out += "RRULE:FREQ=WEEKLY;INTERVAL=" + std::to_string(l.IntervalWeeks) +
                ";COUNT=" + std::to_string(l.Count) + "\r\n";
+    for (double date : l.Except)
+        out += IcsLine("EXDATE;TZID=" + zone.Id + ":" + LocalTime(date, l.StartMinute));
+    if (!l.Change.empty()) {
+        // A changed event is a new version of the one a calendar may hold
+        // under the same identity; a cancelled one keeps its place, marked.
+        out += "SEQUENCE:1\r\n";
+        if (l.Cancelled)
+            out += "STATUS:CANCELLED\r\n";
+    }
     out += IcsLine("SUMMARY:" + IcsEscape(Summary(page, l)));
     if (!l.Room.empty())
         out += IcsLine("LOCATION:" + IcsEscape(l.Room));

@@ -1,8 +1,8 @@
 #pragma once
 // What a publication shows, worked out from the schedule once and then written
 // as pages and calendar feeds: the period, the bell times and, for every
-// group, teacher and room, its lessons with their dates and times. Texts here
-// are UTF-8.
+// group, teacher and room, its lessons with their dates and times, the
+// day-to-day changes laid over them. Texts here are UTF-8.
 
 #include "publish/Bells.h"
 
@@ -24,6 +24,20 @@ struct TSiteLesson {
     int StartMinute = 0; // bell times of the first and the last hour
     int EndMinute = 0;
     std::string Subject, Type, Teacher, Room, Stream, Groups, Subgroup;
+    // A day-to-day change of one occurrence: what changed, in words (empty:
+    // as planned), and whether it is cancelled. Such a lesson occurs once.
+    std::string Change;
+    bool Cancelled = false;
+    // The occurrences of a repeating lesson taken out of its series by their
+    // changes (day numbers); each shows as a lesson of its own.
+    std::vector<double> Except;
+};
+
+// A line on a page's date: a lesson planned for it that moved to another one.
+struct TSiteNote {
+    double Date = 0;
+    std::string Text;
+    friend bool operator==(const TSiteNote&, const TSiteNote&) = default;
 };
 
 struct TSitePage {
@@ -32,6 +46,7 @@ struct TSitePage {
     std::string Detail; // the group's full name, the teacher's full name, the room's name
     std::string Stem;   // file name without extension, ASCII
     std::vector<TSiteLesson> Lessons; // by first date, then hour
+    std::vector<TSiteNote> MovedAway; // in the order of the lesson list
 };
 
 struct TSite {

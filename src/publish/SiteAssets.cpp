@@ -25,6 +25,11 @@ ol.lessons{list-style:none;margin:0;padding:0}
 .when{font-size:.9em;color:#444}
 .type{color:#555}
 .who{font-size:.9em;color:#333}
+.changes{font-size:.8em;font-weight:normal;color:#fff;background:#b3261e;border-radius:4px;padding:0 .4em;margin-left:.3em}
+.change{font-size:.9em;color:#b3261e;font-weight:bold}
+.lesson.changed{background:#fff4e5}
+.lesson.cancelled .what{text-decoration:line-through;color:#777}
+.moved{font-size:.9em;color:#b3261e;margin:.3em 0 0}
 footer{margin-top:2em;color:#777;font-size:.85em}
 @media (min-width:700px){ul.links{columns:2}.days{grid-template-columns:repeat(2,1fr)}}
 @media (min-width:1000px){ul.links{columns:3}.days{grid-template-columns:repeat(3,1fr)}}
@@ -56,12 +61,15 @@ const char* const SiteScript = R"js(
         weeks.insertBefore(w, weeks.firstChild);
       }
     }
-    var day = weeks.querySelector('article.day[data-date="' + today + '"] ol');
+    var article = weeks.querySelector('article.day[data-date="' + today + '"]');
+    var day = article ? article.querySelector("ol") : null;
     var from = document.body.getAttribute("data-from");
     var to = document.body.getAttribute("data-to");
     box.textContent = "";
     if (day) {
       box.appendChild(day.cloneNode(true));
+      var moved = article.querySelectorAll("p.moved");
+      for (var m = 0; m < moved.length; m++) box.appendChild(moved[m].cloneNode(true));
     } else {
       var p = document.createElement("p");
       p.className = "none";

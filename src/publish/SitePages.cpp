@@ -64,8 +64,12 @@ std::string HoursText(const TSiteLesson& l) {
 }
 
 void LessonItem(std::string& out, const TSitePage& page, const TSiteLesson& l) {
-    out += "<li class=\"lesson\"><div class=\"when\">" + HoursText(l) + " · <time>" +
-           ClockText(l.StartMinute) + "–" + ClockText(l.EndMinute) + "</time></div>";
+    const char* kind =
+        l.Cancelled ? "lesson cancelled" : (l.Change.empty() ? "lesson" : "lesson changed");
+    out += std::string("<li class=\"") + kind + "\"><div class=\"when\">" + HoursText(l) +
+           " · <time>" + ClockText(l.StartMinute) + "–" + ClockText(l.EndMinute) + "</time></div>";
+    if (!l.Change.empty())
+        out += "<div class=\"change\">" + HtmlEscape(l.Change) + "</div>";
     out += "<div class=\"what\"><b>" + HtmlEscape(l.Subject) + "</b>";
     if (!l.Type.empty())
         out += " <span class=\"type\">" + HtmlEscape(l.Type) + "</span>";
@@ -90,9 +94,13 @@ void LessonItem(std::string& out, const TSitePage& page, const TSiteLesson& l) {
 std::map<long, std::vector<const TSiteLesson*>> ByDate(const TSitePage& page) {
     std::map<long, std::vector<const TSiteLesson*>> days;
     for (const TSiteLesson& l : page.Lessons)
-        for (int k = 0; k < l.Count; ++k)
-            days[std::lround(l.FirstDate) + static_cast<long>(k) * l.IntervalWeeks * 7].push_back(
-                &l);
+        for (int k = 0; k < l.Count; ++k) {
+            const long date = std::lround(l.FirstDate) + static_cast<long>(k) * l.IntervalWeeks * 7;
+            const bool taken = std::any_of(l.Except.begin(), l.Except.end(),
+                                           [&](double d) { return std::lround(d) == date; });
+            if (!taken)
+                days[date].push_back(&l);
+        }
     for (auto& [date, lessons] : days)
         std::stable_sort(
             lessons.begin(), lessons.end(),
@@ -100,11 +108,41 @@ std::map<long, std::vector<const TSiteLesson*>> ByDate(const TSitePage& page) {
     return days;
 }
 
+// The notes of lessons moved away from each date.
+std::map<long, std::vector<const TSiteNote*>> NotesByDate(const TSitePage& page) {
+    std::map<long, std::vector<const TSiteNote*>> notes;
+    for (const TSiteNote& n : page.MovedAway)
+        notes[std::lround(n.Date)].push_back(&n);
+    return notes;
+}
+
+void Day(std::string& out, const TSitePage& page, long d,
+         const std::vector<const TSiteLesson*>& lessons,
+         const std::vector<const TSiteNote*>& moved) {
+    const bool changed =
+        !moved.empty() || std::any_of(lessons.begin(), lessons.end(),
+                                      [](const TSiteLesson* l) { return !l->Change.empty(); });
+    out += "<article class=\"day\" data-date=\"" + IsoDateText(d) + "\"><h3>" +
+           DayNames[DayOfWeek(static_cast<double>(d))] + ", " + DateText(d);
+    if (changed)
+        out += " <span class=\"changes\">Замены</span>";
+    out += "</h3>\n<ol class=\"lessons\">\n";
+    for (const TSiteLesson* l : lessons)
+        LessonItem(out, page, *l);
+    out += "</ol>";
+    for (const TSiteNote* n : moved)
+        out += "<p class=\"moved\">" + HtmlEscape(n->Text) + "</p>";
+    out += "</article>\n";
+}
+
 void Weeks(std::string& out, const TSite& site, const TSitePage& page) {
     const auto days = ByDate(page);
+    const auto notes = NotesByDate(page);
     const long from = std::lround(site.From), to = std::lround(site.To);
     long monday = from - (DayOfWeek(static_cast<double>(from)) - 1);
     out += "<main id=\"weeks\">\n";
+    const std::vector<const TSiteLesson*> noLessons;
+    const std::vector<const TSiteNote*> noNotes;
     for (int number = 1; monday <= to; ++number, monday += 7) {
         const long first = std::max(monday, from), last = std::min(monday + 6, to);
         out += "<section class=\"week\" id=\"week-" + IsoDateText(first) + "\" data-from=\"" +
@@ -113,16 +151,13 @@ void Weeks(std::string& out, const TSite& site, const TSitePage& page) {
                "</h2>\n<div class=\"days\">\n";
         bool any = false;
         for (long d = first; d <= last; ++d) {
-            const auto it = days.find(d);
-            if (it == days.end())
+            const auto lessons = days.find(d);
+            const auto moved = notes.find(d);
+            if (lessons == days.end() && moved == notes.end())
                 continue;
             any = true;
-            out += "<article class=\"day\" data-date=\"" + IsoDateText(d) + "\"><h3>" +
-                   DayNames[DayOfWeek(static_cast<double>(d))] + ", " + DateText(d) +
-                   "</h3>\n<ol class=\"lessons\">\n";
-            for (const TSiteLesson* l : it->second)
-                LessonItem(out, page, *l);
-            out += "</ol></article>\n";
+            Day(out, page, d, lessons == days.end() ? noLessons : lessons->second,
+                moved == notes.end() ? noNotes : moved->second);
         }
         if (!any)
             out += "<p class=\"none\">На этой неделе занятий нет.</p>\n";

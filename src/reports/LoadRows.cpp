@@ -1,5 +1,6 @@
 #include "reports/LoadRows.h"
 
+#include "load/ChangeLoad.h"
 #include "load/NagrLists.h"
 #include "load/NagrTables.h"
 #include "load/StreamView.h"
@@ -142,4 +143,50 @@ TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras) {
         out.Rows.push_back(std::move(row));
     }
     return out;
+}
+
+namespace {
+
+// The figures of a teacher the changes move hours of; the planned load as
+// the all-teachers report counts it (additional lessons and a typical
+// schedule's cycles included), so that it matches that report.
+std::optional<TNagrChangesRow> ChangesRow(const TChangeLoad& moved, const TNagrAllPrepRow& all) {
+    if (moved.SubstituteIn == 0 && moved.SubstituteOut == 0 && moved.Cancelled == 0)
+        return std::nullopt;
+    return TNagrChangesRow{all.FIO, all.Hours, moved.SubstituteIn, moved.SubstituteOut,
+                           moved.Cancelled};
+}
+
+} // namespace
+
+std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras) {
+    std::vector<TNagrChangesRow> rows;
+    if (ras.Constraints.Changes.Lessons.empty())
+        return rows;
+    const TChangeLoads moved = ChangeLoads(ras);
+    const TNagrAllPrepRows all = NagrAllPrepRows(ras);
+    for (int k = 1; k <= ras.PrepCount; ++k) {
+        const TChangeLoad load = ChangeLoadOf(moved, ras.Prep[static_cast<size_t>(k)].Kod.View());
+        if (std::optional<TNagrChangesRow> row =
+                ChangesRow(load, all.Rows[static_cast<size_t>(k - 1)]))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep) {
+    if (prep < 1 || prep > ras.PrepCount || ras.Constraints.Changes.Lessons.empty())
+        return std::nullopt;
+    const TChangeLoad load =
+        ChangeLoadOf(ChangeLoads(ras), ras.Prep[static_cast<size_t>(prep)].Kod.View());
+    return ChangesRow(load, NagrAllPrepRows(ras).Rows[static_cast<size_t>(prep - 1)]);
+}
+
+std::string NagrChangesLine(const TNagrChangesRow& row) {
+    std::string s = "Замены: провёл(а) за других " + std::to_string(row.Taken) +
+                    " ч, провели за него (неё) " + std::to_string(row.Given) + " ч, отменено " +
+                    std::to_string(row.Cancelled) + " ч; нагрузка с заменами " +
+                    std::to_string(row.Actual()) + " ч при плановой " +
+                    std::to_string(row.Planned) + " ч";
+    return s;
 }

@@ -56,3 +56,30 @@ struct TNagrAllPrepRows {
 
 // The total load of every teacher, broken down by lesson type in Note.
 TNagrAllPrepRows NagrAllPrepRows(const TRaspisaniy& ras);
+
+// The load with the day-to-day changes beside the planned one: a section of
+// the load reports, printed only when the changes move hours.
+inline constexpr const char* NagrChangesTitle = "Замены в учебной нагрузке преподавателей";
+inline constexpr const char* NagrChangesColumns[7] = {"№  п/п",
+                                                      "ФИО Преподавателя",
+                                                      "Нагрузка по плану, час",
+                                                      "Провёл(а) за других, час",
+                                                      "Провели за него (неё), час",
+                                                      "Отменено, час",
+                                                      "Нагрузка с заменами, час"};
+
+struct TNagrChangesRow {
+    std::string FIO;
+    int Planned = 0, Taken = 0, Given = 0, Cancelled = 0;
+    int Actual() const { return Planned + Taken - Given - Cancelled; }
+};
+
+// The teachers whose load the day-to-day changes move (load/ChangeLoad.h:
+// every change of the period), in list order, with their planned total as
+// NagrAllPrepRows counts it. None when nothing moves.
+std::vector<TNagrChangesRow> NagrChangesRows(const TRaspisaniy& ras);
+// The same for one teacher (1-based), or none.
+std::optional<TNagrChangesRow> NagrChangesRowOf(const TRaspisaniy& ras, int prep);
+// "Замены: провёл(а) за других 2 ч, провели за него (неё) 4 ч, отменено 2 ч;
+// нагрузка с заменами 60 ч при плановой 64 ч".
+std::string NagrChangesLine(const TNagrChangesRow& row);

@@ -2,23 +2,7 @@
 
 #include "model/Raspisaniy.h"
 
-#include <algorithm>
-
 namespace {
-
-// A row tall enough for its longest text, estimated without measuring: a
-// character of the 8 pt font takes at most about 2 mm, a line 3.4 mm.
-int RowHeightFor(const std::string* texts, int count) {
-    int lines = 1;
-    for (int i = 0; i < count; ++i) {
-        const int width = TfPrnNagrAllPrep::Columns[i] - 16;
-        int chars = 0;
-        for (unsigned char ch : texts[i])
-            chars += (ch & 0xC0) != 0x80;
-        lines = std::max(lines, (chars * 20 + width - 1) / width);
-    }
-    return std::max(TfPrnNagrAllPrep::RowHeight, lines * 34 + 20);
-}
 
 int ColumnLeft(int i) {
     int x = 0;
@@ -66,7 +50,7 @@ bool TfPrnNagrAllPrep::DataStep() {
     Row[3] = r.Groups;
     Row[4] = std::to_string(r.Hours);
     Row[5] = r.Note;
-    Report.Detail.Height = RowHeightFor(Row, 6);
+    Report.Detail.Height = WrappedRowHeight(Row, Columns, 6, RowHeight);
     ++RowIdx;
     return true;
 }

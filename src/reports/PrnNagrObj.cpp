@@ -19,7 +19,7 @@ TPrnNagrObj::TPrnNagrObj(const TReportContext& ctx, const TPrnRequest& request, 
     Report.ColumnHeader.Paint = [this](TBandCanvas& c) { PaintColumnHeader(c); };
     Report.Detail.Height = RowHeight;
     Report.Detail.Paint = [this](TBandCanvas& c) { PaintDetail(c); };
-    Report.Summary.Height = 80;
+    Report.Summary.Height = SumsHeight;
     Report.Summary.Paint = [this](TBandCanvas& c) { PaintSummary(c); };
     Report.Prepare = [this] { return Prepare(); };
     Report.DataStep = [this] { return DataStep(); };
@@ -36,6 +36,10 @@ bool TPrnNagrObj::Prepare() {
     if (!table || table->Rows.empty())
         return false;
     Table = std::move(*table);
+    Changes.reset();
+    if (Kind == 0)
+        Changes = NagrChangesRowOf(Ctx.Ras, Request.Obj);
+    Report.Summary.Height = SumsHeight + (Changes ? ChangesLineHeight : 0);
     return true;
 }
 
@@ -98,7 +102,7 @@ void TPrnNagrObj::PaintDetail(TBandCanvas& c) const {
 }
 
 void TPrnNagrObj::PaintSummary(TBandCanvas& c) const {
-    const int h = c.Height();
+    const int h = SumsHeight;
     c.Text({NagrColumnLeft(1), 15, NagrColumnLeft(3) - 20, h}, "Итого", Pt12, TTextAlign::Right)
         .Bold = true;
     const std::string sums[4] = {std::to_string(SumHours), std::to_string(SumPlan),
@@ -107,6 +111,13 @@ void TPrnNagrObj::PaintSummary(TBandCanvas& c) const {
         const int x = NagrColumnLeft(3 + i);
         c.Frame({x, 0, x + Columns[3 + i], h});
         c.Text({x + 8, 20, x + Columns[3 + i] - 8, h - 4}, sums[i], Pt10, TTextAlign::Center).Bold =
+            true;
+    }
+    if (Changes) {
+        // The planned figure is the total of this report.
+        TNagrChangesRow row = *Changes;
+        row.Planned = SumHours;
+        c.Text({0, h + 15, c.Width(), h + ChangesLineHeight}, NagrChangesLine(row), Pt10).Bold =
             true;
     }
 }

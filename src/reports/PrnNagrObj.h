@@ -2,10 +2,13 @@
 // The layout and the run shared by the load reports of one teacher
 // (TfPrnNagrPrep) and of one group (TfPrnNagrGr), portrait: one row per
 // subject entry with the total hours, the hours due by the query date, the
-// hours conducted and the hours still to give, and their sums.
+// hours conducted and the hours still to give, and their sums; for a teacher
+// whose load the day-to-day changes move, a line with the load as taught.
 
 #include "reports/LoadRows.h"
 #include "reports/ReportFrame.h"
+
+#include <optional>
 
 class TPrnNagrObj {
 public:
@@ -19,6 +22,7 @@ public:
     // The column widths, left to right.
     static constexpr int Columns[7] = {90, 360, 450, 250, 250, 250, 250};
     static constexpr int RowHeight = 80;
+    static constexpr int SumsHeight = 80, ChangesLineHeight = 70;
 
     // "part(percent%)" when whole > 0, else "part".
     static std::string WithPercent(int part, int whole) { return ::WithPercent(part, whole); }
@@ -42,6 +46,9 @@ private:
     TNagrObjRows Table;
     size_t RowIdx = 0;
     int SumHours = 0, SumPlan = 0, SumProv = 0, SumNeProv = 0;
+    // A teacher's hours moved by the day-to-day changes: a line under the
+    // sums, only when there are such hours.
+    std::optional<TNagrChangesRow> Changes;
     // The row being printed: its seven texts.
     std::string Row[7];
 };

@@ -2,7 +2,22 @@
 
 #include "model/Raspisaniy.h"
 
+#include <algorithm>
 #include <utility>
+
+int WrappedRowHeight(const std::string* texts, const int* widths, int count, int minHeight) {
+    // Estimated without measuring: a character of the 8 pt font takes at
+    // most about 2 mm, a line 3.4 mm.
+    int lines = 1;
+    for (int i = 0; i < count; ++i) {
+        const int width = widths[i] - 16;
+        int chars = 0;
+        for (unsigned char ch : texts[i])
+            chars += (ch & 0xC0) != 0x80;
+        lines = std::max(lines, (chars * 20 + width - 1) / width);
+    }
+    return std::max(minHeight, lines * 34 + 20);
+}
 
 void SetCommonBands(TBandReport& report, const TReportContext& ctx,
                     std::function<std::string()> middle) {

@@ -37,6 +37,10 @@ void SetCommonBands(TBandReport& report, const TReportContext& ctx,
 // Common font sizes, tenths of a point.
 constexpr int Pt8 = 80, Pt10 = 100, Pt12 = 120, Pt14 = 140, Pt16 = 160;
 
+// A table row tall enough for the longest of its count texts, each set in the
+// 8 pt font and wrapped in its column of widths[i], at least minHeight.
+int WrappedRowHeight(const std::string* texts, const int* widths, int count, int minHeight);
+
 // The title band of the weekly timetables: the title bold and underlined
 // across the page, the week bold italic in the middle, and the framed name of
 // the group, teacher or room at the right.

@@ -2,7 +2,9 @@
 
 #include "model/Raspisaniy.h"
 #include "reports/PrnAll.h"
+#include "reports/PrnChanges.h"
 #include "reports/PrnNagrAllPrep.h"
+#include "reports/PrnNagrChanges.h"
 #include "reports/PrnNagrGr.h"
 #include "reports/PrnNagrPrep.h"
 #include "reports/PrnOne.h"
@@ -73,6 +75,17 @@ TReportDocument RunNagrAllPrep(const TReportContext& ctx) {
     TReportDocument doc;
     doc.Orientation = TPageOrientation::Portrait;
     TfPrnNagrAllPrep report(ctx);
+    Append(doc, report.Run());
+    // The changes' section follows on pages of its own; nothing without changes.
+    TfPrnNagrChanges changes(ctx);
+    Append(doc, changes.Run());
+    return doc;
+}
+
+TReportDocument RunChanges(const TReportContext& ctx, int from, int to) {
+    TReportDocument doc;
+    doc.Orientation = TPageOrientation::Portrait;
+    TfPrnChanges report(ctx, from, to);
     Append(doc, report.Run());
     return doc;
 }

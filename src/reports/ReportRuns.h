@@ -20,5 +20,9 @@ TReportDocument RunRasOne(const TReportContext& ctx, const TPrnRequest& request)
 TReportDocument RunRasAll(const TReportContext& ctx, const TPrnRequest& request);
 // The load of one teacher (request.Kind 0) or one group (1), due by queryDate.
 TReportDocument RunNagrObj(const TReportContext& ctx, const TPrnRequest& request, double queryDate);
-// The load of all teachers.
+// The load of all teachers, and after it, when the day-to-day changes move
+// hours between teachers, the section of the load with the changes.
 TReportDocument RunNagrAllPrep(const TReportContext& ctx);
+// The changes sheet of the dates from..to (day numbers of the hour grid,
+// checked with CheckChangeRange first).
+TReportDocument RunChanges(const TReportContext& ctx, int from, int to);

@@ -2,7 +2,9 @@
 // pdftotext; wrong names, weeks and outputs end with exit code 2 and no file.
 
 #include "Generator.h"
+#include "model/ChangedDay.h"
 #include "model/Cp1251.h"
+#include "model/DateTime.h"
 #include "model/Raspisaniy.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
@@ -203,8 +205,6 @@ TEST_F(ReportCli, LinksBesideTheOutputStayAndALinkedOutputIsWrittenThrough) {
     EXPECT_EQ(Count(PdfText(), "Расписание занятий групп"), 2); // two strips of one week
 }
 
-} // namespace
-
 // An unset shell variable as the database is refused, never taken for the
 // settings' database.
 TEST_F(ReportCli, AnEmptyDatabaseNameIsRefused) {
@@ -215,3 +215,76 @@ TEST_F(ReportCli, AnEmptyDatabaseNameIsRefused) {
         EXPECT_FALSE(std::filesystem::exists(Pdf)) << option;
     }
 }
+
+// The changes sheet of the first day of the grid: one lesson given to
+// another teacher, one cancelled.
+class ReportChangesCli : public ReportCli {
+protected:
+    std::string Date, Substitute, Cancelled;
+    void SetUp() override {
+        ReportCli::SetUp();
+        if (IsSkipped())
+            return;
+        TRaspisaniy ras;
+        ras.LoadRas(File, false);
+        const int date = GridDate(ras, 1, 1);
+        Date = DayText(date);
+        const std::vector<TChangedLesson> day = ChangedDay(ras, date);
+        ASSERT_GE(day.size(), 2U);
+        const TZanRec& taken = day[0].Lesson;
+        const TZanRec& off = day[1].Lesson;
+        // Any teacher but the planned one.
+        const int other = ras.FindPrep(taken.Prep.View()) == 1 ? 2 : 1;
+        Substitute = U8(ras.Prep[other].Fam.Str());
+        Cancelled = U8(ras.PredName(off.Gr.View(), off.Pred.View()));
+        ras.Constraints.Changes.Set(KeyOfLesson(taken), date, {.Prep = ras.Prep[other].Kod.Str()});
+        ras.Constraints.Changes.Set(KeyOfLesson(off), date, {.Cancelled = true});
+        ras.SaveRas();
+    }
+};
+
+TEST_F(ReportChangesCli, TheSheetOfADateShowsTheSubstituteAndTheCancelledLesson) {
+    for (const std::string& date :
+         {Date, Date.substr(6, 4) + "-" + Date.substr(3, 2) + "-" + Date.substr(0, 2)}) {
+        SCOPED_TRACE(date);
+        std::filesystem::remove(Pdf);
+        const TCliRun r = RunTool({"report", File, "changes", "--date", date, "-o", Pdf});
+        ASSERT_EQ(r.Code, 0) << r.Err;
+        const std::string text = PdfText();
+        EXPECT_NE(text.find("Замены на " + Date), std::string::npos) << text;
+        EXPECT_NE(text.find("Замена: " + Substitute), std::string::npos) << text;
+        EXPECT_NE(text.find("Отменено"), std::string::npos) << text;
+        EXPECT_NE(text.find(Cancelled), std::string::npos) << text;
+    }
+}
+
+TEST_F(ReportChangesCli, AWrongDateOrKindExitsWithAMessageAndLeavesNoFile) {
+    const struct {
+        std::vector<std::string> Args;
+        const char* Message;
+    } cases[] = {
+        {{"report", File, "changes", "-o", Pdf}, "нужна --date"},
+        {{"report", File, "changes", "--date", "01.01.2020", "-o", Pdf},
+         "Дата 01.01.2020 вне сетки часов расписания"},
+        {{"report", File, "changes", "--date", Date, "--to", "01.01.2020", "-o", Pdf},
+         "Дата 01.01.2020 вне сетки часов расписания"},
+        {{"report", File, "changes", "--date", "31.02.2026", "-o", Pdf},
+         "Неверная дата: 31.02.2026"},
+        {{"report", File, "changes", "--date", Date, "--name", PrepKod, "-o", Pdf},
+         "--name не задаётся"},
+        {{"report", File, "groups", "--to", Date, "-o", Pdf},
+         "--to задаётся только для отчёта changes"},
+        {{"report", File, "zameny", "--date", Date, "-o", Pdf}, "Неизвестный вид отчёта: zameny"},
+        {{"export", File, "changes", "--date", Date, "-o", Dir.File("out.xlsx")},
+         "Неизвестный вид отчёта: changes"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun r = RunTool(c.Args);
+        EXPECT_EQ(r.Code, 2) << c.Message << " " << r.Err;
+        EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+        EXPECT_FALSE(std::filesystem::exists(Pdf));
+        EXPECT_FALSE(std::filesystem::exists(Dir.File("out.xlsx")));
+    }
+}
+
+} // namespace

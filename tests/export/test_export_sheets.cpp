@@ -208,6 +208,31 @@ TEST_F(ExportSheets, AllTeachersLoadHasOneNumericRowPerTeacherAndASum) {
     EXPECT_EQ(s.Text("E7"), std::to_string(rows.Sum));
 }
 
+TEST_F(ExportSheets, TheChangesSheetFollowsOnlyWhenChangesMoveHours) {
+    ExportNagrAllPrep(*Ras, Now, Path);
+    EXPECT_EQ(ReadXlsx(Path).size(), 1U);
+    // P1's Математика of ИС-11 taught by P2 on Monday 07.09.2026.
+    const int monday = DayNumber(DateFromCivil(2026, 9, 7));
+    Ras->Constraints.Changes.Set({Cp("ИС-11"), Cp("МАТ"), 1, 1}, monday, {.Prep = Cp("P2")});
+    const TNagrAllPrepRows planned = NagrAllPrepRows(*Ras);
+    ASSERT_EQ(ExportNagrAllPrep(*Ras, Now, Path), Ras->PrepCount);
+    const std::vector<TXlsxSheet> book = ReadXlsx(Path);
+    ASSERT_EQ(book.size(), 2U);
+    const TXlsxSheet& s = book[1];
+    EXPECT_EQ(s.Name, "Замены");
+    EXPECT_EQ(s.Text("A1"), NagrChangesTitle);
+    EXPECT_EQ(s.Text("G4"), "Нагрузка с заменами, час");
+    EXPECT_EQ(s.Text("B5"), planned.Rows[0].FIO);
+    EXPECT_EQ(s.Text("C5"), std::to_string(planned.Rows[0].Hours));
+    EXPECT_EQ(s.Text("E5"), "1");
+    EXPECT_EQ(s.At("G5")->Formula, "C5+D5-E5-F5");
+    EXPECT_EQ(s.Text("G5"), std::to_string(planned.Rows[0].Hours - 1));
+    EXPECT_EQ(s.Text("D6"), "1");
+    EXPECT_EQ(s.Text("G6"), std::to_string(planned.Rows[1].Hours + 1));
+    EXPECT_EQ(s.At("G7")->Formula, "SUM(G5:G6)");
+    EXPECT_EQ(s.Text("G7"), std::to_string(planned.Rows[0].Hours + planned.Rows[1].Hours));
+}
+
 TEST_F(ExportSheets, FailedWriteLeavesNoFile) {
     const std::string missing = Out.File("no/such/dir/out.xlsx");
     EXPECT_THROW(ExportTimetable(*Ras, 1, {1}, 0, Now, missing), ERasError);

@@ -85,6 +85,37 @@ void BuildTypicalSchedule(TRaspisaniy& ras) {
     b.Place({.Gr = "ТП-1", .Pred = "ФИЗ", .Num = 1, .Prep = "P1", .Aud = "201", .Time = {2, 5, 1}});
 }
 
+void BuildChangedSchedule(TRaspisaniy& ras, bool withChanges) {
+    TRasBuilder b(ras);
+    b.New(false).Grid(2, 6, 8, 8, 48).StartDate(DateFromCivil(2026, 9, 1));
+    b.Group({.Name = "ИС-11"});
+    b.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван"})
+        .Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр"})
+        .Teacher({.Kod = "P3", .Fam = "Сидоров", .Imya = "Олег"});
+    b.Room({.Kod = "101"}).Room({.Kod = "202"});
+    b.Subject({.Gr = "ИС-11", .Kod = "МАТ", .Name = "Математика", .Ned = 2})
+        .Subject({.Gr = "ИС-11", .Kod = "ФИЗ", .Name = "Физика", .Ned = 2});
+    const TTimePos times[4] = {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 1, 1}};
+    for (int n = 1; n <= 4; ++n)
+        b.Place({.Gr = "ИС-11",
+                 .Pred = "МАТ",
+                 .Num = n,
+                 .Prep = "P1",
+                 .Aud = "101",
+                 .Time = times[n - 1]});
+    b.Place(
+        {.Gr = "ИС-11", .Pred = "ФИЗ", .Num = 1, .Prep = "P2", .Aud = "202", .Time = {1, 1, 2}});
+    if (!withChanges)
+        return;
+    const int monday = static_cast<int>(DateFromCivil(2026, 8, 31));
+    TChanges& c = ras.Constraints.Changes;
+    c.Absences.push_back({Cp("P1"), monday, monday + 2, 0, Cp("болезнь")});
+    const auto lesson = [](int num) { return TLessonKey{Cp("ИС-11"), Cp("МАТ"), num, 1}; };
+    c.Set(lesson(1), monday, {.Prep = Cp("P3"), .Aud = Cp("202")});
+    c.Set(lesson(2), monday + 1, {.Cancelled = true, .Note = Cp("экскурсия")});
+    c.Set(lesson(3), monday + 2, {.Hour = 3, .NewDate = monday + 3});
+}
+
 TTempFolder::TTempFolder() {
     std::random_device rd;
     Path = fs::temp_directory_path() / ("tavrilo-publish-" + std::to_string(rd()));

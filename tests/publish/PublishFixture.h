@@ -27,6 +27,16 @@ inline const std::string HostileRoom = "<b>&";
 // (2,5,1).
 void BuildTypicalSchedule(TRaspisaniy& ras);
 
+// A through schedule of two weeks from Monday 31 August 2026 with changes:
+// group "ИС-11", Математика with teacher P1 "Иванов Иван" in room "101" at
+// the first hour of Monday 31.08, Tuesday 01.09 and Wednesday 02.09 and of
+// Monday 07.09; P1 away 31.08–02.09. The Monday lesson is taught by P3
+// "Сидоров Олег" in room "202"; the Tuesday one is cancelled ("экскурсия");
+// the Wednesday one moves to Thursday 03.09, 3rd hour. Teacher P2 "Петров
+// Пётр" teaches Физика at the 2nd hour of 31.08 in "202", unchanged.
+// withChanges false: the same schedule as planned, without any change.
+void BuildChangedSchedule(TRaspisaniy& ras, bool withChanges = true);
+
 // A fresh folder under the system's temporary folder, removed with the object.
 struct TTempFolder {
     TTempFolder();

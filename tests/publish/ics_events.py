@@ -4,6 +4,9 @@ and events, one per line, tab-separated, for the publication tests:
 
     ZONE  tzid
     EVENT uid  start  end  utc-offset  tzid  interval  count  summary  location  description
+          status  exdates  sequence
+
+exdates: the excluded dates, YYYY-MM-DD, separated by ",".
 
 Line breaks inside values are printed as "|"."""
 import sys
@@ -13,6 +16,14 @@ import icalendar
 
 def text(value):
     return str(value).replace("\n", "|")
+
+
+def exdates(event):
+    value = event.get("EXDATE")
+    if value is None:
+        return ""
+    lists = value if isinstance(value, list) else [value]
+    return ",".join(d.dt.strftime("%Y-%m-%d") for l in lists for d in l.dts)
 
 
 def main(path):
@@ -30,7 +41,8 @@ def main(path):
             "EVENT", text(e["UID"]), start.strftime("%Y-%m-%dT%H:%M"),
             end.strftime("%Y-%m-%dT%H:%M"), offset, text(e["DTSTART"].params.get("TZID", "")),
             str(interval), str(count), text(e["SUMMARY"]), text(e.get("LOCATION", "")),
-            text(e.get("DESCRIPTION", ""))]))
+            text(e.get("DESCRIPTION", "")), text(e.get("STATUS", "")), exdates(e),
+            text(e.get("SEQUENCE", ""))]))
 
 
 if __name__ == "__main__":

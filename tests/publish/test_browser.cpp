@@ -145,6 +145,43 @@ TEST(Browser, TheIndexSearchHidesWhatDoesNotMatchAsYouType) {
     EXPECT_EQ(cyrillic["links"], "1") << "case does not matter";
 }
 
+// The changed lessons of a group's week: marked on their dates, the
+// cancelled one struck through, the moved one noted on the date it left,
+// today's box with the day's changes.
+TEST(Browser, AGroupPageMarksTheChangesOfEachDate) {
+    TTempFolder tmp;
+    UseSettings(tmp, {"TimeZone=Etc/UTC"});
+    TRaspisaniy ras;
+    BuildChangedSchedule(ras);
+    const fs::path site = tmp.Path / "site";
+    const TCliRun r = RunTool({"publish", SaveTo(ras, tmp, "s.rsp"), "-o", site.string()});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    const std::string action = R"js(
+      var marked = [], days = d.querySelectorAll("article.day");
+      for (var i = 0; i < days.length; i++)
+        if (days[i].querySelector("h3 .changes")) marked.push(days[i].getAttribute("data-date"));
+      out.push("marked=" + marked.join(","));
+      var off = d.querySelector("#weeks .lesson.cancelled .what");
+      out.push("struck=" + (off ? getComputedStyle(off).textDecorationLine : ""));
+      var moved = d.querySelector('#weeks article.day[data-date="2026-09-02"] p.moved');
+      out.push("moved=" + (moved ? moved.textContent : ""));
+    )js";
+    auto v = Probe(site, StemOf(site, "group-is-11-") + ".html?today=2026-09-01", 360, 800, action);
+    EXPECT_EQ(v["marked"], "2026-08-31,2026-09-01,2026-09-02,2026-09-03");
+    EXPECT_EQ(v["struck"], "line-through");
+    EXPECT_EQ(v["moved"], "Математика, 1 ч: перенесено на 03.09.2026, 3 ч");
+    EXPECT_TRUE(Has(v["today"], "Занятие отменено; экскурсия")) << v["today"];
+    EXPECT_TRUE(Has(v["text"], "Замена преподавателя: Сидоров О. вместо Иванов И.; Аудитория 202 "
+                               "вместо 101"))
+        << v["text"];
+    // The substitute's page has the lesson; the absent teacher's has not.
+    auto p3 = Probe(site, StemOf(site, "teacher-p3-") + ".html", 360, 800);
+    EXPECT_TRUE(Has(p3["text"], "Понедельник, 31.08.2026")) << p3["text"];
+    auto p1 = Probe(site, StemOf(site, "teacher-p1-") + ".html", 360, 800);
+    EXPECT_FALSE(Has(p1["text"], "Понедельник, 31.08.2026")) << p1["text"];
+    EXPECT_TRUE(Has(p1["text"], "Четверг, 03.09.2026")) << p1["text"];
+}
+
 // ---- screenshots ------------------------------------------------------------
 
 fs::path ScreenshotPath(const std::string& name) {

@@ -7,7 +7,9 @@
 #include "ReportsFixture.h"
 
 #include "engine/Optimizer.h"
+#include "model/ChangedDay.h"
 #include "reports/CellTexts.h"
+#include "reports/ChangeRows.h"
 #include "reports/LoadRows.h"
 #include "reports/ReportRender.h"
 #include "reports/ReportTexts.h"
@@ -119,6 +121,59 @@ TEST_F(Screenshots, DISABLED_LoadReports) {
     const TReportDocument all = RunNagrAllPrep(ctx);
     EXPECT_TRUE(Shows(all, 0, NagrAllPrepTitle));
     Save(all, 0, "report_nagr_all.png");
+}
+
+TEST_F(Screenshots, DISABLED_ChangesReport) {
+    // The first day of the grid: the teacher of its first lesson away at its
+    // hours and at those of one more of their lessons, the first given to
+    // another teacher in another room, the other left open (on yellow), and
+    // a lesson of another teacher cancelled.
+    const int date = GridDate(*Ras, 1, 1);
+    const std::vector<TChangedLesson> day = ChangedDay(*Ras, date);
+    ASSERT_GE(day.size(), 3U);
+    TChanges& changes = Ras->Constraints.Changes;
+    const TZanRec& first = day[0].Lesson;
+    THourMask hours = 0;
+    const auto away = [&](const TZanRec& z) {
+        for (int h = z.Time.Hour; h < z.Time.Hour + std::max(1, z.Hours); ++h)
+            hours |= 1U << (h - 1);
+    };
+    away(first);
+    const TChangedLesson* open = nullptr;
+    const TChangedLesson* cancelled = nullptr;
+    for (const TChangedLesson& c : day) {
+        if (!open && c.Lesson.Prep == first.Prep &&
+            c.Lesson.Time.Hour > first.Time.Hour + first.Hours)
+            open = &c;
+        if (!cancelled && c.Lesson.Prep != first.Prep)
+            cancelled = &c;
+    }
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(cancelled, nullptr);
+    away(open->Lesson);
+    changes.Absences.push_back(
+        {first.Prep.Str(), date, date, hours, Cp("курсы повышения квалификации")});
+    // A stream lesson's change is its every group's, as the window gives it.
+    const auto change = [&](const TZanRec& z, const TLessonChange& c) {
+        for (const TChangedLesson& member : day)
+            if (&member.Lesson == &z || (!z.Potok.Empty() && member.Lesson.Potok == z.Potok &&
+                                         member.Lesson.Time.Hour == z.Time.Hour))
+                changes.Set(KeyOfLesson(member.Lesson), date, c);
+    };
+    const int other = Ras->FindPrep(first.Prep.View()) == 1 ? 2 : 1;
+    change(first,
+           {.Prep = Ras->Prep[other].Kod.Str(), .Aud = Ras->Aud[Ras->AudCount].KodAud.Str()});
+    change(cancelled->Lesson, {.Cancelled = true, .Note = Cp("экскурсия")});
+    const TReportContext ctx{*Ras, TPassport{"г. Тавров", "ТТК"}, Now};
+    const TReportDocument doc = RunChanges(ctx, date, date);
+    EXPECT_TRUE(Shows(doc, 0, ChangesTitle(date, date)));
+    EXPECT_TRUE(Shows(doc, 0, "Отменено"));
+    EXPECT_TRUE(Shows(doc, 0, "Нет замены"));
+    bool substitute = false;
+    for (const TDrawItem& it : doc.Pages.at(0).Items)
+        substitute |= it.Text.rfind("Замена: ", 0) == 0;
+    EXPECT_TRUE(substitute);
+    Save(doc, 0, "report_changes.png");
 }
 
 } // namespace

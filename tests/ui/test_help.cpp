@@ -32,6 +32,7 @@
 #include "ui/load/EditNagr.h"
 #include "ui/load/RaspNagr.h"
 #include "ui/main/BeginWork.h"
+#include "ui/print/ChangesDates.h"
 #include "ui/print/ReportPreview.h"
 #include "ui/print/SetRezPrn.h"
 
@@ -180,6 +181,8 @@ const std::vector<TDialogCase>& DialogCases() {
          [](TfRas& w) { return std::make_unique<TfLegend>(w.R1(), w.Dialogs(), &w); }},
         {"fSetRezPrn", false,
          [](TfRas& w) { return std::make_unique<TfSetRezPrn>(w, TPrnRequest{}); }},
+        {"fChangesDates", false,
+         [](TfRas& w) { return std::make_unique<TfChangesDates>(w.R1(), w.Dialogs(), 0, &w); }},
         {"fReportPreview", false,
          [](TfRas& w) {
              return std::make_unique<TfReportPreview>(TReportDocument{}, w.Dialogs(), "a.pdf", &w);

@@ -85,6 +85,7 @@ const TItem MenuItems[] = {
     {"mNagrPrep", "Учебная нагрузка преподавателей", ""},
     {"mNagPrep", "Выполнение нагрузки преподавателя", ""},
     {"mNagrGr", "Учебная работа группы", ""},
+    {"mPrnChanges", "Замены на дату...", ""},
 };
 
 const char* const ErrorLevels[] = {"mNoAud",   "mNoPrep",  "mNoOrder",
@@ -334,18 +335,16 @@ TEST_F(UiTest, ViewTogglesInvertVisibilityAndDetails) {
 // for want of one.
 TEST_F(UiTest, EveryDialogCommandIsWired) {
     NewWindow();
-    for (const char* n : {"mSetPreps",         "mSetAud",         "mSetGroups",
-                          "mSetPotoks",        "mSetSetka",       "mSetTZ",
-                          "mSetKat",           "mEditNagr",       "btSetPreps",
-                          "btSetAud",          "btSetGroups",     "btSetPotoks",
-                          "btSetSetka",        "btSetTZ",         "btSetKat",
-                          "btEditNagr",        "btRaspNagr",      "mPrnRasPrepAll",
-                          "mPrnRasPrep",       "mPrnRasGrAll",    "mPrnGr",
-                          "mPrnRasAud",        "mPrnRasAudAll",   "mNagrPrep",
-                          "mNagPrep",          "mNagrGr",         "pmBeginData_Gr",
-                          "pmBeginData_Prep",  "pmBeginData_Aud", "pmBeginData_Setka",
-                          "pmBeginData_Potok", "pmBeginData_Kat", "pmBeginData_TZ",
-                          "pmSetka_Edit"})
+    for (const char* n :
+         {"mSetPreps",        "mSetAud",         "mSetGroups",        "mSetPotoks",
+          "mSetSetka",        "mSetTZ",          "mSetKat",           "mEditNagr",
+          "btSetPreps",       "btSetAud",        "btSetGroups",       "btSetPotoks",
+          "btSetSetka",       "btSetTZ",         "btSetKat",          "btEditNagr",
+          "btRaspNagr",       "mPrnRasPrepAll",  "mPrnRasPrep",       "mPrnRasGrAll",
+          "mPrnGr",           "mPrnRasAud",      "mPrnRasAudAll",     "mNagrPrep",
+          "mNagPrep",         "mNagrGr",         "mPrnChanges",       "pmBeginData_Gr",
+          "pmBeginData_Prep", "pmBeginData_Aud", "pmBeginData_Setka", "pmBeginData_Potok",
+          "pmBeginData_Kat",  "pmBeginData_TZ",  "pmSetka_Edit"})
         EXPECT_TRUE(Win->IsWired(n)) << n;
     TGenOptions o = TinyInstance();
     GenerateInstitution(Win->R1(), o);

@@ -3,7 +3,10 @@
 // its PDF file.
 
 #include "ReportWindowFixture.h"
+#include "model/ChangedDay.h"
 #include "model/Cp1251.h"
+#include "model/DateTime.h"
+#include "reports/ChangeRows.h"
 #include "reports/Passport.h"
 #include "ui/grid/GridSeam.h"
 #include "ui/print/PrintCommands.h"
@@ -11,6 +14,7 @@
 #include "ui/print/SetRezPrn.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QPrintPreviewWidget>
@@ -191,6 +195,55 @@ TEST_F(Print, LoadReportsAskWithoutPeriodOrNotAtAll) {
     for (const TDrawItem& it : Shown.Pages.at(0).Items)
         fio = fio || it.Text == U8(Ras().PrepFIO(Ras().Prep[2].Kod.View()));
     EXPECT_TRUE(fio);
+}
+
+// The changes sheet: the dates are asked within the grid, a backward range
+// is refused in the dialog, which stays open for a right one.
+TEST_F(Print, ChangesSheetAsksItsDatesAndPreviewsThem) {
+    const int first = GridDate(Ras(), 1, 1), last = GridDate(Ras(), Ras().NedCount, 7);
+    const QDate day0(1899, 12, 30);
+    // A lesson put on the second day of the grid and cancelled there.
+    TZanRec z = Ras().Zan[1];
+    z.Time = {1, 2, 1};
+    Ras().SetZan(z);
+    Ras().Constraints.Changes.Set(KeyOfLesson(z), first + 1, {.Cancelled = true});
+    QDate min, max;
+    bool refusedStaysOpen = false;
+    Dlg->Scripts = {[&](QDialog& d) {
+                        auto* from = d.findChild<QDateEdit*>("deFrom");
+                        auto* to = d.findChild<QDateEdit*>("deTo");
+                        min = from->minimumDate();
+                        max = to->maximumDate();
+                        from->setDate(day0.addDays(first + 2));
+                        to->setDate(day0.addDays(first + 1));
+                        d.findChild<QPushButton*>("sbOk")->click();
+                        refusedStaysOpen = d.result() != QDialog::Accepted;
+                        from->setDate(day0.addDays(first + 1));
+                        d.findChild<QPushButton*>("sbOk")->click();
+                    },
+                    Keep()};
+    A("mPrnChanges")->trigger();
+    EXPECT_EQ(min, day0.addDays(first));
+    EXPECT_EQ(max, day0.addDays(last));
+    EXPECT_TRUE(refusedStaysOpen);
+    EXPECT_EQ(Dlg->Executed, QStringList({"fChangesDates", "fReportPreview"}));
+    ASSERT_EQ(Dlg->Errors.size(), 2);
+    EXPECT_EQ(Dlg->Errors[0].toStdString(),
+              "Дата конца " + DayText(first + 1) + " раньше даты начала " + DayText(first + 2));
+    EXPECT_EQ(Dlg->Errors[1], PassportMissingText);
+    ASSERT_FALSE(Shown.Pages.empty());
+    bool title = false, cancelled = false;
+    for (const TDrawItem& it : Shown.Pages[0].Items) {
+        title = title || it.Text == ChangesTitle(first + 1, first + 1);
+        cancelled = cancelled || it.Text == "Отменено";
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(cancelled);
+    // Cancelled: nothing is printed.
+    Dlg->Executed.clear();
+    Dlg->Scripts = {[](QDialog& d) { d.reject(); }};
+    A("mPrnChanges")->trigger();
+    EXPECT_EQ(Dlg->Executed, QStringList({"fChangesDates"}));
 }
 
 TEST_F(Print, CommandsWithoutObjectsOfTheirKindDoNothing) {

@@ -121,6 +121,7 @@ const std::vector<TActionDef>& ActionTable() {
         Item("mNagrPrep", "Учебная нагрузка преподавателей").FromModule(),
         Item("mNagPrep", "Выполнение нагрузки преподавателя").FromModule(),
         Item("mNagrGr", "Учебная работа группы").FromModule(),
+        Item("mPrnChanges", "Замены на дату...").FromModule(),
         // The export offers the same reports as printing.
         Sub("mExportXlsx", "Экспорт в Excel...").Enabled(TWhen::Print),
         Item("mExportXlsxRasPrepAll", "Расписание всех преподавателей").FromModule(),
@@ -363,7 +364,7 @@ const std::vector<TMenuLayout>& MenuLayouts() {
           "mRecentFiles", "mExit"}},
         {"mPrn",
          {"mPrnRasPrepAll", "mPrnRasPrep", "mPrnRasGrAll", "mPrnGr", "mPrnRasAud", "mPrnRasAudAll",
-          "mNagrPrep", "mNagPrep", "mNagrGr"}},
+          "mNagrPrep", "mNagPrep", "mNagrGr", "mPrnChanges"}},
         {"mExportXlsx",
          {"mExportXlsxRasPrepAll", "mExportXlsxRasPrep", "mExportXlsxRasGrAll", "mExportXlsxGr",
           "mExportXlsxRasAud", "mExportXlsxRasAudAll", "mExportXlsxNagrPrep", "mExportXlsxNagPrep",

@@ -4,6 +4,7 @@
 #include "model/Raspisaniy.h"
 #include "ui/main/FileFolders.h"
 #include "ui/main/Ras1.h"
+#include "ui/print/ChangesDates.h"
 #include "ui/print/ReportPreview.h"
 #include "ui/print/SetRezPrn.h"
 
@@ -24,6 +25,7 @@ TPrintCommands::TPrintCommands(TfRas& fRas)
     fRas.WireCommand({"mNagrPrep"}, [this] { PrintNagrAll(); });
     fRas.WireCommand({"mNagPrep"}, [this] { PrintNagrObj(0); });
     fRas.WireCommand({"mNagrGr"}, [this] { PrintNagrObj(1); });
+    fRas.WireCommand({"mPrnChanges"}, [this] { PrintChanges(); });
 }
 
 void TPrintCommands::SetPassportSource(std::unique_ptr<TPassportSource> source) {
@@ -78,4 +80,14 @@ void TPrintCommands::PrintNagrObj(int kind) {
     const TReportContext ctx{Ras1.R1(), OpenPassport(), now};
     Preview(RunNagrObj(ctx, {kind, false, request->Obj, 0}, std::floor(now)),
             kind == 0 ? "nagr_prep" : "nagr_group");
+}
+
+void TPrintCommands::PrintChanges() {
+    const double now = NowDateTime();
+    TfChangesDates dlg(Ras1.R1(), Ras1.Dialogs(), DayNumber(now), &Ras1);
+    Ras1.Dialogs().Exec(dlg);
+    if (!dlg.Result())
+        return;
+    const TReportContext ctx{Ras1.R1(), OpenPassport(), now};
+    Preview(RunChanges(ctx, dlg.Result()->first, dlg.Result()->second), "changes");
 }

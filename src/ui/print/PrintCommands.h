@@ -31,6 +31,8 @@ public:
     void PrintOne(int kind);
     void PrintNagrAll();
     void PrintNagrObj(int kind);
+    // The changes sheet of the dates chosen in TfChangesDates.
+    void PrintChanges();
 
 private:
     // The report form's passport: the message when the table cannot be opened.
