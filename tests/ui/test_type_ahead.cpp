@@ -57,6 +57,9 @@ class TypeAhead : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        // Letters typed by the test come one after another however busy the
+        // machine is: no pause between them may start a new search.
+        QApplication::setKeyboardInputInterval(24 * 3600 * 1000);
         Schedule(false, 1);
         for (int i = 0; i < MaxGr - 1; ++i)
             B->Group(Numbered("ГР", i).c_str());
@@ -85,8 +88,14 @@ protected:
         return box;
     }
 
+    void TearDown() override {
+        QApplication::setKeyboardInputInterval(DefaultInterval);
+        EditorTest::TearDown();
+    }
+
     TUpTables Up;
     TZanRec Handed;
+    const int DefaultInterval = QApplication::keyboardInputInterval();
 };
 
 struct TDropDownCase {
