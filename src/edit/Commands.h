@@ -15,6 +15,7 @@
 #include "engine/Improve.h"
 #include "engine/Occupancy.h"
 #include "engine/Optimizer.h"
+#include "model/Changes.h"
 #include "model/RasEdit.h"
 #include "model/Raspisaniy.h"
 
@@ -75,6 +76,25 @@ void DeleteTeacher(TRaspisaniy& ras, std::string_view kod);
 // marks conducted, 1 not conducted, any other inverts.
 void MarkConducted(TRaspisaniy& ras, std::string_view gr, const TTimePos& begin,
                    const TTimePos& end, int mode);
+
+// ---- the day-to-day changes of the term (model/Changes.h) -------------------------
+// Each is one step; bad input raises ERasError with a Russian message and
+// changes nothing. The teacher must exist, From <= To, both dates in the hour
+// grid, the hours of a partial absence within the working hours of its days.
+void AddAbsence(TRaspisaniy& ras, const TAbsence& a);
+// index: 0-based, into ras.Constraints.Changes.Absences.
+void RemoveAbsence(TRaspisaniy& ras, size_t index);
+// The change of main lesson k (1-based) on its planned date; a stream lesson
+// gets it in every group of the stream. The substitute and the room must
+// exist, another date must be in the hour grid, another hour must keep the
+// lesson within its day's working hours. Unless force, a change whose teacher
+// (the substitute, or the planned one at another time) is busy or absent
+// then is refused with a message saying so; the window asks first and passes
+// force = true. Fields equal to the plan are stored as no change; a change
+// that is left empty removes the stored one.
+void ChangeLesson(TRaspisaniy& ras, int k, const TLessonChange& change, bool force = false);
+// Removes the change of lesson k (and of its stream) on its planned date.
+void ClearChange(TRaspisaniy& ras, int k);
 
 // ---- the history -------------------------------------------------------------------
 void Undo(TRaspisaniy& ras);

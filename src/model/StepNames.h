@@ -38,6 +38,12 @@ std::string ClearGroup(std::string_view gr);
 std::string DeleteGroup(std::string_view gr);
 std::string DeleteTeacher(std::string_view fio);
 
+// ---- the day-to-day changes of the term ---------------------------------------------
+inline constexpr const char* AddAbsence = "отсутствие преподавателя";
+inline constexpr const char* RemoveAbsence = "удаление отсутствия преподавателя";
+inline constexpr const char* ChangeOnDate = "изменение занятия на дату";
+inline constexpr const char* ClearChangeOnDate = "отмена изменения занятия на дату";
+
 // ---- dialog sessions of the source-data editors -----------------------------------
 inline constexpr const char* HourGrid = "изменение сетки часов";
 inline constexpr const char* Teachers = "изменение списка преподавателей";
