@@ -120,6 +120,16 @@ TEST_F(ChangesWindow, OpensOnceBesideTheMainWindowLimitedToTheHourGrid) {
     EXPECT_EQ(In<QDateEdit>("deAbsentFrom")->date(), QDate(2027, 1, 19));
 }
 
+TEST_F(ChangesWindow, AnotherHourGridMovesTheWindowToItsDates) {
+    TRasBuilder(Win->R1()).StartDate(DateFromCivil(2027, 3, 1));
+    Wnd().DocumentChanged();
+    auto* cal = In<QCalendarWidget>("calDate");
+    EXPECT_EQ(cal->minimumDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(cal->selectedDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(Wnd().Date(), DayNumber(DateFromCivil(2027, 3, 1)));
+    EXPECT_EQ(In<QDateEdit>("deAbsentTo")->date(), QDate(2027, 3, 1));
+}
+
 TEST_F(ChangesWindow, AnAbsenceListsTheTeachersLessonsAsAffectedAndUndoTakesItBack) {
     auto* lessons = In<QTableWidget>("tblLessons");
     EXPECT_EQ(lessons->rowCount(), 0) << "nothing is affected yet";

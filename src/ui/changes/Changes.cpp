@@ -339,6 +339,7 @@ void TfChanges::SetDate(int date) {
     const bool moved = date != ShownDate;
     ShownDate = date;
     Filling = true;
+    ShowRange();
     calDate->setSelectedDate(QDateOfDay(date));
     deAbsentFrom->setDate(QDateOfDay(date));
     deAbsentTo->setDate(QDateOfDay(date));
@@ -353,20 +354,32 @@ void TfChanges::DocumentChanged() {
     const TDateSpan span = GridDateSpan(Ras);
     FirstDate = span.First;
     LastDate = span.Last;
+    // Another hour grid (a file loaded, its dates edited) may not hold the
+    // date shown any longer.
+    if (span.First != 0 && !FindGridDay(Ras, ShownDate).InGrid()) {
+        SetDate(span.First);
+        return;
+    }
     Refresh();
 }
 
 void TfChanges::Refresh() {
     Filling = true;
-    for (QDateEdit* e : {deAbsentFrom, deAbsentTo, deMoveDate})
-        e->setDateRange(QDateOfDay(FirstDate), QDateOfDay(LastDate));
-    calDate->setDateRange(QDateOfDay(FirstDate), QDateOfDay(LastDate));
+    ShowRange();
     FillTeacherCombos();
     FillRoomCombo();
     Filling = false;
     ShowDay();
     ShowAbsences();
     ShowLessons();
+}
+
+void TfChanges::ShowRange() {
+    for (QDateEdit* e : {deAbsentFrom, deAbsentTo, deMoveDate})
+        e->setDateRange(QDateOfDay(FirstDate), QDateOfDay(LastDate));
+    calDate->setDateRange(QDateOfDay(FirstDate), QDateOfDay(LastDate));
+    for (QSpinBox* b : {sbHour, sbMoveHour})
+        b->setMaximum(LongestDay(Ras));
 }
 
 void TfChanges::ShowDay() {

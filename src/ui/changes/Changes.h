@@ -120,6 +120,8 @@ private:
     void FillTeacherCombos();
     void FillRoomCombo();
     // ---- showing (Changes.cpp)
+    // The dates and hours the fields take: those of the hour grid.
+    void ShowRange();
     void ShowDay();
     void ShowAbsences();
     void ShowLessons();
