@@ -4,8 +4,8 @@
 #include "model/Cp1251.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <set>
 
 THourMask LessonHourMask(int from, int count) {
     THourMask mask = 0;
@@ -41,102 +41,166 @@ TChangedDayIndex::TChangedDayIndex(const TRaspisaniy& ras, int date)
         if (!TaughtOn(c, date))
             continue;
         const TBusy busy{i, LessonHourMask(c.Hour, std::max(c.Lesson.Hours, 1))};
-        if (!c.Prep.empty())
-            Teachers[c.Prep].push_back(busy);
-        if (!c.Aud.empty())
-            Rooms[c.Aud].push_back(busy);
+        for (auto [map, key] : {std::pair{&Teachers, &c.Prep}, std::pair{&Rooms, &c.Aud}}) {
+            if (key->empty())
+                continue;
+            TEntityDay& e = (*map)[*key];
+            e.Busy.push_back(busy);
+            e.Hours |= busy.Mask;
+        }
     }
+    for (const TAbsence& a : ras.Constraints.Changes.Absences)
+        if (date >= a.From && date <= a.To)
+            Teachers[a.Prep].Away |= a.Hours == 0 ? ~THourMask{0} : a.Hours;
+    TeacherPos.resize(static_cast<size_t>(ras.PrepCount) + 1);
+    for (int i = 1; i <= ras.PrepCount; ++i)
+        TeacherPos[static_cast<size_t>(i)] = Find(Teachers, ras.Prep[i].Kod.View());
+    RoomPos.resize(static_cast<size_t>(ras.AudCount) + 1);
+    for (int i = 1; i <= ras.AudCount; ++i)
+        RoomPos[static_cast<size_t>(i)] = Find(Rooms, ras.Aud[i].KodAud.View());
 }
 
-bool TChangedDayIndex::Busy(const TBusyMap& map, std::string_view key, THourMask hours,
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::Find(const TEntityMap& map,
+                                                           std::string_view key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+bool TChangedDayIndex::Busy(const TEntityDay* e, THourMask hours,
                             const TChangedLesson* leavingOut) const {
-    const auto it = map.find(std::string(key));
-    if (it == map.end())
+    if (e == nullptr || (e->Hours & hours) == 0)
         return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const TBusy& b) {
+    return std::any_of(e->Busy.begin(), e->Busy.end(), [&](const TBusy& b) {
         return (b.Mask & hours) != 0 && !(leavingOut && SameOccurrence(All[b.Pos], *leavingOut));
     });
 }
 
 bool TChangedDayIndex::TeacherBusy(std::string_view prep, THourMask hours,
                                    const TChangedLesson* leavingOut) const {
-    return Busy(Teachers, prep, hours, leavingOut);
+    return Busy(Find(Teachers, prep), hours, leavingOut);
 }
 
 bool TChangedDayIndex::RoomBusy(std::string_view aud, THourMask hours,
                                 const TChangedLesson* leavingOut) const {
-    return Busy(Rooms, aud, hours, leavingOut);
+    return Busy(Find(Rooms, aud), hours, leavingOut);
 }
 
 THourMask TChangedDayIndex::TeacherHours(std::string_view prep) const {
-    const auto it = Teachers.find(std::string(prep));
-    THourMask mask = 0;
-    if (it != Teachers.end())
-        for (const TBusy& b : it->second)
-            mask |= b.Mask;
-    return mask;
+    const TEntityDay* e = Find(Teachers, prep);
+    return e ? e->Hours : 0;
+}
+
+THourMask TChangedDayIndex::TeacherAway(std::string_view prep) const {
+    const TEntityDay* e = Find(Teachers, prep);
+    return e ? e->Away : 0;
+}
+
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::TeacherAt(int i) const {
+    return i >= 1 && static_cast<size_t>(i) < TeacherPos.size() ? TeacherPos[static_cast<size_t>(i)]
+                                                                : nullptr;
+}
+
+const TChangedDayIndex::TEntityDay* TChangedDayIndex::RoomAt(int i) const {
+    return i >= 1 && static_cast<size_t>(i) < RoomPos.size() ? RoomPos[static_cast<size_t>(i)]
+                                                             : nullptr;
 }
 
 // ---- the finder --------------------------------------------------------------------
 
 namespace {
 
-// A teacher's hours of the whole period as planned: the hours its placed
-// lessons cover, day by day, so that the copies of a stream lesson count once.
-int PlannedHours(const TRaspisaniy& ras, std::string_view kod, std::vector<THourMask>& scratch) {
-    std::vector<size_t> touched;
-    for (const int k : ras.Zan.Index().OfPrep(kod)) {
-        const TZanRec& z = ras.Zan[k];
-        if (!z.Time.Defined() || z.Time.Ned > MaxNed || z.Time.Day > 7 || !(z.Prep == kod))
-            continue;
-        const size_t cell = static_cast<size_t>(z.Time.Ned) * 8 + static_cast<size_t>(z.Time.Day);
-        if (scratch[cell] == 0)
-            touched.push_back(cell);
-        scratch[cell] |= LessonHourMask(z.Time.Hour, std::max(z.Hours, 1));
-    }
-    int hours = 0;
-    for (const size_t cell : touched) {
-        hours += std::popcount(scratch[cell]);
-        scratch[cell] = 0;
-    }
-    return hours;
-}
-
 std::string HoursText(int hours) {
     return std::to_string(hours) + " ч";
 }
+
+// A group's subject: two views of the texts of a record.
+struct TSubjectKey {
+    std::string_view Gr, Pred;
+    friend bool operator==(const TSubjectKey&, const TSubjectKey&) = default;
+};
+struct TSubjectHash {
+    size_t operator()(const TSubjectKey& k) const noexcept {
+        return std::hash<std::string_view>{}(k.Gr) * 31 + std::hash<std::string_view>{}(k.Pred);
+    }
+};
+
+// A teacher (by position) teaching a group's subject.
+struct TTaught {
+    int Prep = 0;
+    TSubjectKey Subject;
+    friend bool operator==(const TTaught&, const TTaught&) = default;
+};
+
+// The hour grid's days, each with a teacher's hours of it (week and day
+// within the capacities).
+constexpr size_t GridCells = (MaxNed + 1) * 8;
 
 } // namespace
 
 TSubstituteFinder::TSubstituteFinder(const TRaspisaniy& ras)
     : Ras(ras), Period(static_cast<size_t>(ras.PrepCount) + 1),
       GroupOf(static_cast<size_t>(ras.PrepCount) + 1) {
-    std::vector<THourMask> scratch((MaxNed + 1) * 8);
-    std::unordered_map<std::string, std::string> names; // group + '\0' + code -> name
+    for (int i = 1; i <= ras.PrepCount; ++i)
+        PrepIndex.emplace(ras.Prep[i].Kod.Str(), i);
+    // One pass over the lessons: the hours each teacher's placed lessons
+    // cover day by day (the copies of a stream lesson count once), and who
+    // teaches which group's subject. The lessons of a subject follow one
+    // another, their subgroups' teachers taking turns, so the last few met
+    // are enough to pass over most repetitions. The views point into the
+    // store and the lists, which do not change while the finder lives.
+    std::vector<THourMask> cells(Period.size() * GridCells);
+    std::vector<TTaught> taught;
+    std::array<TTaught, 4> recent{};
+    size_t next = 0;
+    std::string_view lastKod;
+    int prep = 0;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Prep.Empty())
+            continue;
+        if (z.Prep.View() != lastKod) {
+            const auto it = PrepIndex.find(z.Prep.View());
+            lastKod = z.Prep.View();
+            prep = it == PrepIndex.end() ? 0 : it->second;
+        }
+        if (prep == 0)
+            continue;
+        const TTimePos& t = z.Time;
+        if (t.Defined() && t.Ned <= MaxNed && t.Day <= 7)
+            cells[static_cast<size_t>(prep) * GridCells + static_cast<size_t>(t.Ned) * 8 +
+                  static_cast<size_t>(t.Day)] |= LessonHourMask(t.Hour, std::max(z.Hours, 1));
+        const TTaught x{prep, {z.Gr.View(), z.Pred.View()}};
+        if (std::find(recent.begin(), recent.end(), x) != recent.end())
+            continue;
+        recent[next] = x;
+        next = (next + 1) % recent.size();
+        taught.push_back(x);
+    }
+    for (size_t i = 1; i < Period.size(); ++i)
+        for (size_t c = 0; c < GridCells; ++c)
+            Period[i] += std::popcount(cells[i * GridCells + c]);
+
+    // The subjects' names, and each teacher's subjects once (by code and by
+    // name), teacher by teacher, with the first group met.
+    std::unordered_map<TSubjectKey, std::string_view, TSubjectHash> names;
     for (int i = 1; i <= ras.PredCount; ++i) {
         const TPredRec& p = ras.Pred[i];
-        names[p.Gr.Str() + '\0' + p.Kod.Str()] = p.Name.Str();
+        names.emplace(TSubjectKey{p.Gr.View(), p.Kod.View()}, p.Name.View());
     }
-    for (int i = 1; i <= ras.PrepCount; ++i) {
-        const std::string kod = ras.Prep[i].Kod.Str();
-        PrepIndex.emplace(kod, i);
-        Period[static_cast<size_t>(i)] = PlannedHours(ras, kod, scratch);
-        // The subjects it teaches, each once, with the first group met; the
-        // views point into the store, which does not change meanwhile.
-        std::set<std::pair<std::string_view, std::string_view>> seenPair;
-        std::set<std::string, std::less<>> seenCode, seenName;
-        for (const int k : ras.Zan.Index().OfPrep(kod)) {
-            const TZanRec& z = ras.Zan[k];
-            if (!(z.Prep == kod) || !seenPair.emplace(z.Gr.View(), z.Pred.View()).second)
-                continue;
-            const std::string code = z.Pred.Str();
-            if (seenCode.insert(code).second)
-                ByCode[code].push_back({i, z.Gr.Str()});
-            const auto name = names.find(z.Gr.Str() + '\0' + code);
-            if (name != names.end() && !name->second.empty() &&
-                seenName.insert(name->second).second)
-                ByName[name->second].push_back({i, z.Gr.Str()});
-        }
+    std::stable_sort(taught.begin(), taught.end(),
+                     [](const TTaught& a, const TTaught& b) { return a.Prep < b.Prep; });
+    auto add = [](TSubjectMap& map, std::string_view key, int prep, std::string_view gr) {
+        auto& list = map[key];
+        if (list.empty() || list.back().Prep != prep)
+            list.push_back({prep, gr});
+        else if (gr < list.back().Gr)
+            list.back().Gr = gr;
+    };
+    for (const TTaught& t : taught) {
+        add(ByCode, t.Subject.Pred, t.Prep, t.Subject.Gr);
+        const auto name = names.find(t.Subject);
+        if (name != names.end() && !name->second.empty())
+            add(ByName, name->second, t.Prep, t.Subject.Gr);
     }
 }
 
@@ -148,9 +212,47 @@ const TChangedDayIndex& TSubstituteFinder::Day(int date) {
 }
 
 int TSubstituteFinder::PeriodHours(std::string_view prep) const {
-    const auto it = PrepIndex.find(std::string(prep));
+    const auto it = PrepIndex.find(prep);
     return it == PrepIndex.end() ? 0 : Period[static_cast<size_t>(it->second)];
 }
+
+namespace {
+
+// A free teacher while the list is ranked: the reason is written only for
+// those given back.
+struct TCandidate {
+    int Pos = 0; // in the teacher list
+    int DayHours = 0;
+    int PeriodHours = 0;
+    const std::string_view* Group = nullptr; // where it teaches the subject, or nullptr
+    bool SameCategory = false;
+};
+
+// Best first: the same subject, the same category, fewer hours that day,
+// fewer in the period, then the list's order.
+bool Before(const TCandidate& a, const TCandidate& b) {
+    if ((a.Group != nullptr) != (b.Group != nullptr))
+        return a.Group != nullptr;
+    if (a.SameCategory != b.SameCategory)
+        return a.SameCategory;
+    if (a.DayHours != b.DayHours)
+        return a.DayHours < b.DayHours;
+    if (a.PeriodHours != b.PeriodHours)
+        return a.PeriodHours < b.PeriodHours;
+    return a.Pos < b.Pos;
+}
+
+std::string ReasonOf(const TCandidate& c, const std::string& subject) {
+    std::string r;
+    if (c.Group != nullptr)
+        r = "ведёт " + subject + " в " + U8(*c.Group) + ", ";
+    if (c.SameCategory)
+        r += "та же категория, ";
+    return r + "свободен; в этот день " + HoursText(c.DayHours) + ", за период " +
+           HoursText(c.PeriodHours);
+}
+
+} // namespace
 
 std::vector<TSubstitute> TSubstituteFinder::Teachers(const TChangedLesson& lesson, int limit) {
     std::vector<TSubstitute> found;
@@ -160,9 +262,9 @@ std::vector<TSubstitute> TSubstituteFinder::Teachers(const TChangedLesson& lesso
     const int count = std::max(lesson.Lesson.Hours, 1);
     const THourMask hours = LessonHourMask(lesson.Hour, count);
     const TConstraints& c = Ras.Constraints;
-    const std::string planned = lesson.Lesson.Prep.Str();
-    const int plannedAt = Ras.FindPrep(planned);
-    const std::string kat = plannedAt > 0 ? Ras.Prep[plannedAt].Kat.Str() : std::string();
+    const int plannedAt = Ras.FindPrep(lesson.Lesson.Prep.View());
+    const int teachingAt = lesson.Prep.empty() ? -1 : Ras.FindPrep(lesson.Prep);
+    const std::string_view kat = plannedAt > 0 ? Ras.Prep[plannedAt].Kat.View() : "";
 
     // The teachers of the subject, with the group each teaches it in.
     std::fill(GroupOf.begin(), GroupOf.end(), nullptr);
@@ -176,54 +278,48 @@ std::vector<TSubstitute> TSubstituteFinder::Teachers(const TChangedLesson& lesso
     };
     mark(ByCode, lesson.Lesson.Pred.Str());
     mark(ByName, Ras.PredName(lesson.Lesson.Gr.View(), lesson.Lesson.Pred.View()));
-    std::string subject = Ras.PredAlias(lesson.Lesson.Gr.View(), lesson.Lesson.Pred.View());
-    if (subject.empty())
-        subject = lesson.Lesson.Pred.Str();
 
+    std::vector<TCandidate> free;
     for (int i = 1; i <= Ras.PrepCount; ++i) {
-        const TPrepRec& p = Ras.Prep[i];
-        const std::string_view kod = p.Kod.View();
-        if (kod.empty() || kod == lesson.Prep || kod == planned)
+        const std::string_view kod = Ras.Prep[i].Kod.View();
+        if (i == plannedAt || i == teachingAt || kod.empty())
             continue;
-        if (c.Changes.Absent(kod, lesson.Date, lesson.Hour, count))
-            continue;
-        if (day.TeacherBusy(kod, hours, &lesson))
+        const TChangedDayIndex::TEntityDay* at = day.TeacherAt(i);
+        if (at != nullptr && ((at->Away & hours) != 0 || day.Busy(at, hours, &lesson)))
             continue;
         if (day.GridDay().InGrid() && !c.PrepOff.empty()) {
             const TOffHours* off = FindOff(c.PrepOff, kod);
             if (off && off->AnyOff(day.GridDay().Ned, day.GridDay().Day, lesson.Hour, count))
                 continue;
         }
-        const THourMask taught = day.TeacherHours(kod);
-        const int max = FindLimit(c.PrepDayMax, kod);
+        const THourMask taught = at ? at->Hours : 0;
+        const int max = c.PrepDayMax.empty() ? 0 : FindLimit(c.PrepDayMax, kod);
         if (max > 0 && std::popcount(taught | hours) > max)
             continue;
+        free.push_back({i, std::popcount(taught), Period[static_cast<size_t>(i)],
+                        GroupOf[static_cast<size_t>(i)],
+                        !kat.empty() && Ras.Prep[i].Kat.View() == kat});
+    }
+    const size_t n = limit > 0 ? std::min(free.size(), static_cast<size_t>(limit)) : free.size();
+    std::partial_sort(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(n), free.end(),
+                      Before);
+
+    std::string subject = Ras.PredAlias(lesson.Lesson.Gr.View(), lesson.Lesson.Pred.View());
+    if (subject.empty())
+        subject = lesson.Lesson.Pred.Str();
+    subject = U8(subject);
+    found.reserve(n);
+    for (size_t j = 0; j < n; ++j) {
+        const TCandidate& f = free[j];
         TSubstitute s;
-        s.Prep = std::string(kod);
-        s.DayHours = std::popcount(taught);
-        s.PeriodHours = Period[static_cast<size_t>(i)];
-        const std::string* group = GroupOf[static_cast<size_t>(i)];
-        s.SameSubject = group != nullptr;
-        s.SameCategory = !kat.empty() && p.Kat.View() == kat;
-        if (s.SameSubject)
-            s.Reason = "ведёт " + U8(subject) + " в " + U8(*group) + ", ";
-        if (s.SameCategory)
-            s.Reason += "та же категория, ";
-        s.Reason += "свободен; в этот день " + HoursText(s.DayHours) + ", за период " +
-                    HoursText(s.PeriodHours);
+        s.Prep = Ras.Prep[f.Pos].Kod.Str();
+        s.Reason = ReasonOf(f, subject);
+        s.DayHours = f.DayHours;
+        s.PeriodHours = f.PeriodHours;
+        s.SameSubject = f.Group != nullptr;
+        s.SameCategory = f.SameCategory;
         found.push_back(std::move(s));
     }
-    std::stable_sort(found.begin(), found.end(), [](const TSubstitute& a, const TSubstitute& b) {
-        if (a.SameSubject != b.SameSubject)
-            return a.SameSubject;
-        if (a.SameCategory != b.SameCategory)
-            return a.SameCategory;
-        if (a.DayHours != b.DayHours)
-            return a.DayHours < b.DayHours;
-        return a.PeriodHours < b.PeriodHours;
-    });
-    if (limit > 0 && found.size() > static_cast<size_t>(limit))
-        found.resize(static_cast<size_t>(limit));
     return found;
 }
 
@@ -298,7 +394,7 @@ std::vector<TRoomOption> TSubstituteFinder::Rooms(const TChangedLesson& lesson, 
     for (int a = 1; a <= Ras.AudCount; ++a) {
         const TAudRec& r = Ras.Aud[a];
         const std::string_view kod = r.KodAud.View();
-        if (kod.empty() || kod == lesson.Aud || day.RoomBusy(kod, hours, &lesson))
+        if (kod.empty() || kod == lesson.Aud || day.Busy(day.RoomAt(a), hours, &lesson))
             continue;
         if (day.GridDay().InGrid() && !Ras.Constraints.AudOff.empty() &&
             AudOff(Ras, kod, at, count))

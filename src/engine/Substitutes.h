@@ -34,15 +34,36 @@ struct TRoomOption {
     std::string Reason; // UTF-8, e.g. "возможная аудитория занятия, 30 мест"
 };
 
+// A hash of texts that also looks up by a view, without making a string.
+struct TViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
 // The hours of day covered by a lesson starting at from and lasting count
 // hours (hours past the longest day are left out).
 THourMask LessonHourMask(int from, int count);
 
 // The lessons of one date as taught, and the hours each teacher and each
 // room is busy with them: cancelled lessons and those moved away free their
-// teacher and room, substitutions and lessons moved in occupy theirs.
+// teacher and room, substitutions and lessons moved in occupy theirs; and the
+// hours each teacher is absent that date.
 class TChangedDayIndex {
 public:
+    // One lesson taught on the date, as its teacher or room sees it.
+    struct TBusy {
+        size_t Pos = 0; // in Lessons()
+        THourMask Mask = 0;
+    };
+    // What one teacher or room has on the date.
+    struct TEntityDay {
+        std::vector<TBusy> Busy;
+        THourMask Hours = 0; // every hour it teaches (is used), a stream lesson once
+        THourMask Away = 0;  // a teacher's absent hours
+    };
+
     TChangedDayIndex(const TRaspisaniy& ras, int date);
 
     int Date() const { return DayDate; }
@@ -59,21 +80,25 @@ public:
                   const TChangedLesson* leavingOut = nullptr) const;
     // The hours of the date the teacher teaches (a stream lesson once).
     THourMask TeacherHours(std::string_view prep) const;
+    // The hours of the date the teacher is absent.
+    THourMask TeacherAway(std::string_view prep) const;
+
+    // The same by position in the teacher (room) list, 1-based: nullptr for
+    // one with nothing on the date.
+    const TEntityDay* TeacherAt(int i) const;
+    const TEntityDay* RoomAt(int i) const;
+    // Whether entity (of TeacherAt, RoomAt) is busy at hours but for leavingOut.
+    bool Busy(const TEntityDay* entity, THourMask hours, const TChangedLesson* leavingOut) const;
 
 private:
-    // One lesson taught on the date, as one busy teacher or room sees it.
-    struct TBusy {
-        size_t Pos = 0; // in All
-        THourMask Mask = 0;
-    };
-    using TBusyMap = std::unordered_map<std::string, std::vector<TBusy>>;
-    bool Busy(const TBusyMap& map, std::string_view key, THourMask hours,
-              const TChangedLesson* leavingOut) const;
+    using TEntityMap = std::unordered_map<std::string, TEntityDay, TViewHash, std::equal_to<>>;
+    static const TEntityDay* Find(const TEntityMap& map, std::string_view key);
 
     int DayDate = 0;
     TGridDay Day;
     std::vector<TChangedLesson> All;
-    TBusyMap Teachers, Rooms;
+    TEntityMap Teachers, Rooms;
+    std::vector<const TEntityDay*> TeacherPos, RoomPos; // by list position
 };
 
 // The suggestions for the lessons of a schedule that does not change while
@@ -100,18 +125,20 @@ public:
 
 private:
     struct TTaughtIn {
-        int Prep = 0;   // position in the teacher list
-        std::string Gr; // one group it is taught in
+        int Prep = 0;        // position in the teacher list
+        std::string_view Gr; // one group it is taught in (the first by name)
     };
+    using TSubjectMap =
+        std::unordered_map<std::string_view, std::vector<TTaughtIn>, TViewHash, std::equal_to<>>;
     const TRaspisaniy& Ras;
-    std::unordered_map<std::string, int> PrepIndex; // code -> position
-    std::vector<int> Period;                        // by position
+    std::unordered_map<std::string, int, TViewHash, std::equal_to<>> PrepIndex; // code -> position
+    std::vector<int> Period;                                                    // by position
     // The teachers who teach a subject, by its code and by its name.
-    std::unordered_map<std::string, std::vector<TTaughtIn>> ByCode, ByName;
+    TSubjectMap ByCode, ByName;
     std::map<int, TChangedDayIndex> Days;
     // Scratch of one lesson's suggestions, by position: the group a teacher
     // teaches the lesson's subject in, or nullptr.
-    std::vector<const std::string*> GroupOf;
+    std::vector<const std::string_view*> GroupOf;
     // The possible rooms of each lesson number, gathered when first asked.
     const TAudCodeList& PossibleRooms(const TZanRec& z);
     bool PosAudBuilt = false;
