@@ -119,6 +119,8 @@ TfChanges::TfChanges(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     resize(1240, 780);
 }
 
+TfChanges::~TfChanges() = default;
+
 QWidget* TfChanges::BuildDatePane() {
     auto* pane = new QWidget(this);
     pane->setObjectName("pnDate");
@@ -364,6 +366,7 @@ void TfChanges::DocumentChanged() {
 }
 
 void TfChanges::Refresh() {
+    Finder.reset();
     Filling = true;
     ShowRange();
     FillTeacherCombos();
@@ -470,7 +473,9 @@ void TfChanges::ShowSelected() {
     if (row >= 0 && row < static_cast<int>(Rows.size()) &&
         tblLessons->selectionModel()->isRowSelected(row, {})) {
         const TChangedLesson& l = Rows[static_cast<size_t>(row)];
-        const std::vector<TSubstitute> teachers = SuggestTeachers(Ras, l);
+        if (!Finder)
+            Finder = std::make_unique<TSubstituteFinder>(Ras);
+        const std::vector<TSubstitute> teachers = Finder->Teachers(l);
         tblTeachers->setRowCount(static_cast<int>(teachers.size()));
         for (int r = 0; r < static_cast<int>(teachers.size()); ++r) {
             const TSubstitute& s = teachers[static_cast<size_t>(r)];
@@ -480,7 +485,7 @@ void TfChanges::ShowSelected() {
             tblTeachers->setItem(r, 2, Cell(QString::number(s.PeriodHours)));
             tblTeachers->setItem(r, 3, Cell(Q(s.Reason)));
         }
-        const std::vector<TRoomOption> rooms = SuggestRooms(Ras, l);
+        const std::vector<TRoomOption> rooms = Finder->Rooms(l);
         tblRooms->setRowCount(static_cast<int>(rooms.size()));
         for (int r = 0; r < static_cast<int>(rooms.size()); ++r) {
             const TRoomOption& o = rooms[static_cast<size_t>(r)];

@@ -39,6 +39,7 @@
 #include "ui/widgets/RasDialog.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,13 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
-struct TSubstitute;
-struct TRoomOption;
+class TSubstituteFinder;
 
 class TfChanges : public TRasDialog {
     Q_OBJECT
 public:
     TfChanges(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent);
+    ~TfChanges() override;
 
     // The date shown (a day number).
     int Date() const { return ShownDate; }
@@ -160,4 +161,7 @@ private:
     // The absences of lbAbsent's rows, as positions in the document's list.
     std::vector<size_t> AbsenceRows;
     bool Filling = false;
+    // The suggestions of the document as it is: made when a lesson is first
+    // selected after a refresh, dropped by the next refresh.
+    std::unique_ptr<TSubstituteFinder> Finder;
 };
