@@ -159,6 +159,12 @@ TEST_F(ChangesWindow, AnAbsenceListsTheTeachersLessonsAsAffectedAndUndoTakesItBa
     EXPECT_EQ(lessons->rowCount(), 0);
     A("mRedo")->trigger();
     EXPECT_EQ(absent->count(), 1);
+    // So do the window's own keys.
+    Wnd().findChild<QAction*>("acUndo")->trigger();
+    EXPECT_EQ(absent->count(), 0);
+    EXPECT_EQ(Steps(), before);
+    Wnd().findChild<QAction*>("acRedo")->trigger();
+    ASSERT_EQ(absent->count(), 1);
     // Removing it is a step too.
     absent->setCurrentRow(0);
     Click("btnRemoveAbsence");

@@ -2,6 +2,7 @@
 
 #include "ui/changes/Changes.h"
 
+#include "edit/Commands.h"
 #include "engine/Substitutes.h"
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/CpText.h"
 #include "ui/widgets/MakeWidgets.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +114,10 @@ TfChanges::TfChanges(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(row);
 
+    // The main window's undo and redo work here too, where a run of changes is made.
+    AddHistoryKey("acUndo", "Ctrl+Z", [this] { Command::Undo(Ras); });
+    AddHistoryKey("acRedo", "Ctrl+Y; Ctrl+Shift+Z", [this] { Command::Redo(Ras); });
+
     const TDateSpan span = GridDateSpan(ras);
     FirstDate = span.First;
     LastDate = span.Last;
@@ -120,6 +127,14 @@ TfChanges::TfChanges(TRaspisaniy& ras, TDialogs& dialogs, QWidget* parent)
 }
 
 TfChanges::~TfChanges() = default;
+
+void TfChanges::AddHistoryKey(const char* name, const char* keys, std::function<void()> step) {
+    auto* a = new QAction(this);
+    a->setObjectName(name);
+    a->setShortcuts(QKeySequence::listFromString(keys));
+    addAction(a);
+    connect(a, &QAction::triggered, this, [this, step = std::move(step)] { Act(step); });
+}
 
 QWidget* TfChanges::BuildDatePane() {
     auto* pane = new QWidget(this);

@@ -30,6 +30,7 @@
 //   eNote, btnSetNote         the change's note
 //   btnClearChange   takes the lesson's change away
 //   btnClose, sbHelp closes; the guide's section
+//   acUndo, acRedo   Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the main window's undo and redo
 //
 // Every change is one step of the undo history (edit/Commands.h). A
 // substitute who teaches something else then is given only when the planner
@@ -113,6 +114,8 @@ protected:
 
 private:
     // ---- building (Changes.cpp)
+    // A key of the window that runs a step of the undo history.
+    void AddHistoryKey(const char* name, const char* keys, std::function<void()> step);
     QWidget* BuildDatePane();
     QGroupBox* BuildNewAbsence();
     QWidget* BuildLessonPane();
