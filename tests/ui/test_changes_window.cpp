@@ -283,6 +283,30 @@ TEST_F(ChangesWindow, TheLessonsOtherChangesEachMakeOneStep) {
     }
 }
 
+TEST_F(ChangesWindow, ALessonMovedToAnotherDateIsListedOnBothDates) {
+    In<QCheckBox>("cbAllLessons")->setChecked(true);
+    SelectMath();
+    In<QDateEdit>("deMoveDate")->setDate(QDate(2027, 1, 13));
+    In<QSpinBox>("sbMoveHour")->setValue(2);
+    Click("btnMoveDate");
+    EXPECT_TRUE(Dlg->Errors.isEmpty()) << Dlg->Errors.join("\n").toStdString();
+    In<QCheckBox>("cbAllLessons")->setChecked(false);
+    ASSERT_EQ(In<QTableWidget>("tblLessons")->rowCount(), 1);
+    EXPECT_EQ(LessonCell(0, 0), "1") << "the planned hour";
+    EXPECT_EQ(LessonCell(0, 6), "на 13.01.2027, 2 ч");
+
+    Wnd().SetDate(Monday + 2);
+    ASSERT_EQ(In<QTableWidget>("tblLessons")->rowCount(), 1);
+    EXPECT_EQ(LessonCell(0, 0), "2") << "its hour on the new date";
+    EXPECT_EQ(LessonCell(0, 1), "ИС-11");
+    EXPECT_EQ(LessonCell(0, 6), "перенесено с 11.01.2027");
+    // Its change is the planned date's: cleared from here too.
+    SelectMath();
+    Click("btnClearChange");
+    EXPECT_EQ(MathChange(), nullptr);
+    EXPECT_EQ(In<QTableWidget>("tblLessons")->rowCount(), 0);
+}
+
 TEST_F(ChangesWindow, TheGridShowsTheChosenWeekAsChangedWhileTheOptionIsOn) {
     auto* grid = Win->findChild<TRaspGrid*>("R1");
     ASSERT_NE(grid, nullptr);

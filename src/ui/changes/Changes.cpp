@@ -443,7 +443,7 @@ void TfChanges::ShowLessons() {
     for (int r = 0; r < static_cast<int>(Rows.size()); ++r) {
         const TChangedLesson& l = Rows[static_cast<size_t>(r)];
         const TZanRec& z = l.Lesson;
-        tblLessons->setItem(r, 0, Cell(Q(HoursText(z.Time.Hour, z.Hours))));
+        tblLessons->setItem(r, 0, Cell(Q(HoursText(ShownHour(l, ShownDate), z.Hours))));
         QString group = FromCp(z.Gr.View());
         if (z.Pg > 1)
             group += QString(" (%1)").arg(z.Pg);

@@ -44,7 +44,7 @@ int LongestDay(const TRaspisaniy& ras) {
 }
 
 int ShownHour(const TChangedLesson& lesson, int date) {
-    return lesson.Date == date ? lesson.Hour : lesson.Lesson.Time.Hour;
+    return lesson.MovedIn(date) ? lesson.Hour : lesson.Lesson.Time.Hour;
 }
 
 std::string ChosenCode(const QComboBox& combo, const char* unknown) {

@@ -28,7 +28,8 @@ TDateSpan GridDateSpan(const TRaspisaniy& ras);
 // The hours of the longest day of the hour grid, at least 1.
 int LongestDay(const TRaspisaniy& ras);
 
-// The hour a lesson of the list of date stands at: its hour there.
+// The hour a lesson of the list of date stands at: its planned one, or for a
+// lesson moved there from another date its hour there.
 int ShownHour(const TChangedLesson& lesson, int date);
 
 // The code (code page 1251) behind the text of an editable combo box: the
