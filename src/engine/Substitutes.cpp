@@ -133,7 +133,7 @@ struct TTaught {
 
 // The hour grid's days, each with a teacher's hours of it (week and day
 // within the capacities).
-constexpr size_t GridCells = (MaxNed + 1) * 8;
+constexpr size_t GridCells = static_cast<size_t>(MaxNed + 1) * 8;
 
 } // namespace
 
