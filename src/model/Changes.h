@@ -26,7 +26,9 @@ struct TLessonKey {
     std::string Pred;
     int Num = 0;
     int Pg = 0;
-    auto operator<=>(const TLessonKey&) const = default;
+    // clang-tidy takes the 0 the defaulted three-way comparison compares its
+    // result with for a null pointer constant.
+    auto operator<=>(const TLessonKey&) const = default; // NOLINT(modernize-use-nullptr)
 };
 TLessonKey KeyOfLesson(const TZanRec& z);
 bool IsLesson(const TZanRec& z, const TLessonKey& key);

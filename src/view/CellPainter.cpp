@@ -4,6 +4,7 @@
 #include "model/Cp1251.h"
 #include "model/DateTime.h"
 #include "model/TimeUtil.h"
+#include "view/ChangeMarks.h"
 #include "view/GridLayout.h"
 
 #include <QColor>
@@ -427,13 +428,14 @@ void PaintRoomLesson(const TRaspisaniy& ras, int k, const TTimePos& t, const TCe
 }
 
 void PaintContent(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellRect& r,
-                  TCellColouring colouring, TDrawList& out) {
+                  TCellColouring colouring, const TChangedWeek* changes, TDrawList& out) {
     if (t.Ned < 1 || t.Day < 1 || t.Hour < 0)
         return;
     if (t.Hour == 0) {
         PaintSeparator(ras, t, 0, r, out);
         return;
     }
+    const size_t first = out.size();
     switch (ras.ViewMode) {
     case 0:
         PaintGroupLesson(ras, k, t, r, colouring, out);
@@ -445,6 +447,8 @@ void PaintContent(const TRaspisaniy& ras, int k, const TTimePos& t, const TCellR
         PaintRoomLesson(ras, k, t, r, colouring, out);
         break;
     }
+    if (changes != nullptr && t.Ned == changes->Week())
+        AddChangeMarks(ras, *changes, k, t, r, first, out);
 }
 
 } // namespace
@@ -494,7 +498,8 @@ unsigned PastelOf(std::string_view key) {
 }
 
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
-                    const TCellRect& rect, TPaintStats* stats, TCellColouring colouring) {
+                    const TCellRect& rect, TPaintStats* stats, TCellColouring colouring,
+                    const TChangedWeek* changes) {
     TDrawList out;
     TPaintStats ownStats;
     TPaintStats& st = stats ? *stats : ownStats;
@@ -510,7 +515,7 @@ TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& ti
     } else if (row == 0) {
         PaintColHeader(ras, col, rect, st, out);
     } else {
-        PaintContent(ras, col, time, rect, colouring, out);
+        PaintContent(ras, col, time, rect, colouring, changes, out);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Occupancy.h"
 #include "model/Raspisaniy.h"
+#include "view/ChangedWeek.h"
 #include "view/GridItems.h"
 
 #include <optional>
@@ -44,10 +45,12 @@ private:
 // The list of things to draw for cell (col, row) showing position `time` (the
 // row's position from the layout), inside `rect`. The first item is the
 // toolkit's background fill of the cell. `stats` may carry the statistics
-// from cell to cell within one paint.
+// from cell to cell within one paint. With `changes`, the lesson cells of its
+// week carry the marks of the view "as changed" (view/ChangeMarks.h).
 TDrawList PaintCell(const TRaspisaniy& ras, int col, int row, const TTimePos& time,
                     const TCellRect& rect, TPaintStats* stats = nullptr,
-                    TCellColouring colouring = TCellColouring::None);
+                    TCellColouring colouring = TCellColouring::None,
+                    const TChangedWeek* changes = nullptr);
 
 // A day's date in the short date format (dd.MM.yyyy), UTF-8.
 std::string ShortDateText(double date);

@@ -38,6 +38,7 @@ void TRaspGrid::RebuildGrid() {
 
 void TRaspGrid::Relayout() {
     Grid.Rebuild(Doc);
+    Changes = ChangedDate != 0 ? TChangedWeek(Doc, ChangedDate) : TChangedWeek();
     CurCol = std::clamp(CurCol, Grid.FixedCols(), std::max(Grid.FixedCols(), ColCount() - 1));
     CurRow = std::clamp(CurRow, 1, std::max(1, RowCount() - 1));
     UpdateScrollBars();
@@ -58,6 +59,14 @@ void TRaspGrid::SetColouring(TCellColouring colouring) {
     if (colouring == CellColours)
         return;
     CellColours = colouring;
+    viewport()->update();
+}
+
+void TRaspGrid::SetChangesDate(int date) {
+    if (date == ChangedDate)
+        return;
+    ChangedDate = date;
+    Changes = ChangedDate != 0 ? TChangedWeek(Doc, ChangedDate) : TChangedWeek();
     viewport()->update();
 }
 
@@ -240,8 +249,9 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         return;
     }
     if (Grid.Zoom() == 100) {
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats, CellColours), rect,
-                       Fonts, pal, TextCache);
+        RenderDrawList(
+            p, PaintCell(Doc, c, r, Grid.RowToTime(r), rect, &stats, CellColours, ShownChanges()),
+            rect, Fonts, pal, TextCache);
     } else {
         // The cell is laid out at its size at 100 % and drawn scaled, so that
         // texts, bands and marks keep their places and proportions; at a
@@ -253,8 +263,9 @@ void TRaspGrid::PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stat
         p.setClipRect(QRect(cx, ry, w, h), Qt::IntersectClip);
         p.translate(cx, ry);
         p.scale(d.ScaleX, d.ScaleY);
-        RenderDrawList(p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours), base,
-                       Fonts, pal, TextCache);
+        RenderDrawList(
+            p, PaintCell(Doc, c, r, Grid.RowToTime(r), base, &stats, CellColours, ShownChanges()),
+            base, Fonts, pal, TextCache);
         p.restore();
     }
     if (c == CurCol && r == CurRow && !header && hasFocus()) {

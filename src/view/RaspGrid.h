@@ -93,6 +93,12 @@ public:
     void SetColouring(TCellColouring colouring);
     TCellColouring Colouring() const { return CellColours; }
 
+    // The week of date shown "as changed" (view/ChangeMarks.h); 0: as planned.
+    // The marks follow the document at every rebuild.
+    void SetChangesDate(int date);
+    int ChangesDate() const { return ChangedDate; }
+    const TChangedWeek& ChangedWeek() const { return Changes; }
+
     // Cell painting runs only while default drawing is on.
     void SetDefaultDrawing(bool on);
 
@@ -128,6 +134,8 @@ private:
     int FixedWidth() const;
     int FixedHeight() const;
     void PaintDropMarks(QPainter& p) const;
+    // The week shown as changed, or null.
+    const TChangedWeek* ShownChanges() const { return Changes.Week() != 0 ? &Changes : nullptr; }
     void PaintOneCell(QPainter& p, const QPalette& pal, TPaintStats& stats, int c, int r, int cx,
                       int ry) const;
 
@@ -142,6 +150,8 @@ private:
     int CurRow = 1;
     bool DrawCells = true;
     TCellColouring CellColours = TCellColouring::None;
+    int ChangedDate = 0;
+    TChangedWeek Changes;
     TDropMark Outline;
     std::vector<TDropMark> Tints;
     // The scroll position last painted, to move the pixels on a scroll.

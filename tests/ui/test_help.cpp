@@ -8,6 +8,7 @@
 #include "dbase/DbConfig.h"
 #include "dbase/dmRas.h"
 #include "reports/ReportRuns.h"
+#include "ui/changes/Changes.h"
 #include "ui/editors/EditPotok.h"
 #include "ui/editors/EditPrep.h"
 #include "ui/editors/EditTimeZan.h"
@@ -176,6 +177,7 @@ const std::vector<TDialogCase>& DialogCases() {
              plan->CurNum = 0;
              return std::make_unique<TfSetPrepZan>(w.R1(), w.Dialogs(), plan);
          }},
+        {"TfChanges", true, Editor<TfChanges>()},
         {"fBeginWork", false, [](TfRas& w) { return std::make_unique<TfBeginWork>(w); }},
         {"fLegend", false,
          [](TfRas& w) { return std::make_unique<TfLegend>(w.R1(), w.Dialogs(), &w); }},

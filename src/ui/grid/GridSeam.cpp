@@ -27,6 +27,10 @@ void GridRebuild(QWidget* grid) {
     AsGrid(grid)->RebuildGrid();
 }
 
+void GridShowChanges(QWidget* grid, int date) {
+    AsGrid(grid)->SetChangesDate(date);
+}
+
 int GridCurrentCol(const QWidget* grid) {
     return AsGrid(grid)->Col();
 }

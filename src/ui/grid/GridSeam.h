@@ -14,6 +14,8 @@ struct TTimePos;
 
 QWidget* CreateGrid(TRaspisaniy& ras, QWidget* parent);
 void GridRebuild(QWidget* grid);
+// Shows the week of date "as changed" (0: as planned).
+void GridShowChanges(QWidget* grid, int date);
 int GridCurrentCol(const QWidget* grid);
 int GridCurrentRow(const QWidget* grid);
 void GridSetCurrent(QWidget* grid, int col, int row);

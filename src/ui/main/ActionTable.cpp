@@ -180,6 +180,10 @@ const std::vector<TActionDef>& ActionTable() {
             .Tool("ToolButton5", "Очистить буфер обмена", "Б")
             .Does([](TfRas& w) { w.ClearBufCommand(); }),
         Item("mSetHistory", "Выполнение расписания").Does([](TfRas& w) { w.SetHistoryCommand(); }),
+        // A window of its own beside the main one, not a modal dialog.
+        Item("mChanges", "Замены...", "Ctrl+D").Enabled(TWhen::Work).Does([](TfRas& w) {
+            w.ChangesCommand();
+        }),
         Item("mSearch", "Найти группу, преподавателя, аудиторию", "Ctrl+F"),
         Item("mSearchNext", "Найти далее", "F3"),
         // ---- Вид
@@ -215,6 +219,8 @@ const std::vector<TActionDef>& ActionTable() {
             w.setAll();
         }),
         Check("mViewProblems", "Проблемы"),
+        // The week of the date chosen in "Замены" as it is taught.
+        Check("mShowChanges", "Показывать замены").DoesAndRefreshes([](TfRas&) {}),
         // Read by the drag hints when a drag enters a column; off by default.
         Check("mDropHintColumn", "Подсказки по всему столбцу при перетаскивании"),
         Item("mZoomIn", "Крупнее", "Ctrl++; Ctrl+="),
@@ -371,11 +377,12 @@ const std::vector<TMenuLayout>& MenuLayouts() {
           "mExportXlsxNagrGr"}},
         {"mEdit",
          {"mUndo", "mRedo", "-", "mOptimRasGr", "mOptimAudGr", "mOptimRasAll", "mOptimRasGlobal",
-          "mImproveRas", "mEditNagr", "mClearBuf", "mSetHistory", "mSearch", "mSearchNext"}},
+          "mImproveRas", "mEditNagr", "mClearBuf", "mSetHistory", "mChanges", "mSearch",
+          "mSearchNext"}},
         {"N3",
          {"mViewGroup", "mViewPrep", "mViewAud", "-", "mViewSbRas", "mViewTools", "mViewGbEdit",
-          "mViewDetail", "mViewProblems", "mDropHintColumn", "-", "mZoomIn", "mZoomOut",
-          "mZoomReset", "mColorZan"}},
+          "mViewDetail", "mViewProblems", "mShowChanges", "mDropHintColumn", "-", "mZoomIn",
+          "mZoomOut", "mZoomReset", "mColorZan"}},
         {"mColorZan", {"mColorNone", "mColorPred", "mColorPrep"}},
         {"mBeginData",
          {"mSetPreps", "mSetAud", "mSetGroups", "mSetUP", "mSetPotoks", "mSetSetka", "mSetTZ",

@@ -408,6 +408,7 @@ void TfRas::ShowWarnings() {
 
 void TfRas::Changed(const TRasChange& change) {
     NoteProblemsChange(change);
+    emit DocumentChanged();
     RequestRefresh();
 }
 
@@ -430,8 +431,10 @@ void TfRas::RunCommand(const std::function<void()>& command, bool refresh) {
 }
 
 void TfRas::RebuildGrid() {
-    if (GridWidget)
-        GridRebuild(GridWidget);
+    if (!GridWidget)
+        return;
+    GridShowChanges(GridWidget, ShownChangesDate());
+    GridRebuild(GridWidget);
 }
 
 void TfRas::SaveLastFile(const std::string& path) {

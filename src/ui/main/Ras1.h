@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -38,6 +39,7 @@ class QToolBar;
 class QTreeWidget;
 class TDragRouter;
 class TDropHints;
+class TfChanges;
 class TProblemsPanel;
 class TLongRun;
 class TScheduleLock;
@@ -207,6 +209,20 @@ public:
     // Offers to open the problems panel after a run that left lessons unplaced.
     void OfferProblems(int placed, int total);
 
+    // ---- the day-to-day changes (Ras1Changes.cpp) -------------------------------------
+    // The "Замены" window, null while it is not open.
+    TfChanges* ChangesWindow() const;
+    // The date the grid shows as changed: the one chosen in "Замены" (before
+    // the window is first opened, today within the hour grid, otherwise its
+    // first date) while "Показывать замены" is checked, else 0.
+    int ShownChangesDate() const;
+
+signals:
+    // Every change report of the document, as it arrives (an undo and a redo
+    // included): the windows beside this one follow it.
+    void DocumentChanged();
+
+public:
     // ---- the user guide (Ras1Help.cpp) ----------------------------------------------
     // The guide's section for F1: the panel holding the focus (problems,
     // information), otherwise the current view of the grid.
@@ -309,6 +325,8 @@ private:
     void ImproveCommand();
     void ClearBufCommand();
     void SetHistoryCommand();
+    // Opens the "Замены" window, or raises it when it is open.
+    void ChangesCommand();
 
     // The warnings of the core's last operation, each in a warning box.
     void ShowWarnings();
@@ -349,6 +367,9 @@ private:
     TDragRouter* GridDragRouter = nullptr;
     TDragRouter* BufDragRouter = nullptr;
     TProblemsPanel* ProblemsDock = nullptr;
+    QPointer<TfChanges> ChangesWin;
+    // The date last chosen in "Замены"; 0 before it was opened.
+    int ChangesDate = 0;
 
     // Every object name of the table's places, to its QAction.
     QHash<QString, QAction*> Actions;
