@@ -3,6 +3,7 @@
 
 #include "edit/Commands.h"
 
+#include "engine/ChangeConflict.h"
 #include "engine/Substitutes.h"
 #include "model/ChangedDay.h"
 #include "model/Cp1251.h"
@@ -120,20 +121,10 @@ void CheckChange(const TRaspisaniy& ras, const TChangedLesson& lesson, const TLe
         throw ERasError("Занятие с " + std::to_string(hour) + "-го часа (часов: " +
                         std::to_string(count) + ") не укладывается в рабочие часы дня " +
                         DayText(date) + " (часов в дне: " + std::to_string(wh) + ").");
-    if (force || ch.Cancelled)
+    if (force)
         return;
-    // Who teaches it then: a new teacher, or its own at a new time.
-    if (ch.Prep.empty() && !newTime)
-        return;
-    const std::string prep = ch.Prep.empty() ? lesson.Lesson.Prep.Str() : ch.Prep;
-    if (prep.empty())
-        return;
-    const std::string who = "Преподаватель " + U8(ras.PrepFIO(prep));
-    const std::string when = DayText(date) + " в " + std::to_string(hour) + "-й час";
-    if (TeacherBusyOn(ras, prep, date, hour, count, &lesson))
-        throw ERasError(who + " занят " + when + ".");
-    if (!ch.Prep.empty() && ras.Constraints.Changes.Absent(prep, date, hour, count))
-        throw ERasError(who + " отсутствует " + when + ".");
+    if (const std::string why = ChangeConflict(ras, lesson, ch); !why.empty())
+        throw ERasError(why);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
         b.Teacher({.Kod = "P1", .Fam = "Иванов", .Imya = "Иван", .Otch = "Ильич", .Kat = "высшая"});
         b.Teacher({.Kod = "P2", .Fam = "Петров", .Imya = "Пётр", .Otch = "Ильич", .Kat = "высшая"});
         b.Teacher({.Kod = "P3", .Fam = "Сидоров", .Imya = "Сидор", .Otch = "Ильич"});
-        b.Room({.Kod = "101", .V = 30}).Room({.Kod = "102", .V = 30});
+        b.Room({.Kod = "101", .V = 30}).Room({.Kod = "102", .V = 30}).Room({.Kod = "103", .V = 30});
         b.Subject({.Gr = "ИС-11", .Kod = "МАТ", .Name = "Математика"});
         b.Place({.Gr = "ИС-11", .Pred = "МАТ", .Prep = "P1", .Aud = "101", .Time = {1, 2, 1}});
         b.Place({.Gr = "ИС-12", .Pred = "ФИЗ", .Prep = "P1", .Aud = "101", .Time = {1, 2, 2}});
@@ -93,12 +93,12 @@ TEST_F(CliChanges, AbsenceOfSomeHoursTouchesTheirLessonsOnly) {
 
 TEST_F(CliChanges, LessonChangesShowInTheDatesList) {
     ASSERT_EQ(Run({In, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027",
-                   "--substitute", "P2", "--room", "102", "--note", "замена"})
+                   "--substitute", "P2", "--room", "103", "--note", "замена"})
                   .Code,
               ExitOk);
     const auto list = Run({Out, "--date", "12.01.2027", "--json"});
     EXPECT_NE(list.Out.find("\"change\":{\"kind\":\"combined\",\"teacher\":\"P2\",\"room\":"
-                            "\"102\",\"note\":\"замена\"}"),
+                            "\"103\",\"note\":\"замена\"}"),
               std::string::npos)
         << list.Out;
     // Another change of the same lesson keeps what it had, and cancelling
@@ -107,7 +107,7 @@ TEST_F(CliChanges, LessonChangesShowInTheDatesList) {
         Run({Out, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027", "--cancel"}).Code,
         ExitOk);
     const auto text = Run({Out, "--date", "2027-01-12"});
-    EXPECT_NE(text.Out.find("  изменение: отменено; замена P2 (ПетровП.И.); аудитория 102; "
+    EXPECT_NE(text.Out.find("  изменение: отменено; замена P2 (ПетровП.И.); аудитория 103; "
                             "примечание: замена\n"),
               std::string::npos)
         << text.Out;
@@ -152,6 +152,8 @@ TEST_F(CliChanges, BadInputIsRefusedAndNothingIsWritten) {
          "не стоит на 13.01.2027 (оно стоит на 12.01.2027)"},
         {{In, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027", "--substitute", "P3"},
          "Преподаватель СидоровС.И. занят 12.01.2027 в 1-й час."},
+        {{In, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027", "--room", "102"},
+         "Аудитория 102 занята 12.01.2027 в 1-й час."},
         {{In, "-o", Out, "--lesson", "ИС-11:МАТ:1:1", "--date", "12.01.2027", "--move-to",
           "20.01.2027"},
          "Дата переноса 20.01.2027 не входит в сетку часов."},

@@ -106,6 +106,12 @@ TEST_F(ChangeCommands, BadInputIsRefusedWithAMessageAndChangesNothing) {
          "Преподаватель ПервыйА.Ю. занят 13.01.2027 в 2-й час."},
         {"absent substitute", [&] { Command::ChangeLesson(*ras, K(math), {.Prep = "P3"}); },
          "Преподаватель ТретийА.Ю. отсутствует 12.01.2027 в 1-й час."},
+        {"room taken at the new hour",
+         [&] { Command::ChangeLesson(*ras, K(math), {.Aud = "102", .Hour = 2}); },
+         "Аудитория 102 занята 12.01.2027 в 2-й час."},
+        {"group in another lesson then",
+         [&] { Command::ChangeLesson(*ras, K(b.Stored("Г2", "ФИЗ", 1, 1)), {.NewDate = wed}); },
+         "У группы Г2 уже есть занятие 13.01.2027 в 2-й час."},
     };
     const TChanges before = Changes();
     for (const TCase& c : cases) {

@@ -224,7 +224,8 @@ TEST_F(ChangesWindow, ABusySubstituteIsGivenOnlyAfterTheWarning) {
     const size_t before = Steps();
     Click("btnSetPrep"); // the warning answered "Отмена"
     ASSERT_EQ(Dlg->Questions.size(), 1);
-    EXPECT_TRUE(Dlg->Questions[0].contains(Fio("P2") + " 11.01.2027 на 1 ч ведёт другое занятие"))
+    EXPECT_TRUE(Dlg->Questions[0].contains("Преподаватель " + Fio("P2") +
+                                           " занят 11.01.2027 в 1-й час. Назначить всё равно?"))
         << Dlg->Questions[0].toStdString();
     EXPECT_EQ(Dlg->ChoiceButtons.back(), (QStringList{"Назначить", "Отмена"}));
     EXPECT_EQ(MathChange(), nullptr);

@@ -1,6 +1,7 @@
 // The "Замены" window: its edits, each one step through the edit layer.
 
 #include "edit/Commands.h"
+#include "engine/ChangeConflict.h"
 #include "engine/Substitutes.h"
 #include "model/DateTime.h"
 #include "model/ERasError.h"
@@ -136,20 +137,6 @@ void TfChanges::Apply(const TLessonChange& change) {
 }
 
 std::string TfChanges::Warning(const TChangedLesson& l, const TLessonChange& change) const {
-    const bool newTime = change.NewDate != 0 || change.Hour != 0;
-    if (change.Cancelled || (change.Prep.empty() && !newTime))
-        return {};
-    const std::string prep = change.Prep.empty() ? l.Lesson.Prep.Str() : change.Prep;
-    if (prep.empty())
-        return {};
-    const int date = change.NewDate != 0 ? change.NewDate : l.Planned;
-    const int hour = change.Hour != 0 ? change.Hour : l.Lesson.Time.Hour;
-    const int count = std::max(l.Lesson.Hours, 1);
-    const std::string who = "Преподаватель " + TeacherText(Ras, prep) + " " + DayText(date) +
-                            " на " + HoursText(hour, count) + " ч ";
-    if (TeacherBusyOn(Ras, prep, date, hour, count, &l))
-        return who + "ведёт другое занятие. Назначить всё равно?";
-    if (!change.Prep.empty() && Ras.Constraints.Changes.Absent(prep, date, hour, count))
-        return who + "отсутствует. Назначить всё равно?";
-    return {};
+    const std::string why = ChangeConflict(Ras, l, change);
+    return why.empty() ? why : why + " Назначить всё равно?";
 }
