@@ -81,8 +81,7 @@ TZanRec ParseColonKey(const std::string& utf8) {
 
 int RequireGridDate(const TRaspisaniy& ras, const std::string& text) {
     const int date = ParseDate(text);
-    if (!FindGridDay(ras, date).InGrid())
-        throw ERasError("Дата " + DayText(date) + " не входит в сетку часов.");
+    NeedGridDay(ras, date);
     return date;
 }
 

@@ -26,13 +26,6 @@ void NeedTeacher(const TRaspisaniy& ras, std::string_view kod) {
         throw ERasError("Преподаватель с кодом " + Quoted(kod) + " не найден.");
 }
 
-TGridDay NeedGridDay(const TRaspisaniy& ras, int date, const char* what) {
-    const TGridDay day = FindGridDay(ras, date);
-    if (!day.InGrid())
-        throw ERasError(std::string(what) + " " + DayText(date) + " не входит в сетку часов.");
-    return day;
-}
-
 int WorkingHours(const TRaspisaniy& ras, const TGridDay& day) {
     return ras.Ned[static_cast<size_t>(day.Ned)].Days[day.Day].WH;
 }

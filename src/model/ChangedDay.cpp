@@ -1,6 +1,7 @@
 #include "model/ChangedDay.h"
 
 #include "model/DateTime.h"
+#include "model/ERasError.h"
 
 #include <algorithm>
 
@@ -18,6 +19,23 @@ TGridDay FindGridDay(const TRasData& d, int date) {
             if (GridDate(d, n, day) == date)
                 return {n, day};
     return {};
+}
+
+TGridDay NeedGridDay(const TRasData& d, int date, const char* what) {
+    const TGridDay day = FindGridDay(d, date);
+    if (day.InGrid())
+        return day;
+    // Name the grid's dates, so that the planner sees which ones to give.
+    int first = 0;
+    int last = 0;
+    for (int n = 1; n <= d.NedCount && n <= MaxNed; ++n)
+        for (int wd = 1; wd <= 7; ++wd) {
+            const int g = GridDate(d, n, wd);
+            first = first == 0 ? g : std::min(first, g);
+            last = std::max(last, g);
+        }
+    throw ERasError(std::string(what) + " " + DayText(date) + " не входит в сетку часов (с " +
+                    DayText(first) + " по " + DayText(last) + ").");
 }
 
 int PlannedDate(const TRasData& d, const TZanRec& z) {

@@ -19,6 +19,9 @@ struct TGridDay {
 int GridDate(const TRasData& d, int ned, int day);
 // The day of the grid that falls on date (weeks 1..NedCount, days 1..7).
 TGridDay FindGridDay(const TRasData& d, int date);
+// The day of the grid on date; otherwise raises ERasError: "<what> DATE не
+// входит в сетку часов (с FIRST по LAST)." — what is UTF-8, e.g. "Дата".
+TGridDay NeedGridDay(const TRasData& d, int date, const char* what = "Дата");
 // The date a placed lesson is planned for; 0 when it is not placed.
 int PlannedDate(const TRasData& d, const TZanRec& z);
 

@@ -133,8 +133,7 @@ TChangeRow RowOf(const TRaspisaniy& ras, const TChangedLesson& c, int date) {
 }
 
 void RequireGridDate(const TRaspisaniy& ras, int date) {
-    if (!FindGridDay(ras, date).InGrid())
-        throw ERasError("Дата " + DayText(date) + " вне сетки часов расписания");
+    NeedGridDay(ras, date);
 }
 
 } // namespace

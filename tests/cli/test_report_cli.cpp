@@ -265,9 +265,9 @@ TEST_F(ReportChangesCli, AWrongDateOrKindExitsWithAMessageAndLeavesNoFile) {
     } cases[] = {
         {{"report", File, "changes", "-o", Pdf}, "нужна --date"},
         {{"report", File, "changes", "--date", "01.01.2020", "-o", Pdf},
-         "Дата 01.01.2020 вне сетки часов расписания"},
+         "Дата 01.01.2020 не входит в сетку часов (с "},
         {{"report", File, "changes", "--date", Date, "--to", "01.01.2020", "-o", Pdf},
-         "Дата 01.01.2020 вне сетки часов расписания"},
+         "Дата 01.01.2020 не входит в сетку часов (с "},
         {{"report", File, "changes", "--date", "31.02.2026", "-o", Pdf},
          "Неверная дата: 31.02.2026"},
         {{"report", File, "changes", "--date", Date, "--name", PrepKod, "-o", Pdf},

@@ -66,12 +66,12 @@ TEST_F(ChangeCommands, BadInputIsRefusedWithAMessageAndChangesNothing) {
          [&] {
              Command::AddAbsence(*ras, {"P1", mon - 1, tue, 0, ""});
          },
-         "Дата начала 10.01.2027 не входит в сетку часов."},
+         "Дата начала 10.01.2027 не входит в сетку часов (с 11.01.2027 по 17.01.2027)."},
         {"date after the grid",
          [&] {
              Command::AddAbsence(*ras, {"P1", tue, mon + 7, 0, ""});
          },
-         "Дата окончания 18.01.2027 не входит в сетку часов."},
+         "Дата окончания 18.01.2027 не входит в сетку часов (с 11.01.2027 по 17.01.2027)."},
         {"backwards range",
          [&] {
              Command::AddAbsence(*ras, {"P1", wed, tue, 0, ""});
@@ -92,7 +92,7 @@ TEST_F(ChangeCommands, BadInputIsRefusedWithAMessageAndChangesNothing) {
          "Аудитория «999» не найдена."},
         {"move outside the grid",
          [&] { Command::ChangeLesson(*ras, K(math), {.NewDate = mon + 7}); },
-         "Дата переноса 18.01.2027 не входит в сетку часов."},
+         "Дата переноса 18.01.2027 не входит в сетку часов (с 11.01.2027 по 17.01.2027)."},
         {"hour outside the day", [&] { Command::ChangeLesson(*ras, K(math), {.Hour = 5}); },
          "Занятие с 5-го часа (часов: 1) не укладывается в рабочие часы дня 12.01.2027"},
         {"hour outside the new day",

@@ -102,8 +102,9 @@ TEST_F(PrnChanges, ARangeMustLieInTheGridAndRunForwards) {
         int From, To;
         const char* Message;
     } cases[] = {
-        {Monday - 1, Monday, "Дата 06.09.2026 вне сетки часов расписания"},
-        {Monday, last + 1, "Дата 21.09.2026 вне сетки часов расписания"},
+        {Monday - 1, Monday,
+         "Дата 06.09.2026 не входит в сетку часов (с 07.09.2026 по 20.09.2026)."},
+        {Monday, last + 1, "Дата 21.09.2026 не входит в сетку часов (с 07.09.2026 по 20.09.2026)."},
         {Tuesday, Monday, "Дата конца 07.09.2026 раньше даты начала 08.09.2026"},
     };
     for (const auto& c : cases) {
