@@ -290,7 +290,9 @@ int TZanIndex::Intern(TEntity e, std::string_view name) {
         return EmptyName;
     if (const int* id = NameCache[e].Find(Names[e], name))
         return *id;
-    return InternIn(Names[e], Buckets[e], name);
+    const int id = InternIn(Names[e], Buckets[e], name);
+    Buckets[e][static_cast<size_t>(id)].Group = e == EntGr;
+    return id;
 }
 
 int TZanIndex::InternSubject(std::string_view gr, std::string_view pred) {
@@ -307,12 +309,13 @@ template <class B> void SizeDays(B& b) {
     if (!b.Day.empty())
         return;
     b.Day.resize(DaySlotCount);
-    b.DayHours.resize(DaySlotCount, 0);
+    if (b.Group)
+        b.DayHours.resize(DaySlotCount, 0);
     b.Mask.resize(DaySlotCount, 0);
     b.MaskStale.resize(DaySlotCount, 0);
 }
 template <class B> void SizeWeeks(B& b) {
-    if (!b.Week.empty())
+    if (!b.Week.empty() || !b.Group)
         return;
     b.Week.resize(WeekSlots);
     b.WeekHours.resize(WeekSlots, 0);
@@ -341,7 +344,7 @@ void TZanIndex::FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRe
             SizeDays(b);
             b.Day[static_cast<size_t>(d)].reserve(static_cast<size_t>(days[d]));
         }
-    for (int w = 0; w < WeekSlots; ++w)
+    for (int w = 0; w < WeekSlots && b.Group; ++w)
         if (weeks[w] > 0) {
             SizeWeeks(b);
             b.Week[static_cast<size_t>(w)].reserve(static_cast<size_t>(weeks[w]));
@@ -379,7 +382,7 @@ void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
         Insert(b.Day[static_cast<size_t>(d)], k);
         b.MaskStale[static_cast<size_t>(d)] = 1;
     }
-    if (w >= 0) {
+    if (w >= 0 && b.Group) {
         SizeWeeks(b);
         Insert(b.Week[static_cast<size_t>(w)], k);
     }

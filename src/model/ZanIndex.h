@@ -172,13 +172,16 @@ private:
     };
     template <class V> using TMap = std::unordered_map<std::string, V, THash, std::equal_to<>>;
 
-    // The lessons of one group, teacher or room.
+    // The lessons of one group, teacher or room. Only a group's lessons are
+    // asked for by week and counted in hours, so only a group keeps Week and
+    // the sums.
     struct TTimeBuckets {
+        bool Group = false;
         TPositions All;
         std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
         std::vector<TPositions> Week; // [ned]
         // Hours of the lessons in Week[ned], and of the subgroup-1 lessons in
-        // Day[slot]; sized with them.
+        // Day[slot]; sized with them (a group's).
         std::vector<unsigned> WeekHours;
         std::vector<unsigned> DayHours;
         std::vector<char> Dirty; // [ned * 8 + day]: clash flags to recompute
