@@ -547,6 +547,79 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     }
 }
 
+bool TZanIndex::OnlyLeavesTime(const TZanRec& was, const TZanRec& now) {
+    return DaySlot(now.Time.Ned, now.Time.Day) < 0 && WeekSlot(now.Time.Ned) < 0 &&
+           was.Gr == now.Gr && was.Prep == now.Prep && (was.Aud == now.Aud || now.Aud.Empty()) &&
+           was.Pred == now.Pred && was.Num == now.Num && was.Pg == now.Pg &&
+           was.Potok == now.Potok && was.Hours == now.Hours;
+}
+
+namespace {
+
+void EraseMarked(TZanIndex::TPositions& v, const std::vector<char>& marked) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int k) { return marked[static_cast<size_t>(k)] != 0; }),
+            v.end());
+}
+
+// Below this share of the list, a search of each bucket per lesson is cheaper
+// than a pass over every bucket.
+constexpr size_t BulkShare = 8;
+
+} // namespace
+
+// What Change does for such a lesson, each part in the same way: the hour
+// sums, clash marks and masks of the days it leaves, the start of its number;
+// only the positions leave their buckets together at the end.
+void TZanIndex::ChangeMany(const std::vector<int>& ks, const std::vector<TZanRec>& was,
+                           const std::vector<TZanRec>& now) {
+    if (ks.size() * BulkShare < Ids.size()) {
+        for (size_t i = 0; i < ks.size(); ++i)
+            Change(ks[i], was[i], now[i]);
+        return;
+    }
+    std::vector<char> leaves(Ids.size(), 0);     // leaves its week and day buckets
+    std::vector<char> leavesRoom(Ids.size(), 0); // and its room's
+    for (size_t i = 0; i < ks.size(); ++i) {
+        const int k = ks[i];
+        const TZanRec& a = was[i];
+        const TZanRec& b = now[i];
+        if (!OnlyLeavesTime(a, b)) {
+            Change(k, a, b);
+            continue;
+        }
+        leaves[static_cast<size_t>(k)] = 1;
+        TLessonIds& ids = Ids[static_cast<size_t>(k)];
+        for (int e = 0; e < EntCount; ++e) {
+            TTimeBuckets* tb = BucketsAt(TEntity(e), IdField(ids, e));
+            if (!tb)
+                continue;
+            CountHours(*tb, a, ~0u);
+            MarkDirty(TEntity(e), *tb, a.Time);
+            StaleMask(*tb, a.Time);
+            tb->Leaving = true;
+        }
+        if (!(a.Aud == b.Aud)) {
+            leavesRoom[static_cast<size_t>(k)] = 1;
+            ids.Aud = EmptyName;
+        }
+        if (!(a.Time == b.Time))
+            MovedStart(SubjectList[static_cast<size_t>(ids.Subject)], k, b);
+    }
+    for (int e = 0; e < EntCount; ++e)
+        for (TTimeBuckets& b : Buckets[e]) {
+            if (!b.Leaving)
+                continue;
+            b.Leaving = false;
+            for (TPositions& v : b.Day)
+                EraseMarked(v, leaves);
+            for (TPositions& v : b.Week)
+                EraseMarked(v, leaves);
+            if (e == EntAud)
+                EraseMarked(b.All, leavesRoom);
+        }
+}
+
 template <class Fn> void TZanIndex::ForEachList(Fn fn) {
     for (auto& list : Buckets)
         for (auto& b : list) {

@@ -70,6 +70,12 @@ public:
     void Add(int k, const TZanRec& z);
     // Lesson k changes from was to now.
     void Change(int k, const TZanRec& was, const TZanRec& now);
+    // Lessons ks[i] (ascending, each once) change from was[i] to now[i]: the
+    // same index as Change of each in turn. A large batch of lessons that
+    // leave every week and day (releasing a whole schedule) leaves its buckets
+    // in one pass over them instead of one search of each bucket per lesson.
+    void ChangeMany(const std::vector<int>& ks, const std::vector<TZanRec>& was,
+                    const std::vector<TZanRec>& now);
     // Lesson k (which was z) is removed; every later position moves down by one.
     void Remove(int k, const TZanRec& z);
 
@@ -177,6 +183,7 @@ private:
     // the sums.
     struct TTimeBuckets {
         bool Group = false;
+        bool Leaving = false; // ChangeMany: some lesson leaves Day or Week
         TPositions All;
         std::vector<TPositions> Day;  // [ned * 8 + day], sized when first used
         std::vector<TPositions> Week; // [ned]
@@ -194,6 +201,9 @@ private:
 
     static std::string_view EntityName(TEntity e, const TZanRec& z);
     static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
+    // Whether a change from was to now only takes the lesson out of every
+    // week and day, and maybe out of its room.
+    static bool OnlyLeavesTime(const TZanRec& was, const TZanRec& now);
     // The id of a name, given one when it is new; EmptyName for an empty one.
     int Intern(TEntity e, std::string_view name);
     int InternSubject(std::string_view gr, std::string_view pred);
