@@ -25,6 +25,7 @@
 #include "model/StartTree.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -228,11 +229,30 @@ private:
     // and again, and comparing a short name is cheaper than hashing it. Map
     // entries are never erased before Clear (which resets the caches) and map
     // nodes do not move, so the cached keys and values stay valid.
+    // Equal texts, compared word by word in line: the names are a few to
+    // twenty bytes, and a call of the library's comparison costs more than
+    // the comparison.
+    static bool SameText(std::string_view a, std::string_view b) {
+        if (a.size() != b.size())
+            return false;
+        size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8) {
+            uint64_t x = 0, y = 0;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                return false;
+        }
+        for (; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
     template <class V> class TLookupCache {
     public:
         const V* Find(const TMap<V>& m, std::string_view key) const {
             for (int i = 0; i < Size; ++i)
-                if (Values[i] && Names[i] == key)
+                if (Values[i] && SameText(Names[i], key))
                     return Values[i];
             const auto it = m.find(key);
             if (it == m.end())
