@@ -10,27 +10,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 namespace {
-
-void AppendText(std::string& key, std::string_view text) {
-    key.push_back(static_cast<char>(text.size()));
-    key.append(text);
-}
-
-void AppendInt(std::string& key, int v) {
-    key.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-// The key under which the stream copies of a lesson are found.
-std::string StreamKey(const TZanRec& z) {
-    std::string key;
-    AppendText(key, z.Potok);
-    AppendInt(key, z.Num);
-    return key;
-}
 
 // The first lesson with z's group and subject (those of subject s), number
 // num and subgroup pg, or 0: the front of its key's bucket in the series of
@@ -124,17 +106,20 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     std::stable_sort(plan.Order.begin(), plan.Order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    // The copies of a stream lesson are the store's bucket of its stream and
+    // number, every lesson with both in list order; each bucket is one list.
     plan.CopiesOf.assign(n, -1);
-    std::unordered_map<std::string, int> copies;
-    for (int k = 1; k <= ras.ZanCount(); ++k)
-        if (!ras.Zan[k].Potok.Empty()) {
-            auto [c, fresh] =
-                copies.try_emplace(StreamKey(ras.Zan[k]), static_cast<int>(plan.Copies.size()));
-            if (fresh)
-                plan.Copies.emplace_back();
-            plan.Copies[static_cast<size_t>(c->second)].push_back(k);
-            plan.CopiesOf[static_cast<size_t>(k)] = c->second;
-        }
+    std::unordered_map<const TZanIndex::TPositions*, int> copies;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Potok.Empty())
+            continue;
+        const TZanIndex::TPositions& stream = index.OfPotok(z.Potok, z.Num);
+        auto [c, fresh] = copies.try_emplace(&stream, static_cast<int>(plan.Copies.size()));
+        if (fresh)
+            plan.Copies.push_back(stream);
+        plan.CopiesOf[static_cast<size_t>(k)] = c->second;
+    }
     return plan;
 }
 
