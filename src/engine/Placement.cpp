@@ -23,17 +23,10 @@ TTimePos At(const TTimePos& pos, int hour) {
 // Every query below passes over the lessons of `out` (TLeftOut, or
 // TNoneLeftOut for the store as it is) as if they were unplaced.
 
-// The store's ids of a lesson's group and teacher, looked up once per check:
-// every query of the check then reads its buckets and compares ids, not
-// names (a lesson's stored ids name the same group and teacher as its texts).
-struct TCheckIds {
-    int Gr;
-    int Prep;
-};
-TCheckIds IdsOf(const TRaspisaniy& ras, const TZanRec& z) {
-    const TZanIndex& index = ras.Zan.Index();
-    return {index.GrId(z.Gr), index.PrepId(z.Prep)};
-}
+// The store's ids of a lesson's group and teacher are looked up once per
+// check, each when the check first needs it: every query of the check then
+// reads its buckets and compares ids, not names (a lesson's stored ids name
+// the same group and teacher as its texts).
 
 // The group cell at pos holds another lesson than z: the last lesson covering
 // the cell decides, as in the group cell record. A cell the group's hour mask
@@ -349,32 +342,34 @@ int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos
     const TDayRec& day = week.Days[pos.Day];
     if (day.WH < pos.Hour + n - 1)
         return PcNoRoomInDay;
-    const TCheckIds ids = IdsOf(ras, z);
+    const int grId = ras.Zan.Index().GrId(z.Gr);
     for (int h = pos.Hour; h < pos.Hour + n; ++h)
-        if (CellTakenByOther(ras, z, ids.Gr, At(pos, h), out))
+        if (CellTakenByOther(ras, z, grId, At(pos, h), out))
             return PcCellTaken;
     // A group's own limit replaces the grid's; it is tested with the
     // constraints below.
     const bool constrained = !ras.Constraints.Empty();
     const int ownWeek = constrained ? GrOwnWeekLimit(ras, z.Gr, week.AH) : 0;
     const int ownDay = constrained ? GrOwnDayLimit(ras, z.Gr, day.AH) : 0;
-    if (ownWeek == 0 && GrHoursNedWith(ras, z.Gr, ids.Gr, pos, out) + n > week.AH)
+    if (ownWeek == 0 && GrHoursNedWith(ras, z.Gr, grId, pos, out) + n > week.AH)
         return PcWeekLimit;
-    if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, ids.Gr, pos, out) + n > day.AH)
+    if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, grId, pos, out) + n > day.AH)
         return PcDayLimit;
     if (BreaksOrder(ras, z, pos, out))
         return PcOrder;
-    if (!z.Prep.Empty())
+    if (!z.Prep.Empty()) {
+        const int prepId = ras.Zan.Index().PrepId(z.Prep);
         for (int h = pos.Hour; h < pos.Hour + n; ++h)
-            if (PrepCellTaken(ras, z.Prep, ids.Prep, At(pos, h), out))
+            if (PrepCellTaken(ras, z.Prep, prepId, At(pos, h), out))
                 return PcPrepBusy;
+    }
     // ---- the planner's constraints (engine/ConstraintCheck.h) ----
     if (constrained) {
         if (const int code = ConstraintCheck(ras, z, pos, LeftOutPtr(out)); code != PcOk)
             return code;
-        if (ownWeek > 0 && GrHoursNedWith(ras, z.Gr, ids.Gr, pos, out) + n > ownWeek)
+        if (ownWeek > 0 && GrHoursNedWith(ras, z.Gr, grId, pos, out) + n > ownWeek)
             return PcGrOwnLimit;
-        if (ownDay > 0 && GrHoursDayWith(ras, z.Gr, ids.Gr, pos, out) + n > ownDay)
+        if (ownDay > 0 && GrHoursDayWith(ras, z.Gr, grId, pos, out) + n > ownDay)
             return PcGrOwnLimit;
     }
     // ---- end of the constraints ----
