@@ -131,10 +131,11 @@ bool BreaksOrderFromStarts(const TRaspisaniy& ras, const TZanIndex::TSubjectLess
 
 // pos is defined.
 template <class TOut>
-bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const TOut& out) {
+bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, int grId, const TTimePos& pos,
+                 const TOut& out) {
     if (ras.PlainScan || z.Pg < 0 || z.Pg > MaxSubgroups)
         return BreaksOrderScan(ras, z, pos, out);
-    const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(z.Gr, z.Pred);
+    const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(grId, z.Gr, z.Pred);
     if (s && s->Pg1 > TZanIndex::MaxSeriesNum)
         return BreaksOrderScan(ras, z, pos, out);
     // The trees know nothing of left-out lessons: with some, the series is walked.
@@ -355,7 +356,7 @@ int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos
         return PcWeekLimit;
     if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, grId, pos, out) + n > day.AH)
         return PcDayLimit;
-    if (BreaksOrder(ras, z, pos, out))
+    if (BreaksOrder(ras, z, grId, pos, out))
         return PcOrder;
     if (!z.Prep.Empty()) {
         const int prepId = ras.Zan.Index().PrepId(z.Prep);

@@ -263,7 +263,13 @@ void TZanIndex::Build(const std::vector<TZanRec>& items) {
         NeverSkip);
     std::vector<int> subjectOf(subjects.Names.size());
     for (size_t g = 0; g < subjects.Names.size(); ++g) {
+        const size_t before = SubjectList.size();
         subjectOf[g] = InternIn(SubjectIds, SubjectList, subjects.Names[g]);
+        if (SubjectList.size() > before) {
+            const int k = subjects.Order[static_cast<size_t>(subjects.Start[g])];
+            ListSubject(Ids[static_cast<size_t>(k)].Gr, items[static_cast<size_t>(k)].Pred,
+                        subjectOf[g]);
+        }
         FillSubject(SubjectList[static_cast<size_t>(subjectOf[g])], items,
                     subjects.Order.data() + subjects.Start[g],
                     static_cast<size_t>(subjects.Start[g + 1] - subjects.Start[g]));
@@ -295,11 +301,35 @@ int TZanIndex::Intern(TEntity e, std::string_view name) {
     return id;
 }
 
-int TZanIndex::InternSubject(std::string_view gr, std::string_view pred) {
+int TZanIndex::InternSubject(int grId, std::string_view gr, std::string_view pred) {
     const TKey key = SubjectKey(gr, pred);
     if (const int* id = SubjectCache.Find(SubjectIds, key.View()))
         return *id;
-    return InternIn(SubjectIds, SubjectList, key.View());
+    const size_t before = SubjectList.size();
+    const int id = InternIn(SubjectIds, SubjectList, key.View());
+    if (SubjectList.size() > before)
+        ListSubject(grId, pred, id);
+    return id;
+}
+
+// Subject texts are cut as the keys cut them.
+void TZanIndex::ListSubject(int grId, std::string_view pred, int id) {
+    if (grId >= 0)
+        Buckets[EntGr][static_cast<size_t>(grId)].Subjects.emplace_back(
+            std::string(pred.substr(0, std::min<size_t>(pred.size(), 20))), id);
+}
+
+const TZanIndex::TSubjectLessons* TZanIndex::Subject(int grId, std::string_view gr,
+                                                     std::string_view pred) const {
+    if (grId == EmptyName)
+        return Subject(gr, pred);
+    if (grId < 0)
+        return nullptr;
+    pred = pred.substr(0, std::min<size_t>(pred.size(), 20));
+    for (const auto& [text, id] : Buckets[EntGr][static_cast<size_t>(grId)].Subjects)
+        if (SameText(text, pred))
+            return &SubjectList[static_cast<size_t>(id)];
+    return nullptr;
 }
 
 namespace {
@@ -434,7 +464,7 @@ void TZanIndex::Add(int k, const TZanRec& z) {
             Clash[e].push_back(0);
         Clash[e].push_back(0);
     }
-    ids.Subject = InternSubject(z.Gr, z.Pred);
+    ids.Subject = InternSubject(ids.Gr, z.Gr, z.Pred);
     if (Ids.empty())
         Ids.emplace_back();
     Ids.push_back(ids);
@@ -520,7 +550,7 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     const bool subjectMoved = !(was.Gr == now.Gr) || !(was.Pred == now.Pred);
     const int fromId = ids.Subject;
     if (subjectMoved)
-        ids.Subject = InternSubject(now.Gr, now.Pred);
+        ids.Subject = InternSubject(ids.Gr, now.Gr, now.Pred);
     TSubjectLessons& from = SubjectList[static_cast<size_t>(fromId)];
     TSubjectLessons& to = SubjectList[static_cast<size_t>(ids.Subject)];
     if (subjectMoved) {

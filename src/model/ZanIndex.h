@@ -150,6 +150,9 @@ public:
     };
     // The subject's lessons; null when no lesson of it was ever indexed.
     const TSubjectLessons* Subject(std::string_view gr, std::string_view pred) const;
+    // The same for the group of id grId (GrId(gr)), found among the group's
+    // own subjects.
+    const TSubjectLessons* Subject(int grId, std::string_view gr, std::string_view pred) const;
     // The subject of stored lesson k.
     const TSubjectLessons& SubjectOf(int k) const {
         return SubjectList[static_cast<size_t>(IdsOf(k).Subject)];
@@ -197,6 +200,8 @@ private:
         // h (1..MaxMaskHour), valid where MaskStale is 0; sized with Day.
         mutable std::vector<uint64_t> Mask;
         mutable std::vector<char> MaskStale;
+        // A group's subjects with their ids, in the order they came.
+        std::vector<std::pair<std::string, int>> Subjects;
     };
     enum TEntity { EntGr, EntPrep, EntAud, EntCount };
 
@@ -207,7 +212,9 @@ private:
     static bool OnlyLeavesTime(const TZanRec& was, const TZanRec& now);
     // The id of a name, given one when it is new; EmptyName for an empty one.
     int Intern(TEntity e, std::string_view name);
-    int InternSubject(std::string_view gr, std::string_view pred);
+    int InternSubject(int grId, std::string_view gr, std::string_view pred);
+    // A new subject id of the group grId (not EmptyName) with subject pred.
+    void ListSubject(int grId, std::string_view pred, int id);
     // The buckets of an id, or null for EmptyName.
     TTimeBuckets* BucketsAt(TEntity e, int id) {
         return id < 0 ? nullptr : &Buckets[e][static_cast<size_t>(id)];

@@ -430,6 +430,9 @@ void ExpectSameIndex(const TZanList& a, const TZanList& b) {
         const TZanIndex::TSubjectLessons *sx = x.Subject(z.Gr, z.Pred),
                                          *sy = y.Subject(z.Gr, z.Pred);
         ASSERT_TRUE(sx && sy);
+        // Found among the group's own subjects, the same subject.
+        EXPECT_EQ(x.Subject(x.GrId(z.Gr), z.Gr, z.Pred), sx) << k;
+        EXPECT_EQ(y.Subject(y.GrId(z.Gr), z.Gr, z.Pred), sy) << k;
         EXPECT_EQ(sx->Pg1, sy->Pg1);
         for (int pg = 0; pg <= MaxSubgroups; ++pg) {
             ASSERT_EQ(sx->ByNum[pg].size(), sy->ByNum[pg].size());
