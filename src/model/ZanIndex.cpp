@@ -326,9 +326,15 @@ const TZanIndex::TSubjectLessons* TZanIndex::Subject(int grId, std::string_view 
     if (grId < 0)
         return nullptr;
     pred = pred.substr(0, std::min<size_t>(pred.size(), 20));
-    for (const auto& [text, id] : Buckets[EntGr][static_cast<size_t>(grId)].Subjects)
-        if (SameText(text, pred))
-            return &SubjectList[static_cast<size_t>(id)];
+    const TTimeBuckets& b = Buckets[EntGr][static_cast<size_t>(grId)];
+    const size_t n = b.Subjects.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t at = (b.LastSubject + i) % n;
+        if (SameText(b.Subjects[at].first, pred)) {
+            b.LastSubject = at;
+            return &SubjectList[static_cast<size_t>(b.Subjects[at].second)];
+        }
+    }
     return nullptr;
 }
 
@@ -637,9 +643,9 @@ void TZanIndex::ChangeMany(const std::vector<int>& ks, const std::vector<TZanRec
             MovedStart(SubjectList[static_cast<size_t>(ids.Subject)], k, b);
     }
     for (int e = 0; e < EntCount; ++e)
-        for (TTimeBuckets& b : Buckets[e]) {
+        Buckets[e].ForEach([&](TTimeBuckets& b) {
             if (!b.Leaving)
-                continue;
+                return;
             b.Leaving = false;
             for (TPositions& v : b.Day)
                 EraseMarked(v, leaves);
@@ -647,20 +653,19 @@ void TZanIndex::ChangeMany(const std::vector<int>& ks, const std::vector<TZanRec
                 EraseMarked(v, leaves);
             if (e == EntAud)
                 EraseMarked(b.All, leavesRoom);
-        }
+        });
 }
 
 template <class Fn> void TZanIndex::ForEachList(Fn fn) {
     for (auto& list : Buckets)
-        for (auto& b : list) {
+        list.ForEach([&](TTimeBuckets& b) {
             fn(b.All);
             for (auto& v : b.Day)
                 fn(v);
             for (auto& v : b.Week)
                 fn(v);
-        }
-    for (auto& s : SubjectList)
-        fn(s.All);
+        });
+    SubjectList.ForEach([&](TSubjectLessons& s) { fn(s.All); });
     for (auto* m : {&Streams, &OtherKeys})
         for (auto& [key, v] : *m)
             fn(v);

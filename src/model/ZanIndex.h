@@ -28,6 +28,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -200,10 +201,30 @@ private:
         // h (1..MaxMaskHour), valid where MaskStale is 0; sized with Day.
         mutable std::vector<uint64_t> Mask;
         mutable std::vector<char> MaskStale;
-        // A group's subjects with their ids, in the order they came.
+        // A group's subjects with their ids, in the order they came, and the
+        // one found last (a walk asks for the same one at every cell).
         std::vector<std::pair<std::string, int>> Subjects;
+        mutable size_t LastSubject = 0;
     };
     enum TEntity { EntGr, EntPrep, EntAud, EntCount };
+
+    // Elements by id that never move while others are added, each reached
+    // in two loads (a deque's element costs an index computation per read).
+    template <class T> class TStableList {
+    public:
+        T& operator[](size_t i) { return *Items[i]; }
+        const T& operator[](size_t i) const { return *Items[i]; }
+        size_t size() const { return Items.size(); }
+        void clear() { Items.clear(); }
+        T& emplace_back() { return *Items.emplace_back(std::make_unique<T>()); }
+        template <class Fn> void ForEach(Fn fn) {
+            for (auto& p : Items)
+                fn(*p);
+        }
+
+    private:
+        std::vector<std::unique_ptr<T>> Items;
+    };
 
     static std::string_view EntityName(TEntity e, const TZanRec& z);
     static bool SameTimeBucket(const TTimePos& a, const TTimePos& b);
@@ -297,7 +318,7 @@ private:
     // Names to ids, and the buckets of each id (a deque, so that the buckets
     // never move while others are added).
     TMap<int> Names[EntCount];
-    std::deque<TTimeBuckets> Buckets[EntCount];
+    TStableList<TTimeBuckets> Buckets[EntCount];
     std::vector<TLessonIds> Ids; // [k]; Ids[0] unused
     // Whether z's key has its place in the series of its subject (ByNum).
     static bool InSeries(const TZanRec& z);
@@ -312,9 +333,9 @@ private:
     void RebuildStarts(const TSubjectLessons& s, int pg) const;
     TTimePos FirstStart(const TSubjectLessons& s, int pg, size_t num) const;
 
-    TMap<int> SubjectIds;                    // by group and subject
-    std::deque<TSubjectLessons> SubjectList; // [id]
-    TMap<TPositions> Streams;                // by stream and lesson number
+    TMap<int> SubjectIds;                     // by group and subject
+    TStableList<TSubjectLessons> SubjectList; // [id]
+    TMap<TPositions> Streams;                 // by stream and lesson number
     // The buckets of lesson keys. Nearly every key lies in the series of its
     // subject, whose ByNum points at its bucket in KeyPool: one element of a
     // deque, which never moves an element it holds, and no map entry of its
