@@ -110,17 +110,19 @@ bool AudClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
 }
 
 // The answer of an entry count that the hour mask of the store gives without
-// a walk: none when no lesson covers the cell, and one when some lesson does,
-// none is left out and no more than one is asked for (the first covering
-// lesson is always an entry). False when the walk must count.
-template <class TOut> bool CountFromMask(bool known, bool covered, int limit, int& count) {
+// a walk, with no lesson left out: none when no lesson covers the cell, and
+// one when some lesson does and no more than one is asked for (the first
+// covering lesson is always an entry). False when the walk must count. With
+// lessons left out the mask is not asked: the cells counted then are those of
+// the lessons left out, which it shows covered.
+bool CountFromMask(bool known, bool covered, int limit, int& count) {
     if (!known)
         return false;
     if (!covered) {
         count = 0;
         return true;
     }
-    if (std::is_same_v<TOut, TNoneLeftOut> && limit <= 1) {
+    if (limit <= 1) {
         count = 1;
         return true;
     }
@@ -140,11 +142,13 @@ int CountPrepEntries(const TRaspisaniy& ras, std::string_view prep, const TTimeP
             [](const TZanRec&, int) {}, out);
     const TZanIndex& index = ras.Zan.Index();
     const int id = index.PrepId(key);
-    bool covered = false;
-    int count = 0;
-    const bool known = index.PrepCovered(id, pos, covered);
-    if (CountFromMask<TOut>(known, covered, limit, count))
-        return count;
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = false;
+        int count = 0;
+        const bool known = index.PrepCovered(id, pos, covered);
+        if (CountFromMask(known, covered, limit, count))
+            return count;
+    }
     return WalkCell(
         ras, TZanRange(index.PrepDayById(id, pos.Ned, pos.Day)), key, pos,
         std::min(limit, MaxCellEntries), PrepOf, [](const TZanRec&, int) {}, out);
@@ -161,11 +165,13 @@ int CountAudEntries(const TRaspisaniy& ras, std::string_view aud, const TTimePos
             [](const TZanRec&, int) {}, out);
     const TZanIndex& index = ras.Zan.Index();
     const int id = index.AudId(key);
-    bool covered = false;
-    int count = 0;
-    const bool known = index.AudCovered(id, pos, covered);
-    if (CountFromMask<TOut>(known, covered, limit, count))
-        return count;
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = false;
+        int count = 0;
+        const bool known = index.AudCovered(id, pos, covered);
+        if (CountFromMask(known, covered, limit, count))
+            return count;
+    }
     return WalkCell(
         ras, TZanRange(index.AudDayById(id, pos.Ned, pos.Day)), key, pos,
         std::min(limit, MaxCellEntries), AudOf, [](const TZanRec&, int) {}, out);

@@ -35,10 +35,14 @@ template <class TOut>
 bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, int grId, const TTimePos& pos,
                       const TOut& out) {
     const TZanIndex& index = ras.Zan.Index();
-    bool covered = true;
-    if (!ras.PlainScan && grId != TZanIndex::EmptyName && index.GrCovered(grId, pos, covered) &&
-        !covered)
-        return false;
+    // With lessons left out (a lesson's own cells) the mask shows the cell
+    // covered: it is not asked.
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = true;
+        if (!ras.PlainScan && grId != TZanIndex::EmptyName && index.GrCovered(grId, pos, covered) &&
+            !covered)
+            return false;
+    }
     const TZanRec* last = nullptr;
     ZanOfGrDayById(ras, grId, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
         if (index.IdsOf(k).Gr == grId && Covers(o, pos) && !out.Has(k))
