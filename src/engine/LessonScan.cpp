@@ -10,7 +10,23 @@ TZanRange Pick(const TRaspisaniy& ras, const std::vector<int>& bucket) {
 TZanRange PickNamed(const TRaspisaniy& ras, std::string_view name, const std::vector<int>& bucket) {
     return TZanIndex::Indexed(name) ? Pick(ras, bucket) : TZanRange(ras.ZanCount());
 }
+TZanRange PickId(const TRaspisaniy& ras, int id, const std::vector<int>& bucket) {
+    return id == TZanIndex::EmptyName ? TZanRange(ras.ZanCount()) : Pick(ras, bucket);
+}
 } // namespace
+
+TZanRange ZanOfGrDayById(const TRaspisaniy& ras, int gr, int ned, int day) {
+    return PickId(ras, gr, ras.Zan.Index().GrDayById(gr, ned, day));
+}
+TZanRange ZanOfPrepDayById(const TRaspisaniy& ras, int prep, int ned, int day) {
+    return PickId(ras, prep, ras.Zan.Index().PrepDayById(prep, ned, day));
+}
+TZanRange ZanOfAudDayById(const TRaspisaniy& ras, int aud, int ned, int day) {
+    return PickId(ras, aud, ras.Zan.Index().AudDayById(aud, ned, day));
+}
+TZanRange ZanOfGrWeekById(const TRaspisaniy& ras, int gr, int ned) {
+    return PickId(ras, gr, ras.Zan.Index().GrWeekById(gr, ned));
+}
 
 TZanRange ZanOfGrDay(const TRaspisaniy& ras, std::string_view gr, int ned, int day) {
     return PickNamed(ras, gr, ras.Zan.Index().GrDay(gr, ned, day));

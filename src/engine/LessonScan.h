@@ -41,6 +41,12 @@ TZanRange ZanOfPrepDay(const TRaspisaniy& ras, std::string_view prep, int ned, i
 TZanRange ZanOfAudDay(const TRaspisaniy& ras, std::string_view aud, int ned, int day);
 // Candidates for lessons of a group whose week is ned.
 TZanRange ZanOfGrWeek(const TRaspisaniy& ras, std::string_view gr, int ned);
+// The same by the store's id of the name (TZanIndex::GrId …): EmptyName
+// scans the whole list, as an empty name does.
+TZanRange ZanOfGrDayById(const TRaspisaniy& ras, int gr, int ned, int day);
+TZanRange ZanOfPrepDayById(const TRaspisaniy& ras, int prep, int ned, int day);
+TZanRange ZanOfAudDayById(const TRaspisaniy& ras, int aud, int ned, int day);
+TZanRange ZanOfGrWeekById(const TRaspisaniy& ras, int gr, int ned);
 // Candidates for every lesson of a group, a teacher, a room.
 TZanRange ZanOfGr(const TRaspisaniy& ras, std::string_view gr);
 TZanRange ZanOfPrep(const TRaspisaniy& ras, std::string_view prep);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace {
 
@@ -108,6 +109,26 @@ bool AudClash(const TRaspisaniy& ras, int k, const TZanRec& z) {
                           [&](const TTimePos& at) { return CellAudCount(ras, z.Aud, at, 2) >= 2; });
 }
 
+// The answer of an entry count that the hour mask of the store gives without
+// a walk, with no lesson left out: none when no lesson covers the cell, and
+// one when some lesson does and no more than one is asked for (the first
+// covering lesson is always an entry). False when the walk must count. With
+// lessons left out the mask is not asked: the cells counted then are those of
+// the lessons left out, which it shows covered.
+bool CountFromMask(bool known, bool covered, int limit, int& count) {
+    if (!known)
+        return false;
+    if (!covered) {
+        count = 0;
+        return true;
+    }
+    if (limit <= 1) {
+        count = 1;
+        return true;
+    }
+    return false;
+}
+
 // The entry counts of CellPrepCount and CellAudCount, with out left out.
 template <class TOut>
 int CountPrepEntries(const TRaspisaniy& ras, std::string_view prep, const TTimePos& pos, int limit,
@@ -115,9 +136,22 @@ int CountPrepEntries(const TRaspisaniy& ras, std::string_view prep, const TTimeP
     const std::string_view key = CutKey<14>(prep);
     if (key.empty())
         return 0;
+    if (ras.PlainScan)
+        return WalkCell(
+            ras, PrepCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), PrepOf,
+            [](const TZanRec&, int) {}, out);
+    const TZanIndex& index = ras.Zan.Index();
+    const int id = index.PrepId(key);
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = false;
+        int count = 0;
+        const bool known = index.PrepCovered(id, pos, covered);
+        if (CountFromMask(known, covered, limit, count))
+            return count;
+    }
     return WalkCell(
-        ras, PrepCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), PrepOf,
-        [](const TZanRec&, int) {}, out);
+        ras, TZanRange(index.PrepDayById(id, pos.Ned, pos.Day)), key, pos,
+        std::min(limit, MaxCellEntries), PrepOf, [](const TZanRec&, int) {}, out);
 }
 template <class TOut>
 int CountAudEntries(const TRaspisaniy& ras, std::string_view aud, const TTimePos& pos, int limit,
@@ -125,9 +159,22 @@ int CountAudEntries(const TRaspisaniy& ras, std::string_view aud, const TTimePos
     const std::string_view key = CutKey<10>(aud);
     if (key.empty())
         return 0;
+    if (ras.PlainScan)
+        return WalkCell(
+            ras, AudCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), AudOf,
+            [](const TZanRec&, int) {}, out);
+    const TZanIndex& index = ras.Zan.Index();
+    const int id = index.AudId(key);
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = false;
+        int count = 0;
+        const bool known = index.AudCovered(id, pos, covered);
+        if (CountFromMask(known, covered, limit, count))
+            return count;
+    }
     return WalkCell(
-        ras, AudCellRange(ras, key, pos), key, pos, std::min(limit, MaxCellEntries), AudOf,
-        [](const TZanRec&, int) {}, out);
+        ras, TZanRange(index.AudDayById(id, pos.Ned, pos.Day)), key, pos,
+        std::min(limit, MaxCellEntries), AudOf, [](const TZanRec&, int) {}, out);
 }
 
 } // namespace

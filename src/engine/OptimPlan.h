@@ -9,7 +9,6 @@
 #include "model/Raspisaniy.h"
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,8 +25,11 @@ struct TOptimPlan {
     // of the subject's subgroup-1 lessons, the numbers the order check reads.
     std::vector<std::vector<int>> Series;
     std::vector<int> SeriesOf; // per lesson position: its series, -1 where untreated
-    // Positions of every main lesson of one stream and number, in list order.
-    std::unordered_map<std::string, std::vector<int>> StreamCopies;
+    // Positions of every main lesson of one stream and number, in list order
+    // (Copies[c]), and per lesson position the copies of its stream and number
+    // (-1 for a lesson without a stream).
+    std::vector<std::vector<int>> Copies;
+    std::vector<int> CopiesOf;
 };
 
 // Deletes the lessons without a group or a subject or numbered above the
@@ -36,6 +38,3 @@ struct TOptimPlan {
 TOptimPlan PlanGroupRun(TRaspisaniy& ras, std::string_view gr);
 // Weighs every lesson and plans the global run. Deletes nothing.
 TOptimPlan PlanGlobalRun(TRaspisaniy& ras);
-
-// The key under which the stream copies of a lesson are found.
-std::string StreamKey(const TZanRec& z);

@@ -20,12 +20,12 @@ void Count(TOptimRun& run, int TOptimStats::*field) {
 }
 
 // The placement checks of single lessons one attempt makes: a stream lesson
-// is checked in every group it has.
+// is checked in every group it has, the lessons of its stream and number
+// (which a run never changes).
 long long ChecksPerTry(const TOptimRun& run, const TZanRec& z) {
     if (!run.Opt.Stats || z.Potok.Empty())
         return 1;
-    auto it = run.Plan.StreamCopies.find(StreamKey(z));
-    const size_t copies = it == run.Plan.StreamCopies.end() ? 1 : it->second.size();
+    const size_t copies = std::max<size_t>(run.Ras.Zan.Index().OfPotok(z.Potok, z.Num).size(), 1);
     return static_cast<long long>(std::min<size_t>(copies, MaxPotokZan));
 }
 
@@ -76,12 +76,10 @@ TTimePos OrderLimit(const TOptimRun& run, int k, const TZanRec& z) {
     const long long last = static_cast<long long>(byNum.size()) - 1;
     if (!run.Ras.WalkSeries && z.Pg >= 0 && z.Pg <= MaxSubgroups &&
         last <= TZanIndex::MaxSeriesNum) {
+        // z has the key of lesson k, so k's subject is z's.
         const TZanIndex& index = run.Ras.Zan.Index();
-        const TZanIndex::TSubjectLessons* s = index.Subject(z.Gr, z.Pred);
-        if (!s)
-            return limit;
-        const TStartSpan later =
-            index.StartSpan(*s, z.Pg, static_cast<long long>(std::max(z.Num, 0)) + 1, last);
+        const TStartSpan later = index.StartSpan(
+            index.SubjectOf(k), z.Pg, static_cast<long long>(std::max(z.Num, 0)) + 1, last);
         return later.Any ? later.Earliest : limit;
     }
     for (size_t j = static_cast<size_t>(std::max(z.Num, 0)) + 1; j < byNum.size(); ++j) {
@@ -190,11 +188,11 @@ void SingleSearch(TOptimRun& run, int k, const TZanRec& z) {
 // Releases every unfixed copy of the stream lesson (all groups, the lesson
 // itself included), so that copies placed by earlier searches do not block
 // the stream: their teacher, cells and hours would otherwise count against it.
-void ReleaseStreamCopies(TOptimRun& run, const TZanRec& z) {
-    auto it = run.Plan.StreamCopies.find(StreamKey(z));
-    if (it == run.Plan.StreamCopies.end())
+void ReleaseStreamCopies(TOptimRun& run, int k) {
+    const int copies = run.Plan.CopiesOf[static_cast<size_t>(k)];
+    if (copies < 0)
         return;
-    for (int p : it->second) {
+    for (int p : run.Plan.Copies[static_cast<size_t>(copies)]) {
         TZanRec c = run.Ras.Zan[p];
         if (c.Fix || (c.Time == UndefinedTime && c.Aud.Empty()))
             continue;
@@ -206,7 +204,7 @@ void ReleaseStreamCopies(TOptimRun& run, const TZanRec& z) {
 
 void StreamSearch(TOptimRun& run, int k, TZanRec z) {
     if (run.Opt.ReleaseStreamCopies) {
-        ReleaseStreamCopies(run, z);
+        ReleaseStreamCopies(run, k);
         z = Stored(run, k);
     }
     if (StrictPass(run, k, z, LenientStart(run, k, z)))

@@ -10,29 +10,32 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 
 namespace {
 
-void AppendText(std::string& key, std::string_view text) {
-    key.push_back(static_cast<char>(text.size()));
-    key.append(text);
+// The first lesson with z's group and subject (those of subject s), number
+// num and subgroup pg, or 0: the front of its key's bucket in the series of
+// the subject, whose lessons all have that key; a key outside the series is
+// looked for in the store.
+int FirstOfKey(const TRaspisaniy& ras, const TZanIndex::TSubjectLessons& s, const TZanRec& z,
+               int num, int pg) {
+    if (pg >= 0 && pg <= MaxSubgroups && num >= 1 && num <= TZanIndex::MaxSeriesNum) {
+        const std::vector<const TZanIndex::TPositions*>& byNum = s.ByNum[pg];
+        const size_t n = static_cast<size_t>(num);
+        const TZanIndex::TPositions* bucket = n < byNum.size() ? byNum[n] : nullptr;
+        return bucket && !bucket->empty() ? bucket->front() : 0;
+    }
+    TZanRec key = z;
+    key.Num = num;
+    key.Pg = pg;
+    return std::max(ras.Zan.Find(key), 0);
 }
 
-void AppendInt(std::string& key, int v) {
-    key.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-std::string SubjectKey(std::string_view gr, std::string_view pred) {
-    std::string key;
-    AppendText(key, gr);
-    AppendText(key, pred);
-    return key;
-}
-
-std::string SeriesKey(const TZanRec& z) {
-    std::string key = SubjectKey(z.Gr, z.Pred);
-    AppendInt(key, z.Pg);
-    return key;
+// A series (group, subject, subgroup) by the store's subject id and the
+// subgroup.
+uint64_t SeriesKey(int subject, int pg) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(subject)) << 32 | static_cast<uint32_t>(pg);
 }
 
 bool IsBadLesson(const TZanRec& z) {
@@ -77,26 +80,21 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     plan.Prev.assign(n, 0);
     plan.Glue.assign(n, 0);
     plan.SeriesOf.assign(n, -1);
-    std::unordered_map<std::string, int> series;
-    auto find = [&](const TZanRec& z, int num, int pg) {
-        TZanRec key = z;
-        key.Num = num;
-        key.Pg = pg;
-        return std::max(ras.Zan.Find(key), 0);
-    };
+    std::unordered_map<uint64_t, int> series;
     for (int k : lessons) {
         const TZanRec& z = ras.Zan[k];
-        const TZanIndex::TSubjectLessons* subject = index.Subject(z.Gr, z.Pred);
-        const int kOf = subject ? subject->Pg1 : 0;
+        const TZanIndex::TSubjectLessons& subject = index.SubjectOf(k);
+        const int kOf = subject.Pg1;
         const int mark = Weight(plan.M, kOf, z.Num);
         ras.Zan.SetMark(k, mark);
-        plan.Self[k] = find(z, z.Num, z.Pg);
+        plan.Self[k] = FirstOfKey(ras, subject, z, z.Num, z.Pg);
         // The lowest number has no predecessor (and Num - 1 would overflow).
-        plan.Prev[k] = z.Num > INT_MIN ? find(z, z.Num - 1, z.Pg) : 0;
-        plan.Glue[k] = find(z, z.Num, 1);
+        plan.Prev[k] = z.Num > INT_MIN ? FirstOfKey(ras, subject, z, z.Num - 1, z.Pg) : 0;
+        plan.Glue[k] = FirstOfKey(ras, subject, z, z.Num, 1);
         if (mark >= 1 && mark <= plan.M)
             plan.Order.emplace_back(mark, k);
-        auto [s, fresh] = series.try_emplace(SeriesKey(z), static_cast<int>(plan.Series.size()));
+        auto [s, fresh] = series.try_emplace(SeriesKey(index.IdsOf(k).Subject, z.Pg),
+                                             static_cast<int>(plan.Series.size()));
         if (fresh)
             plan.Series.emplace_back(static_cast<size_t>(kOf) + 1, 0);
         plan.SeriesOf[k] = s->second;
@@ -108,20 +106,24 @@ TOptimPlan Plan(TRaspisaniy& ras, const std::vector<int>& lessons) {
     std::stable_sort(plan.Order.begin(), plan.Order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    for (int k = 1; k <= ras.ZanCount(); ++k)
-        if (!ras.Zan[k].Potok.Empty())
-            plan.StreamCopies[StreamKey(ras.Zan[k])].push_back(k);
+    // The copies of a stream lesson are the store's bucket of its stream and
+    // number, every lesson with both in list order; each bucket is one list.
+    plan.CopiesOf.assign(n, -1);
+    std::unordered_map<const TZanIndex::TPositions*, int> copies;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        const TZanRec& z = ras.Zan[k];
+        if (z.Potok.Empty())
+            continue;
+        const TZanIndex::TPositions& stream = index.OfPotok(z.Potok, z.Num);
+        auto [c, fresh] = copies.try_emplace(&stream, static_cast<int>(plan.Copies.size()));
+        if (fresh)
+            plan.Copies.push_back(stream);
+        plan.CopiesOf[static_cast<size_t>(k)] = c->second;
+    }
     return plan;
 }
 
 } // namespace
-
-std::string StreamKey(const TZanRec& z) {
-    std::string key;
-    AppendText(key, z.Potok);
-    AppendInt(key, z.Num);
-    return key;
-}
 
 TOptimPlan PlanGroupRun(TRaspisaniy& ras, std::string_view gr) {
     DeleteBadLessons(ras);

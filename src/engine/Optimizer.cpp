@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,19 +29,26 @@ private:
     F Action;
 };
 
-void ClearLesson(TRaspisaniy& ras, int k) {
-    TZanRec z = ras.Zan[k];
+// Whether lesson k is released, and then, as released, in z.
+bool Released(const TRaspisaniy& ras, int k, TZanRec& z) {
+    z = ras.Zan[k];
     if (z.Fix && z.Time.Defined())
-        return;
-    if (z.Time == UndefinedTime && z.Aud.Empty() && !z.Fix) {
-        ras.Zan.SetMark(k, 0);
-        return;
-    }
+        return false;
+    if (z.Time == UndefinedTime && z.Aud.Empty() && !z.Fix)
+        return false;
     z.Time = UndefinedTime;
     z.Aud.Clear();
     z.Mark = 0;
     z.Fix = false;
-    ras.Zan.Set(k, z);
+    return true;
+}
+
+void ClearLesson(TRaspisaniy& ras, int k) {
+    TZanRec z;
+    if (Released(ras, k, z))
+        ras.Zan.Set(k, z);
+    else if (!(z.Fix && z.Time.Defined()))
+        ras.Zan.SetMark(k, 0);
 }
 
 // The host's progress bar has one step per round, but never more than this
@@ -96,10 +104,20 @@ void ClearRasGr(TRaspisaniy& ras, std::string_view gr) {
             ClearLesson(ras, k);
 }
 
+// Every lesson released in one batch of the store.
 void ClearRasAll(TRaspisaniy& ras) {
     TRasEdit edit(ras, "", RcLessons);
-    for (int k = 1; k <= ras.ZanCount(); ++k)
-        ClearLesson(ras, k);
+    std::vector<int> ks;
+    std::vector<TZanRec> recs;
+    TZanRec z;
+    for (int k = 1; k <= ras.ZanCount(); ++k) {
+        if (Released(ras, k, z)) {
+            ks.push_back(k);
+            recs.push_back(z);
+        } else if (!(z.Fix && z.Time.Defined()))
+            ras.Zan.SetMark(k, 0);
+    }
+    ras.Zan.SetMany(ks, recs);
 }
 
 int OptimRasGr(TRaspisaniy& ras, std::string_view gr, const TOptimOptions& opt) {

@@ -23,14 +23,29 @@ TTimePos At(const TTimePos& pos, int hour) {
 // Every query below passes over the lessons of `out` (TLeftOut, or
 // TNoneLeftOut for the store as it is) as if they were unplaced.
 
+// The store's ids of a lesson's group and teacher are looked up once per
+// check, each when the check first needs it: every query of the check then
+// reads its buckets and compares ids, not names (a lesson's stored ids name
+// the same group and teacher as its texts).
+
 // The group cell at pos holds another lesson than z: the last lesson covering
-// the cell decides, as in the group cell record.
+// the cell decides, as in the group cell record. A cell the group's hour mask
+// shows empty holds nothing.
 template <class TOut>
-bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos,
+bool CellTakenByOther(const TRaspisaniy& ras, const TZanRec& z, int grId, const TTimePos& pos,
                       const TOut& out) {
+    const TZanIndex& index = ras.Zan.Index();
+    // With lessons left out (a lesson's own cells) the mask shows the cell
+    // covered: it is not asked.
+    if constexpr (std::is_same_v<TOut, TNoneLeftOut>) {
+        bool covered = true;
+        if (!ras.PlainScan && grId != TZanIndex::EmptyName && index.GrCovered(grId, pos, covered) &&
+            !covered)
+            return false;
+    }
     const TZanRec* last = nullptr;
-    ZanOfGrDay(ras, z.Gr, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
-        if (o.Gr == z.Gr && Covers(o, pos) && !out.Has(k))
+    ZanOfGrDayById(ras, grId, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& o) {
+        if (index.IdsOf(k).Gr == grId && Covers(o, pos) && !out.Has(k))
             last = &o;
         return true;
     });
@@ -120,10 +135,11 @@ bool BreaksOrderFromStarts(const TRaspisaniy& ras, const TZanIndex::TSubjectLess
 
 // pos is defined.
 template <class TOut>
-bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos, const TOut& out) {
+bool BreaksOrder(const TRaspisaniy& ras, const TZanRec& z, int grId, const TTimePos& pos,
+                 const TOut& out) {
     if (ras.PlainScan || z.Pg < 0 || z.Pg > MaxSubgroups)
         return BreaksOrderScan(ras, z, pos, out);
-    const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(z.Gr, z.Pred);
+    const TZanIndex::TSubjectLessons* s = ras.Zan.Index().Subject(grId, z.Gr, z.Pred);
     if (s && s->Pg1 > TZanIndex::MaxSeriesNum)
         return BreaksOrderScan(ras, z, pos, out);
     // The trees know nothing of left-out lessons: with some, the series is walked.
@@ -169,13 +185,24 @@ const TLeftOut* LeftOutPtr(const TLeftOut& out) {
 bool AudUsable(const TRaspisaniy& ras, std::string_view aud, const TZanRec& z) {
     return ras.Constraints.AudOff.empty() || !AudOff(ras, aud, z.Time, z.Hours);
 }
-// The teacher has a lesson at t.
+// The teacher has a lesson at t: from its hour mask where the store keeps it.
 bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, const TTimePos& t, TNoneLeftOut) {
     return CellPrepCount(ras, prep, t, 1) >= 1;
+}
+bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, int prepId, const TTimePos& t,
+                   TNoneLeftOut none) {
+    bool covered = false;
+    if (!ras.PlainScan && ras.Zan.Index().PrepCovered(prepId, t, covered))
+        return covered;
+    return PrepCellTaken(ras, prep, t, none);
 }
 bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, const TTimePos& t,
                    const TLeftOut& out) {
     return CellPrepCountLeavingOut(ras, prep, t, 1, out) >= 1;
+}
+bool PrepCellTaken(const TRaspisaniy& ras, std::string_view prep, int, const TTimePos& t,
+                   const TLeftOut& out) {
+    return PrepCellTaken(ras, prep, t, out);
 }
 
 template <class TOut>
@@ -249,16 +276,18 @@ unsigned LeftOutHours(const TRaspisaniy& ras, std::string_view key, int ned, int
     return hours;
 }
 
+// The hours of group key (id grId) in the week, and of its subgroup-1 lessons
+// on the day, of pos.
 template <class TOut>
-int GrHoursNedWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+int GrHoursNedWith(const TRaspisaniy& ras, std::string_view key, int grId, const TTimePos& pos,
                    const TOut& out) {
-    const std::string_view key = CutKey<7>(gr);
+    const TZanIndex& index = ras.Zan.Index();
     int sum = 0;
-    if (!ras.PlainScan && TZanIndex::Indexed(key) && ras.Zan.Index().GrWeekHours(key, pos.Ned, sum))
+    if (!ras.PlainScan && TZanIndex::Indexed(key) && index.GrWeekHoursById(grId, pos.Ned, sum))
         return static_cast<int>(static_cast<unsigned>(sum) -
                                 LeftOutHours(ras, key, pos.Ned, -1, out));
-    ZanOfGrWeek(ras, key, pos.Ned).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
-        if (z.Time.Ned == pos.Ned && z.Gr == key && !out.Has(k))
+    ZanOfGrWeekById(ras, grId, pos.Ned).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (z.Time.Ned == pos.Ned && index.IdsOf(k).Gr == grId && !out.Has(k))
             sum += z.Hours;
         return true;
     });
@@ -266,21 +295,34 @@ int GrHoursNedWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& 
 }
 
 template <class TOut>
-int GrHoursDayWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+int GrHoursDayWith(const TRaspisaniy& ras, std::string_view key, int grId, const TTimePos& pos,
                    const TOut& out) {
-    const std::string_view key = CutKey<7>(gr);
+    const TZanIndex& index = ras.Zan.Index();
     int sum = 0;
     if (!ras.PlainScan && TZanIndex::Indexed(key) &&
-        ras.Zan.Index().GrDayHours(key, pos.Ned, pos.Day, sum))
+        index.GrDayHoursById(grId, pos.Ned, pos.Day, sum))
         return static_cast<int>(static_cast<unsigned>(sum) -
                                 LeftOutHours(ras, key, pos.Ned, pos.Day, out));
-    ZanOfGrDay(ras, key, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
-        if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 && z.Gr == key &&
-            !out.Has(k))
+    ZanOfGrDayById(ras, grId, pos.Ned, pos.Day).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
+        if (z.Time.Ned == pos.Ned && z.Time.Day == pos.Day && z.Pg == 1 &&
+            index.IdsOf(k).Gr == grId && !out.Has(k))
             sum += z.Hours;
         return true;
     });
     return sum;
+}
+
+template <class TOut>
+int GrHoursNedWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+                   const TOut& out) {
+    const std::string_view key = CutKey<7>(gr);
+    return GrHoursNedWith(ras, key, ras.Zan.Index().GrId(key), pos, out);
+}
+template <class TOut>
+int GrHoursDayWith(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos,
+                   const TOut& out) {
+    const std::string_view key = CutKey<7>(gr);
+    return GrHoursDayWith(ras, key, ras.Zan.Index().GrId(key), pos, out);
 }
 
 template <class TOut>
@@ -305,31 +347,34 @@ int CheckPlaceWith(const TRaspisaniy& ras, const TZanRec& z, const TTimePos& pos
     const TDayRec& day = week.Days[pos.Day];
     if (day.WH < pos.Hour + n - 1)
         return PcNoRoomInDay;
+    const int grId = ras.Zan.Index().GrId(z.Gr);
     for (int h = pos.Hour; h < pos.Hour + n; ++h)
-        if (CellTakenByOther(ras, z, At(pos, h), out))
+        if (CellTakenByOther(ras, z, grId, At(pos, h), out))
             return PcCellTaken;
     // A group's own limit replaces the grid's; it is tested with the
     // constraints below.
     const bool constrained = !ras.Constraints.Empty();
     const int ownWeek = constrained ? GrOwnWeekLimit(ras, z.Gr, week.AH) : 0;
     const int ownDay = constrained ? GrOwnDayLimit(ras, z.Gr, day.AH) : 0;
-    if (ownWeek == 0 && GrHoursNedWith(ras, z.Gr, pos, out) + n > week.AH)
+    if (ownWeek == 0 && GrHoursNedWith(ras, z.Gr, grId, pos, out) + n > week.AH)
         return PcWeekLimit;
-    if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, pos, out) + n > day.AH)
+    if (ownDay == 0 && GrHoursDayWith(ras, z.Gr, grId, pos, out) + n > day.AH)
         return PcDayLimit;
-    if (BreaksOrder(ras, z, pos, out))
+    if (BreaksOrder(ras, z, grId, pos, out))
         return PcOrder;
-    if (!z.Prep.Empty())
+    if (!z.Prep.Empty()) {
+        const int prepId = ras.Zan.Index().PrepId(z.Prep);
         for (int h = pos.Hour; h < pos.Hour + n; ++h)
-            if (PrepCellTaken(ras, z.Prep, At(pos, h), out))
+            if (PrepCellTaken(ras, z.Prep, prepId, At(pos, h), out))
                 return PcPrepBusy;
+    }
     // ---- the planner's constraints (engine/ConstraintCheck.h) ----
     if (constrained) {
         if (const int code = ConstraintCheck(ras, z, pos, LeftOutPtr(out)); code != PcOk)
             return code;
-        if (ownWeek > 0 && GrHoursNedWith(ras, z.Gr, pos, out) + n > ownWeek)
+        if (ownWeek > 0 && GrHoursNedWith(ras, z.Gr, grId, pos, out) + n > ownWeek)
             return PcGrOwnLimit;
-        if (ownDay > 0 && GrHoursDayWith(ras, z.Gr, pos, out) + n > ownDay)
+        if (ownDay > 0 && GrHoursDayWith(ras, z.Gr, grId, pos, out) + n > ownDay)
             return PcGrOwnLimit;
     }
     // ---- end of the constraints ----

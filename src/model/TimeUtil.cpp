@@ -2,24 +2,6 @@
 
 #include "model/Cp1251.h"
 
-int CompareTime(const TTimePos& a, const TTimePos& b) {
-    const int fields[6] = {a.Ned, a.Day, a.Hour, b.Ned, b.Day, b.Hour};
-    int below = 0;
-    for (int f : fields)
-        if (f < 1)
-            ++below;
-    if (below == 6)
-        return 0;
-    if (below > 0)
-        return -100;
-    auto cmp = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
-    if (int c = cmp(a.Ned, b.Ned))
-        return c;
-    if (int c = cmp(a.Day, b.Day))
-        return c;
-    return cmp(a.Hour, b.Hour);
-}
-
 void DayName(int day, int kind, std::string& text) {
     static const char* shortNames[7] = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"};
     static const char* longNames[7] = {"воскресенье", "понедельник", "вторник", "среда",

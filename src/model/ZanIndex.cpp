@@ -86,6 +86,21 @@ template <class M> auto& Slot(M& m, std::string_view key) {
         it = m.emplace(std::string(key), typename M::mapped_type{}).first;
     return it->second;
 }
+// The id of key in names, the next one (with a new element of store) when new.
+template <class M, class Store> int InternIn(M& names, Store& store, std::string_view key) {
+    const auto it = names.find(key);
+    if (it != names.end())
+        return it->second;
+    const int id = static_cast<int>(store.size());
+    names.emplace(std::string(key), id);
+    store.emplace_back();
+    return id;
+}
+
+int& IdField(TZanIndex::TLessonIds& ids, int e) {
+    return e == 0 ? ids.Gr : e == 1 ? ids.Prep : ids.Aud;
+}
+
 template <class M> const typename M::mapped_type* Lookup(const M& m, std::string_view key) {
     const auto it = m.find(key);
     return it == m.end() ? nullptr : &it->second;
@@ -105,11 +120,13 @@ public:
     std::vector<std::string> Names; // [g]
     std::vector<int> Start;         // [g], and one past the last group
     std::vector<int> Order;
+    std::vector<int> Of; // [k]: the group of lesson k, -1 where skipped
 
     // nameOf(k) for k in 1..n gives a std::string_view (or a TKey) of the
     // lesson's name; skip(name) leaves the lesson out of every group.
     template <class NameOf, class Skip> void Group(int n, NameOf nameOf, Skip skip) {
-        std::vector<int> ids(static_cast<size_t>(n) + 1, -1);
+        std::vector<int>& ids = Of;
+        ids.assign(static_cast<size_t>(n) + 1, -1);
         int last = -1; // consecutive lessons often share the name
         for (int k = 1; k <= n; ++k) {
             const auto key = nameOf(k);
@@ -189,16 +206,20 @@ bool TZanIndex::SameTimeBucket(const TTimePos& a, const TTimePos& b) {
 }
 
 void TZanIndex::Clear() {
-    for (auto& m : Entities)
+    for (auto& m : Names)
         m.clear();
-    for (auto& c : EntityCache)
+    for (auto& b : Buckets)
+        b.clear();
+    for (auto& c : NameCache)
         c.Reset();
     SubjectCache.Reset();
     StreamCache.Reset();
     DirtySlots.clear();
     for (auto& c : Clash)
         c.assign(1, 0);
-    Subjects.clear();
+    Ids.assign(1, TLessonIds{});
+    SubjectIds.clear();
+    SubjectList.clear();
     Streams.clear();
     KeyPool.clear();
     OtherKeys.clear();
@@ -209,19 +230,27 @@ void TZanIndex::Clear() {
 // in the maps. Here the lessons are first grouped by each name, then the
 // buckets of one name are sized from its lessons and filled at once. The
 // result equals that of Add in list order: every bucket gets its positions
-// ascending, and the sums, counts and clash marks are the same.
+// ascending, the ids are given in the order the names first occur, and the
+// sums, counts and clash marks are the same.
 void TZanIndex::Build(const std::vector<TZanRec>& items) {
     const int n = static_cast<int>(items.size()) - 1;
+    Ids.assign(static_cast<size_t>(n) + 1, TLessonIds{});
     for (int e = 0; e < EntCount; ++e) {
         const TEntity ent = TEntity(e);
         TNameGroups groups;
         groups.Group(
             n, [&](int k) { return EntityName(ent, items[static_cast<size_t>(k)]); },
             [](std::string_view name) { return !Indexed(name); });
-        for (size_t g = 0; g < groups.Names.size(); ++g)
-            FillBuckets(ent, Slot(Entities[e], groups.Names[g]), items,
+        std::vector<int> idOf(groups.Names.size());
+        for (size_t g = 0; g < groups.Names.size(); ++g) {
+            idOf[g] = Intern(ent, groups.Names[g]);
+            FillBuckets(ent, Buckets[e][static_cast<size_t>(idOf[g])], items,
                         groups.Order.data() + groups.Start[g],
                         static_cast<size_t>(groups.Start[g + 1] - groups.Start[g]));
+        }
+        for (int k = 1; k <= n; ++k)
+            if (const int g = groups.Of[static_cast<size_t>(k)]; g >= 0)
+                IdField(Ids[static_cast<size_t>(k)], e) = idOf[static_cast<size_t>(g)];
         Clash[e].assign(static_cast<size_t>(n) + 1, 0);
     }
     TNameGroups subjects;
@@ -232,10 +261,22 @@ void TZanIndex::Build(const std::vector<TZanRec>& items) {
             return SubjectKey(z.Gr, z.Pred);
         },
         NeverSkip);
-    for (size_t g = 0; g < subjects.Names.size(); ++g)
-        FillSubject(Slot(Subjects, subjects.Names[g]), items,
+    std::vector<int> subjectOf(subjects.Names.size());
+    for (size_t g = 0; g < subjects.Names.size(); ++g) {
+        const size_t before = SubjectList.size();
+        subjectOf[g] = InternIn(SubjectIds, SubjectList, subjects.Names[g]);
+        if (SubjectList.size() > before) {
+            const int k = subjects.Order[static_cast<size_t>(subjects.Start[g])];
+            ListSubject(Ids[static_cast<size_t>(k)].Gr, items[static_cast<size_t>(k)].Pred,
+                        subjectOf[g]);
+        }
+        FillSubject(SubjectList[static_cast<size_t>(subjectOf[g])], items,
                     subjects.Order.data() + subjects.Start[g],
                     static_cast<size_t>(subjects.Start[g + 1] - subjects.Start[g]));
+    }
+    for (int k = 1; k <= n; ++k)
+        Ids[static_cast<size_t>(k)].Subject =
+            subjectOf[static_cast<size_t>(subjects.Of[static_cast<size_t>(k)])];
     TNameGroups streams;
     streams.Group(
         n,
@@ -250,40 +291,98 @@ void TZanIndex::Build(const std::vector<TZanRec>& items) {
     }
 }
 
+int TZanIndex::Intern(TEntity e, std::string_view name) {
+    if (!Indexed(name))
+        return EmptyName;
+    if (const int* id = NameCache[e].Find(Names[e], name))
+        return *id;
+    const int id = InternIn(Names[e], Buckets[e], name);
+    Buckets[e][static_cast<size_t>(id)].Group = e == EntGr;
+    return id;
+}
+
+int TZanIndex::InternSubject(int grId, std::string_view gr, std::string_view pred) {
+    const TKey key = SubjectKey(gr, pred);
+    if (const int* id = SubjectCache.Find(SubjectIds, key.View()))
+        return *id;
+    const size_t before = SubjectList.size();
+    const int id = InternIn(SubjectIds, SubjectList, key.View());
+    if (SubjectList.size() > before)
+        ListSubject(grId, pred, id);
+    return id;
+}
+
+// Subject texts are cut as the keys cut them.
+void TZanIndex::ListSubject(int grId, std::string_view pred, int id) {
+    if (grId >= 0)
+        Buckets[EntGr][static_cast<size_t>(grId)].Subjects.emplace_back(
+            std::string(pred.substr(0, std::min<size_t>(pred.size(), 20))), id);
+}
+
+const TZanIndex::TSubjectLessons* TZanIndex::Subject(int grId, std::string_view gr,
+                                                     std::string_view pred) const {
+    if (grId == EmptyName)
+        return Subject(gr, pred);
+    if (grId < 0)
+        return nullptr;
+    pred = pred.substr(0, std::min<size_t>(pred.size(), 20));
+    const TTimeBuckets& b = Buckets[EntGr][static_cast<size_t>(grId)];
+    const size_t n = b.Subjects.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t at = (b.LastSubject + i) % n;
+        if (SameText(b.Subjects[at].first, pred)) {
+            b.LastSubject = at;
+            return &SubjectList[static_cast<size_t>(b.Subjects[at].second)];
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Sizes the week and day ranges of b when first used.
+template <class B> void SizeDays(B& b) {
+    if (!b.Day.empty())
+        return;
+    b.Day.resize(DaySlotCount);
+    if (b.Group)
+        b.DayHours.resize(DaySlotCount, 0);
+    b.Mask.resize(DaySlotCount, 0);
+    b.MaskStale.resize(DaySlotCount, 0);
+}
+template <class B> void SizeWeeks(B& b) {
+    if (!b.Week.empty() || !b.Group)
+        return;
+    b.Week.resize(WeekSlots);
+    b.WeekHours.resize(WeekSlots, 0);
+}
+
+} // namespace
+
 // Counts the lessons of each bucket first, so that every bucket is allocated
 // once at its final size.
 void TZanIndex::FillBuckets(TEntity e, TTimeBuckets& b, const std::vector<TZanRec>& items,
                             const int* ks, size_t n) {
     int days[WeekSlots * DaySlots] = {};
     int weeks[WeekSlots] = {};
-    int outside = 0;
     for (size_t i = 0; i < n; ++i) {
         const TTimePos& t = items[static_cast<size_t>(ks[i])].Time;
         const int d = DaySlot(t.Ned, t.Day);
         const int w = WeekSlot(t.Ned);
-        if (d < 0)
-            ++outside;
-        else
+        if (d >= 0)
             ++days[d];
         if (w >= 0)
             ++weeks[w];
     }
     b.All.reserve(b.All.size() + n);
-    b.Outside.reserve(b.Outside.size() + static_cast<size_t>(outside));
     for (int d = 0; d < WeekSlots * DaySlots; ++d)
         if (days[d] > 0) {
-            if (b.Day.empty()) {
-                b.Day.resize(DaySlotCount);
-                b.DayHours.resize(DaySlotCount, 0);
-            }
+            SizeDays(b);
             b.Day[static_cast<size_t>(d)].reserve(static_cast<size_t>(days[d]));
         }
-    for (int w = 0; w < WeekSlots; ++w)
+    for (int w = 0; w < WeekSlots && b.Group; ++w)
         if (weeks[w] > 0) {
-            if (b.Week.empty()) {
-                b.Week.resize(WeekSlots);
-                b.WeekHours.resize(WeekSlots, 0);
-            }
+            SizeWeeks(b);
             b.Week[static_cast<size_t>(w)].reserve(static_cast<size_t>(weeks[w]));
         }
     for (size_t i = 0; i < n; ++i) {
@@ -306,26 +405,21 @@ void TZanIndex::FillSubject(TSubjectLessons& s, const std::vector<TZanRec>& item
         RebuildStarts(s, pg);
 }
 
+// A lesson outside the week and day ranges is only in All: a query for such
+// a week or day gets All.
 void TZanIndex::AddTo(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
     const TTimePos& t = z.Time;
     if (all)
         Insert(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
     const int w = WeekSlot(t.Ned);
-    if (d < 0)
-        Insert(b.Outside, k);
-    else {
-        if (b.Day.empty()) {
-            b.Day.resize(DaySlotCount);
-            b.DayHours.resize(DaySlotCount, 0);
-        }
+    if (d >= 0) {
+        SizeDays(b);
         Insert(b.Day[static_cast<size_t>(d)], k);
+        b.MaskStale[static_cast<size_t>(d)] = 1;
     }
-    if (w >= 0) {
-        if (b.Week.empty()) {
-            b.Week.resize(WeekSlots);
-            b.WeekHours.resize(WeekSlots, 0);
-        }
+    if (w >= 0 && b.Group) {
+        SizeWeeks(b);
         Insert(b.Week[static_cast<size_t>(w)], k);
     }
     CountHours(b, z, 1u);
@@ -337,13 +431,19 @@ void TZanIndex::RemoveFrom(TTimeBuckets& b, int k, const TZanRec& z, bool all) {
         Erase(b.All, k);
     const int d = DaySlot(t.Ned, t.Day);
     const int w = WeekSlot(t.Ned);
-    if (d < 0)
-        Erase(b.Outside, k);
-    else if (!b.Day.empty())
+    if (d >= 0 && !b.Day.empty()) {
         Erase(b.Day[static_cast<size_t>(d)], k);
+        b.MaskStale[static_cast<size_t>(d)] = 1;
+    }
     if (w >= 0 && !b.Week.empty())
         Erase(b.Week[static_cast<size_t>(w)], k);
     CountHours(b, z, ~0u);
+}
+
+void TZanIndex::StaleMask(TTimeBuckets& b, const TTimePos& t) {
+    const int d = DaySlot(t.Ned, t.Day);
+    if (d >= 0 && !b.MaskStale.empty())
+        b.MaskStale[static_cast<size_t>(d)] = 1;
 }
 
 // The sums wrap as the int sums of the readers would.
@@ -357,13 +457,12 @@ void TZanIndex::CountHours(TTimeBuckets& b, const TZanRec& z, unsigned sign) {
         b.WeekHours[static_cast<size_t>(w)] += hours;
 }
 
-TZanIndex::TTimeBuckets* TZanIndex::BucketsOf(TEntity e, std::string_view name) {
-    return Indexed(name) ? &Slot(Entities[e], name) : nullptr;
-}
-
 void TZanIndex::Add(int k, const TZanRec& z) {
+    TLessonIds ids;
     for (int e = 0; e < EntCount; ++e) {
-        if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
+        const int id = Intern(TEntity(e), EntityName(TEntity(e), z));
+        IdField(ids, e) = id;
+        if (TTimeBuckets* b = BucketsAt(TEntity(e), id)) {
             AddTo(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
@@ -371,7 +470,11 @@ void TZanIndex::Add(int k, const TZanRec& z) {
             Clash[e].push_back(0);
         Clash[e].push_back(0);
     }
-    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    ids.Subject = InternSubject(ids.Gr, z.Gr, z.Pred);
+    if (Ids.empty())
+        Ids.emplace_back();
+    Ids.push_back(ids);
+    TSubjectLessons& subject = SubjectList[static_cast<size_t>(ids.Subject)];
     Insert(subject.All, k);
     if (z.Pg == 1)
         ++subject.Pg1;
@@ -412,20 +515,27 @@ const TZanIndex::TPositions* TZanIndex::FindKeyBucket(const TZanRec& key) const 
 
 void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
     const bool timeMoved = !SameTimeBucket(was.Time, now.Time);
+    const bool hoursMoved = !(was.Time == now.Time) || was.Hours != now.Hours;
     const bool clashFields = FieldsOfClash(was, now);
+    TLessonIds& ids = Ids[static_cast<size_t>(k)];
     for (int e = 0; e < EntCount; ++e) {
         const std::string_view a = EntityName(TEntity(e), was);
         const std::string_view b = EntityName(TEntity(e), now);
+        int& id = IdField(ids, e);
         if (a == b) {
-            TTimeBuckets* tb = BucketsOf(TEntity(e), a);
+            TTimeBuckets* tb = BucketsAt(TEntity(e), id);
             if (!tb)
                 continue;
             if (timeMoved) {
                 RemoveFrom(*tb, k, was, false);
                 AddTo(*tb, k, now, false);
-            } else if (was.Hours != now.Hours || was.Pg != now.Pg) {
-                CountHours(*tb, was, ~0u);
-                CountHours(*tb, now, 1u);
+            } else {
+                if (was.Hours != now.Hours || was.Pg != now.Pg) {
+                    CountHours(*tb, was, ~0u);
+                    CountHours(*tb, now, 1u);
+                }
+                if (hoursMoved)
+                    StaleMask(*tb, now.Time);
             }
             if (timeMoved || clashFields) {
                 MarkDirty(TEntity(e), *tb, was.Time);
@@ -433,24 +543,27 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
             }
             continue;
         }
-        if (TTimeBuckets* from = BucketsOf(TEntity(e), a)) {
+        if (TTimeBuckets* from = BucketsAt(TEntity(e), id)) {
             RemoveFrom(*from, k, was, true);
             MarkDirty(TEntity(e), *from, was.Time);
         }
-        if (TTimeBuckets* to = BucketsOf(TEntity(e), b)) {
+        id = Intern(TEntity(e), b);
+        if (TTimeBuckets* to = BucketsAt(TEntity(e), id)) {
             AddTo(*to, k, now, true);
             MarkDirty(TEntity(e), *to, now.Time);
         }
     }
     const bool subjectMoved = !(was.Gr == now.Gr) || !(was.Pred == now.Pred);
+    const int fromId = ids.Subject;
+    if (subjectMoved)
+        ids.Subject = InternSubject(ids.Gr, now.Gr, now.Pred);
+    TSubjectLessons& from = SubjectList[static_cast<size_t>(fromId)];
+    TSubjectLessons& to = SubjectList[static_cast<size_t>(ids.Subject)];
+    if (subjectMoved) {
+        Erase(from.All, k);
+        Insert(to.All, k);
+    }
     if (subjectMoved || was.Pg != now.Pg) {
-        TSubjectLessons& from = Slot(Subjects, SubjectKey(was.Gr, was.Pred).View());
-        TSubjectLessons& to =
-            subjectMoved ? Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()) : from;
-        if (subjectMoved) {
-            Erase(from.All, k);
-            Insert(to.All, k);
-        }
         if (was.Pg == 1)
             --from.Pg1;
         if (now.Pg == 1)
@@ -460,35 +573,99 @@ void TZanIndex::Change(int k, const TZanRec& was, const TZanRec& now) {
         Erase(Slot(Streams, StreamKey(was.Potok, was.Num).View()), k);
         Insert(Slot(Streams, StreamKey(now.Potok, now.Num).View()), k);
     }
-    const bool keyMoved = !SameZanKey(was, now);
-    if (keyMoved) {
-        Erase(KeyBucket(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was), k);
-        Insert(KeyBucket(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now), k);
-    }
-    if (keyMoved) {
-        NoteStart(Slot(Subjects, SubjectKey(was.Gr, was.Pred).View()), was);
-        NoteStart(Slot(Subjects, SubjectKey(now.Gr, now.Pred).View()), now);
+    if (!SameZanKey(was, now)) {
+        Erase(KeyBucket(from, was), k);
+        Insert(KeyBucket(to, now), k);
+        NoteStart(from, was);
+        NoteStart(to, now);
     } else if (!(was.Time == now.Time)) {
-        // The lesson's subject exists; Subject answers from its cache of the
-        // last subjects asked for, and a run moves a few subjects' lessons
-        // at a time.
-        if (const TSubjectLessons* s = Subject(now.Gr, now.Pred))
-            MovedStart(*s, k, now);
+        MovedStart(to, k, now);
     }
 }
 
+bool TZanIndex::OnlyLeavesTime(const TZanRec& was, const TZanRec& now) {
+    return DaySlot(now.Time.Ned, now.Time.Day) < 0 && WeekSlot(now.Time.Ned) < 0 &&
+           was.Gr == now.Gr && was.Prep == now.Prep && (was.Aud == now.Aud || now.Aud.Empty()) &&
+           was.Pred == now.Pred && was.Num == now.Num && was.Pg == now.Pg &&
+           was.Potok == now.Potok && was.Hours == now.Hours;
+}
+
+namespace {
+
+void EraseMarked(TZanIndex::TPositions& v, const std::vector<char>& marked) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int k) { return marked[static_cast<size_t>(k)] != 0; }),
+            v.end());
+}
+
+// Below this share of the list, a search of each bucket per lesson is cheaper
+// than a pass over every bucket.
+constexpr size_t BulkShare = 8;
+
+} // namespace
+
+// What Change does for such a lesson, each part in the same way: the hour
+// sums, clash marks and masks of the days it leaves, the start of its number;
+// only the positions leave their buckets together at the end.
+void TZanIndex::ChangeMany(const std::vector<int>& ks, const std::vector<TZanRec>& was,
+                           const std::vector<TZanRec>& now) {
+    if (ks.size() * BulkShare < Ids.size()) {
+        for (size_t i = 0; i < ks.size(); ++i)
+            Change(ks[i], was[i], now[i]);
+        return;
+    }
+    std::vector<char> leaves(Ids.size(), 0);     // leaves its week and day buckets
+    std::vector<char> leavesRoom(Ids.size(), 0); // and its room's
+    for (size_t i = 0; i < ks.size(); ++i) {
+        const int k = ks[i];
+        const TZanRec& a = was[i];
+        const TZanRec& b = now[i];
+        if (!OnlyLeavesTime(a, b)) {
+            Change(k, a, b);
+            continue;
+        }
+        leaves[static_cast<size_t>(k)] = 1;
+        TLessonIds& ids = Ids[static_cast<size_t>(k)];
+        for (int e = 0; e < EntCount; ++e) {
+            TTimeBuckets* tb = BucketsAt(TEntity(e), IdField(ids, e));
+            if (!tb)
+                continue;
+            CountHours(*tb, a, ~0u);
+            MarkDirty(TEntity(e), *tb, a.Time);
+            StaleMask(*tb, a.Time);
+            tb->Leaving = true;
+        }
+        if (!(a.Aud == b.Aud)) {
+            leavesRoom[static_cast<size_t>(k)] = 1;
+            ids.Aud = EmptyName;
+        }
+        if (!(a.Time == b.Time))
+            MovedStart(SubjectList[static_cast<size_t>(ids.Subject)], k, b);
+    }
+    for (int e = 0; e < EntCount; ++e)
+        Buckets[e].ForEach([&](TTimeBuckets& b) {
+            if (!b.Leaving)
+                return;
+            b.Leaving = false;
+            for (TPositions& v : b.Day)
+                EraseMarked(v, leaves);
+            for (TPositions& v : b.Week)
+                EraseMarked(v, leaves);
+            if (e == EntAud)
+                EraseMarked(b.All, leavesRoom);
+        });
+}
+
 template <class Fn> void TZanIndex::ForEachList(Fn fn) {
-    for (auto& m : Entities)
-        for (auto& [name, b] : m) {
+    for (auto& list : Buckets)
+        list.ForEach([&](TTimeBuckets& b) {
             fn(b.All);
-            fn(b.Outside);
             for (auto& v : b.Day)
                 fn(v);
             for (auto& v : b.Week)
                 fn(v);
-        }
-    for (auto& [key, s] : Subjects)
-        fn(s.All);
+        });
+    SubjectList.ForEach([&](TSubjectLessons& s) { fn(s.All); });
     for (auto* m : {&Streams, &OtherKeys})
         for (auto& [key, v] : *m)
             fn(v);
@@ -497,14 +674,16 @@ template <class Fn> void TZanIndex::ForEachList(Fn fn) {
 }
 
 void TZanIndex::Remove(int k, const TZanRec& z) {
+    TLessonIds ids = Ids[static_cast<size_t>(k)];
     for (int e = 0; e < EntCount; ++e) {
-        if (TTimeBuckets* b = BucketsOf(TEntity(e), EntityName(TEntity(e), z))) {
+        if (TTimeBuckets* b = BucketsAt(TEntity(e), IdField(ids, e))) {
             RemoveFrom(*b, k, z, true);
             MarkDirty(TEntity(e), *b, z.Time);
         }
         Clash[e].erase(Clash[e].begin() + k);
     }
-    TSubjectLessons& subject = Slot(Subjects, SubjectKey(z.Gr, z.Pred).View());
+    Ids.erase(Ids.begin() + k);
+    TSubjectLessons& subject = SubjectList[static_cast<size_t>(ids.Subject)];
     Erase(subject.All, k);
     if (z.Pg == 1)
         --subject.Pg1;
@@ -514,57 +693,128 @@ void TZanIndex::Remove(int k, const TZanRec& z) {
     ForEachList([k](TPositions& v) { ShiftDown(v, k); });
 }
 
-const TZanIndex::TTimeBuckets* TZanIndex::Find(TEntity e, std::string_view name) const {
-    return EntityCache[e].Find(Entities[e], name);
+int TZanIndex::FindId(TEntity e, std::string_view name) const {
+    if (!Indexed(name))
+        return EmptyName;
+    const int* id = NameCache[e].Find(Names[e], name);
+    return id ? *id : UnknownName;
 }
 
-const TZanIndex::TPositions& TZanIndex::DayOf(TEntity e, std::string_view name, int ned,
-                                              int day) const {
-    const TTimeBuckets* b = Find(e, name);
+int TZanIndex::GrId(std::string_view gr) const {
+    return FindId(EntGr, gr);
+}
+int TZanIndex::PrepId(std::string_view prep) const {
+    return FindId(EntPrep, prep);
+}
+int TZanIndex::AudId(std::string_view aud) const {
+    return FindId(EntAud, aud);
+}
+
+const TZanIndex::TTimeBuckets* TZanIndex::Find(TEntity e, std::string_view name) const {
+    return FindById(e, FindId(e, name));
+}
+
+const TZanIndex::TPositions& TZanIndex::DayOf(const TTimeBuckets* b, int ned, int day) const {
     if (!b)
         return NoPositions;
     const int d = DaySlot(ned, day);
     if (d < 0)
-        return b->Outside;
+        return b->All;
     return b->Day.empty() ? NoPositions : b->Day[static_cast<size_t>(d)];
 }
 
 const TZanIndex::TPositions& TZanIndex::GrDay(std::string_view gr, int ned, int day) const {
-    return DayOf(EntGr, gr, ned, day);
+    return DayOf(Find(EntGr, gr), ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::PrepDay(std::string_view prep, int ned, int day) const {
-    return DayOf(EntPrep, prep, ned, day);
+    return DayOf(Find(EntPrep, prep), ned, day);
 }
 const TZanIndex::TPositions& TZanIndex::AudDay(std::string_view aud, int ned, int day) const {
-    return DayOf(EntAud, aud, ned, day);
+    return DayOf(Find(EntAud, aud), ned, day);
+}
+const TZanIndex::TPositions& TZanIndex::GrDayById(int gr, int ned, int day) const {
+    return DayOf(FindById(EntGr, gr), ned, day);
+}
+const TZanIndex::TPositions& TZanIndex::PrepDayById(int prep, int ned, int day) const {
+    return DayOf(FindById(EntPrep, prep), ned, day);
+}
+const TZanIndex::TPositions& TZanIndex::AudDayById(int aud, int ned, int day) const {
+    return DayOf(FindById(EntAud, aud), ned, day);
 }
 
 const TZanIndex::TPositions& TZanIndex::GrWeek(std::string_view gr, int ned) const {
-    const TTimeBuckets* b = Find(EntGr, gr);
+    return GrWeekById(FindId(EntGr, gr), ned);
+}
+const TZanIndex::TPositions& TZanIndex::GrWeekById(int gr, int ned) const {
+    const TTimeBuckets* b = FindById(EntGr, gr);
     if (!b)
         return NoPositions;
     const int w = WeekSlot(ned);
     if (w < 0)
-        return b->Outside;
+        return b->All;
     return b->Week.empty() ? NoPositions : b->Week[static_cast<size_t>(w)];
 }
 
 bool TZanIndex::GrWeekHours(std::string_view gr, int ned, int& hours) const {
+    return GrWeekHoursById(FindId(EntGr, gr), ned, hours);
+}
+bool TZanIndex::GrWeekHoursById(int gr, int ned, int& hours) const {
     const int w = WeekSlot(ned);
     if (w < 0)
         return false;
-    const TTimeBuckets* b = Find(EntGr, gr);
+    const TTimeBuckets* b = FindById(EntGr, gr);
     hours = !b || b->WeekHours.empty() ? 0 : static_cast<int>(b->WeekHours[static_cast<size_t>(w)]);
     return true;
 }
 
 bool TZanIndex::GrDayHours(std::string_view gr, int ned, int day, int& hours) const {
+    return GrDayHoursById(FindId(EntGr, gr), ned, day, hours);
+}
+bool TZanIndex::GrDayHoursById(int gr, int ned, int day, int& hours) const {
     const int d = DaySlot(ned, day);
     if (d < 0)
         return false;
-    const TTimeBuckets* b = Find(EntGr, gr);
+    const TTimeBuckets* b = FindById(EntGr, gr);
     hours = !b || b->DayHours.empty() ? 0 : static_cast<int>(b->DayHours[static_cast<size_t>(d)]);
     return true;
+}
+
+bool TZanIndex::Covered(TEntity e, int id, const TTimePos& pos, bool& covered) const {
+    const int d = DaySlot(pos.Ned, pos.Day);
+    if (d < 0 || pos.Hour < 1 || pos.Hour > MaxMaskHour)
+        return false;
+    const TTimeBuckets* b = FindById(e, id);
+    if (!b || b->Day.empty()) {
+        covered = false;
+        return true;
+    }
+    const size_t slot = static_cast<size_t>(d);
+    if (b->MaskStale[slot]) {
+        uint64_t mask = 0;
+        for (const int k : b->Day[slot]) {
+            const TZanRec& z = (*Items)[static_cast<size_t>(k)];
+            if (!z.Time.Defined())
+                continue;
+            const long long to =
+                std::min<long long>(static_cast<long long>(z.Time.Hour) + z.Hours - 1, MaxMaskHour);
+            for (long long h = z.Time.Hour; h <= to; ++h)
+                mask |= uint64_t{1} << h;
+        }
+        b->Mask[slot] = mask;
+        b->MaskStale[slot] = 0;
+    }
+    covered = (b->Mask[slot] >> pos.Hour & 1) != 0;
+    return true;
+}
+
+bool TZanIndex::GrCovered(int gr, const TTimePos& pos, bool& covered) const {
+    return Covered(EntGr, gr, pos, covered);
+}
+bool TZanIndex::PrepCovered(int prep, const TTimePos& pos, bool& covered) const {
+    return Covered(EntPrep, prep, pos, covered);
+}
+bool TZanIndex::AudCovered(int aud, const TTimePos& pos, bool& covered) const {
+    return Covered(EntAud, aud, pos, covered);
 }
 
 const TZanIndex::TPositions& TZanIndex::OfGr(std::string_view gr) const {
@@ -587,7 +837,8 @@ const TZanIndex::TPositions& TZanIndex::OfSubject(std::string_view gr,
 }
 const TZanIndex::TSubjectLessons* TZanIndex::Subject(std::string_view gr,
                                                      std::string_view pred) const {
-    return SubjectCache.Find(Subjects, SubjectKey(gr, pred).View());
+    const int* id = SubjectCache.Find(SubjectIds, SubjectKey(gr, pred).View());
+    return id ? &SubjectList[static_cast<size_t>(*id)] : nullptr;
 }
 // Past this many pending numbers one rebuild of the subject's trees is cheaper.
 constexpr size_t MaxPendingStarts = 64;

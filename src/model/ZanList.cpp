@@ -23,6 +23,20 @@ void TZanList::Set(int k, const TZanRec& z) {
     ++Changes;
 }
 
+void TZanList::SetMany(const std::vector<int>& ks, const std::vector<TZanRec>& recs) {
+    std::vector<TZanRec> was;
+    was.reserve(ks.size());
+    for (size_t i = 0; i < ks.size(); ++i) {
+        TZanRec& item = Items[static_cast<size_t>(ks[i])];
+        if (Journal && !SameStoredZan(item, recs[i]))
+            Journal->Set(ks[i], item, recs[i]);
+        was.push_back(item);
+        item = recs[i];
+        ++Changes;
+    }
+    Idx.ChangeMany(ks, was, recs);
+}
+
 void TZanList::Delete(int k) {
     if (Journal)
         Journal->Delete(k, Items[static_cast<size_t>(k)]);

@@ -34,6 +34,9 @@ public:
     void Append(const TZanRec& z);
     // Overwrites lesson k with every field of z.
     void Set(int k, const TZanRec& z);
+    // Overwrites lessons ks[i] (ascending, each once) with recs[i]: the same
+    // as Set of each in turn, the indexes kept in one batch (ChangeMany).
+    void SetMany(const std::vector<int>& ks, const std::vector<TZanRec>& recs);
     // The engine's work field: no index depends on it.
     void SetMark(int k, int mark) { Items[static_cast<size_t>(k)].Mark = mark; }
     // Removes lesson k; the later lessons move down by one.

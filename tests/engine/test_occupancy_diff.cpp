@@ -430,6 +430,9 @@ void ExpectSameIndex(const TZanList& a, const TZanList& b) {
         const TZanIndex::TSubjectLessons *sx = x.Subject(z.Gr, z.Pred),
                                          *sy = y.Subject(z.Gr, z.Pred);
         ASSERT_TRUE(sx && sy);
+        // Found among the group's own subjects, the same subject.
+        EXPECT_EQ(x.Subject(x.GrId(z.Gr), z.Gr, z.Pred), sx) << k;
+        EXPECT_EQ(y.Subject(y.GrId(z.Gr), z.Gr, z.Pred), sy) << k;
         EXPECT_EQ(sx->Pg1, sy->Pg1);
         for (int pg = 0; pg <= MaxSubgroups; ++pg) {
             ASSERT_EQ(sx->ByNum[pg].size(), sy->ByNum[pg].size());
@@ -452,9 +455,43 @@ void ExpectSameIndex(const TZanList& a, const TZanList& b) {
     }
 }
 
-} // namespace
+// The hour masks of the index against a count of the list: for every lesson
+// and each hour around its start, whether some lesson of its group, teacher
+// and room covers the hour, where the index answers.
+void ExpectTrueMasks(const TZanList& list) {
+    const TZanIndex& x = list.Index();
+    for (int k = 1; k <= list.Count(); ++k) {
+        const TZanRec& z = list[k];
+        if (!z.Time.Defined())
+            continue;
+        for (int h = z.Time.Hour - 1; h <= z.Time.Hour + 2; ++h) {
+            const TTimePos at{z.Time.Ned, z.Time.Day, h};
+            bool gr = false, prep = false, aud = false;
+            for (int j = 1; j <= list.Count(); ++j) {
+                const TZanRec& o = list[j];
+                const bool covers = ZanCovers(o, at);
+                gr = gr || (covers && o.Gr == z.Gr);
+                prep = prep || (covers && o.Prep == z.Prep);
+                aud = aud || (covers && o.Aud == z.Aud);
+            }
+            bool covered = false;
+            if (!z.Gr.Empty() && x.GrCovered(x.GrId(z.Gr), at, covered)) {
+                EXPECT_EQ(covered, gr) << k << " " << h;
+            }
+            if (!z.Prep.Empty() && x.PrepCovered(x.PrepId(z.Prep), at, covered)) {
+                EXPECT_EQ(covered, prep) << k << " " << h;
+            }
+            if (!z.Aud.Empty() && x.AudCovered(x.AudId(z.Aud), at, covered)) {
+                EXPECT_EQ(covered, aud) << k << " " << h;
+            }
+        }
+    }
+}
 
-TEST(OccupancyDiff, RebuildEqualsAppendingOneByOne) {
+// The lessons of a generated crowded schedule with duplicate keys, keys
+// outside the series, empty names and times outside the week and day ranges
+// mixed in.
+std::vector<TZanRec> MixedLessons() {
     auto ras = std::make_unique<TRaspisaniy>();
     GenerateInstitution(*ras, Crowded(9));
     std::vector<TZanRec> lessons;
@@ -484,6 +521,13 @@ TEST(OccupancyDiff, RebuildEqualsAppendingOneByOne) {
         }
         lessons.insert(lessons.begin() + static_cast<long>(rng() % lessons.size()), z);
     }
+    return lessons;
+}
+
+} // namespace
+
+TEST(OccupancyDiff, RebuildEqualsAppendingOneByOne) {
+    std::vector<TZanRec> lessons = MixedLessons();
     TZanList rebuilt(static_cast<int>(lessons.size())), grown(static_cast<int>(lessons.size()));
     rebuilt.Assign(lessons);
     for (const TZanRec& z : lessons)
@@ -496,6 +540,55 @@ TEST(OccupancyDiff, RebuildEqualsAppendingOneByOne) {
     for (const TZanRec& z : lessons)
         grown.Append(z);
     ExpectSameIndex(rebuilt, grown);
+}
+
+// A batch of changes, most of them releasing a lesson (some of those also
+// leaving its room), the others moving, renaming or renumbering one, leaves
+// the same index as the changes one by one, and the hour masks asked for
+// before the batch are counted again where it changed them.
+TEST(OccupancyDiff, ABatchOfChangesEqualsChangingOneByOne) {
+    const std::vector<TZanRec> lessons = MixedLessons();
+    const int n = static_cast<int>(lessons.size());
+    TZanList batch(n), single(n);
+    for (const TZanRec& z : lessons) {
+        batch.Append(z);
+        single.Append(z);
+    }
+    ExpectTrueMasks(batch);
+    std::mt19937 rng(5);
+    std::vector<int> ks;
+    std::vector<TZanRec> recs;
+    for (int k = 1; k <= n; ++k) {
+        if (rng() % 4 == 0)
+            continue;
+        TZanRec z = batch[k];
+        switch (rng() % 8) {
+        case 0:
+            z.Time = TTimePos{1 + static_cast<int>(rng() % 3), 2, 1 + static_cast<int>(rng() % 4)};
+            break;
+        case 1:
+            z.Prep = batch[1 + static_cast<int>(rng() % static_cast<unsigned>(n))].Prep;
+            z.Time = UndefinedTime;
+            break;
+        case 2:
+            z.Num += 1;
+            z.Time = UndefinedTime;
+            break;
+        case 3:
+            z.Time = UndefinedTime;
+            break;
+        default:
+            z.Time = UndefinedTime;
+            z.Aud.Clear();
+        }
+        ks.push_back(k);
+        recs.push_back(z);
+    }
+    batch.SetMany(ks, recs);
+    for (size_t i = 0; i < ks.size(); ++i)
+        single.Set(ks[i], recs[i]);
+    ExpectSameIndex(batch, single);
+    ExpectTrueMasks(batch);
 }
 
 TEST(OccupancyDiff, CrowdedSmallSchedules) {
