@@ -69,9 +69,12 @@ struct TImproveOptions {
     TQualitySettings Quality;
 };
 
-// Work units one second of the limit allows (a fraction of what a current
-// machine does in a second, so that the wall clock rarely decides).
-constexpr long long ImproveWorkPerSecond = 1000000;
+// Work units one second of the limit allows: about two thirds of what a
+// current desktop core does on a college-size schedule (3.6 million a second
+// measured), so that a limit is mostly used while the same limit still does
+// the same work on most machines; on a slower machine, or a schedule at full
+// capacity (1.6 million a second), the wall clock ends the run at its limit.
+constexpr long long ImproveWorkPerSecond = 2500000;
 
 // Why a run ended.
 enum class TImproveStop {
