@@ -7,7 +7,10 @@
 #include "engine/Moves.h"
 #include "engine/Optimizer.h"
 #include "engine/Rooms.h"
+#include "model/ChangedDay.h"
 #include "model/Cp1251.h"
+#include "model/DateTime.h"
+#include "model/ERasError.h"
 
 namespace Command {
 
@@ -77,6 +80,14 @@ std::optional<TZanRec> Unplace(TRaspisaniy& ras, const TZanRec& lesson) {
 }
 
 std::optional<TZanRec> SetConducted(TRaspisaniy& ras, const TZanRec& lesson, bool conducted) {
+    // A lesson cancelled on its date was not held: the mark would count
+    // hours nobody taught.
+    if (const int k = ras.FindZan(lesson); conducted && k > 0) {
+        const TChangedLesson taught = ChangedLesson(ras, k);
+        if (taught.Cancelled)
+            throw ERasError("Занятие отменено " + DayText(taught.Planned) +
+                            ", отметка о проведении не ставится.");
+    }
     return ChangeLesson(ras, lesson, conducted ? StepName::Conducted : StepName::NotConducted,
                         [&](TZanRec& z) { z.History = conducted; });
 }

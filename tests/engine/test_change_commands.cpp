@@ -191,3 +191,22 @@ TEST_F(ChangeCommands, ForceTakesABusySubstituteAndPlanFieldsAreNoChange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChangeCommands, ACancelledLessonCannotBeMarkedConducted) {
+    Command::ChangeLesson(*ras, K(math), {.Cancelled = true});
+    try {
+        Command::SetConducted(*ras, math, true);
+        ADD_FAILURE() << "marked conducted";
+    } catch (const ERasError& e) {
+        EXPECT_STREQ(e.what(), "Занятие отменено 12.01.2027, отметка о проведении не ставится.");
+    }
+    EXPECT_FALSE(ras->Zan[K(math)].History);
+    // Back to the plan, it is held again.
+    Command::ClearChange(*ras, K(math));
+    Command::SetConducted(*ras, math, true);
+    EXPECT_TRUE(ras->Zan[K(math)].History);
+}
+
+} // namespace
