@@ -5,10 +5,7 @@
 namespace {
 
 int ColumnLeft(int i) {
-    int x = 0;
-    for (int k = 0; k < i; ++k)
-        x += TfPrnChanges::Columns[k];
-    return x;
+    return ::ColumnLeft(TfPrnChanges::Columns, i);
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -97,22 +94,11 @@ bool TfPrnChanges::DataStep() {
 }
 
 void TfPrnChanges::PaintTitle(TBandCanvas& c) const {
-    TDrawItem& title =
-        c.Text({0, 25, c.Width(), 95}, ChangesTitle(From, To), Pt14, TTextAlign::Center);
-    title.Bold = true;
-    title.Underline = true;
+    PaintTableTitle(c, ChangesTitle(From, To));
 }
 
 void TfPrnChanges::PaintColumnHeader(TBandCanvas& c) const {
-    const int h = c.Height();
-    c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
-    for (int i = 0; i < 7; ++i) {
-        const int x = ColumnLeft(i);
-        c.Frame({x, 0, x + Columns[i], h});
-        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, ChangeColumns[i], Pt8, TTextAlign::Center,
-               true)
-            .Bold = true;
-    }
+    PaintColumnHeads(c, Columns, ChangeColumns, 7);
 }
 
 void TfPrnChanges::PaintDetail(TBandCanvas& c) const {

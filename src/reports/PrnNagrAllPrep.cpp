@@ -5,10 +5,7 @@
 namespace {
 
 int ColumnLeft(int i) {
-    int x = 0;
-    for (int k = 0; k < i; ++k)
-        x += TfPrnNagrAllPrep::Columns[k];
-    return x;
+    return ::ColumnLeft(TfPrnNagrAllPrep::Columns, i);
 }
 
 } // namespace
@@ -56,21 +53,11 @@ bool TfPrnNagrAllPrep::DataStep() {
 }
 
 void TfPrnNagrAllPrep::PaintTitle(TBandCanvas& c) const {
-    TDrawItem& title = c.Text({0, 25, c.Width(), 95}, NagrAllPrepTitle, Pt14, TTextAlign::Center);
-    title.Bold = true;
-    title.Underline = true;
+    PaintTableTitle(c, NagrAllPrepTitle);
 }
 
 void TfPrnNagrAllPrep::PaintColumnHeader(TBandCanvas& c) const {
-    const int h = c.Height();
-    c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
-    for (int i = 0; i < 6; ++i) {
-        const int x = ColumnLeft(i);
-        c.Frame({x, 0, x + Columns[i], h});
-        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, NagrAllPrepColumns[i], Pt8,
-               TTextAlign::Center, true)
-            .Bold = true;
-    }
+    PaintColumnHeads(c, Columns, NagrAllPrepColumns, 6);
 }
 
 void TfPrnNagrAllPrep::PaintDetail(TBandCanvas& c) const {

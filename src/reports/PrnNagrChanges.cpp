@@ -5,10 +5,7 @@
 namespace {
 
 int ColumnLeft(int i) {
-    int x = 0;
-    for (int k = 0; k < i; ++k)
-        x += TfPrnNagrChanges::Columns[k];
-    return x;
+    return ::ColumnLeft(TfPrnNagrChanges::Columns, i);
 }
 
 // The six texts after the row number.
@@ -65,21 +62,11 @@ bool TfPrnNagrChanges::DataStep() {
 }
 
 void TfPrnNagrChanges::PaintTitle(TBandCanvas& c) const {
-    TDrawItem& title = c.Text({0, 25, c.Width(), 95}, NagrChangesTitle, Pt14, TTextAlign::Center);
-    title.Bold = true;
-    title.Underline = true;
+    PaintTableTitle(c, NagrChangesTitle);
 }
 
 void TfPrnNagrChanges::PaintColumnHeader(TBandCanvas& c) const {
-    const int h = c.Height();
-    c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
-    for (int i = 0; i < 7; ++i) {
-        const int x = ColumnLeft(i);
-        c.Frame({x, 0, x + Columns[i], h});
-        c.Text({x + 8, 10, x + Columns[i] - 8, h - 5}, NagrChangesColumns[i], Pt8,
-               TTextAlign::Center, true)
-            .Bold = true;
-    }
+    PaintColumnHeads(c, Columns, NagrChangesColumns, 7);
 }
 
 void TfPrnNagrChanges::PaintDetail(TBandCanvas& c) const {

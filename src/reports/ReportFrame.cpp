@@ -56,3 +56,27 @@ void PaintTimetableTitle(TBandCanvas& c, const std::string& title, const std::st
     c.Frame({2 * w / 3 + 20, 115, w, 205});
     c.Text({2 * w / 3 + 40, 130, w - 20, 190}, name, Pt12, TTextAlign::Center).Bold = true;
 }
+
+int ColumnLeft(const int* widths, int i) {
+    int x = 0;
+    for (int k = 0; k < i; ++k)
+        x += widths[k];
+    return x;
+}
+
+void PaintTableTitle(TBandCanvas& c, const std::string& title) {
+    TDrawItem& item = c.Text({0, 25, c.Width(), 95}, title, Pt14, TTextAlign::Center);
+    item.Bold = true;
+    item.Underline = true;
+}
+
+void PaintColumnHeads(TBandCanvas& c, const int* widths, const char* const* names, int count) {
+    const int h = c.Height();
+    c.Fill({0, 0, c.Width(), h}, TDrawColor::Silver);
+    for (int i = 0; i < count; ++i) {
+        const int x = ColumnLeft(widths, i);
+        c.Frame({x, 0, x + widths[i], h});
+        c.Text({x + 8, 10, x + widths[i] - 8, h - 5}, names[i], Pt8, TTextAlign::Center, true)
+            .Bold = true;
+    }
+}

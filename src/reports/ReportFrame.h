@@ -41,6 +41,15 @@ constexpr int Pt8 = 80, Pt10 = 100, Pt12 = 120, Pt14 = 140, Pt16 = 160;
 // 8 pt font and wrapped in its column of widths[i], at least minHeight.
 int WrappedRowHeight(const std::string* texts, const int* widths, int count, int minHeight);
 
+// The x of column i of a table whose columns are widths wide.
+int ColumnLeft(const int* widths, int i);
+// The title of a table report: bold and underlined, 14 pt, centred across
+// the band.
+void PaintTableTitle(TBandCanvas& c, const std::string& title);
+// A table's column header: a silver band, each of the count columns framed
+// with its name centred, bold, 8 pt, wrapped.
+void PaintColumnHeads(TBandCanvas& c, const int* widths, const char* const* names, int count);
+
 // The title band of the weekly timetables: the title bold and underlined
 // across the page, the week bold italic in the middle, and the framed name of
 // the group, teacher or room at the right.
