@@ -21,8 +21,7 @@ namespace {
 // deeper.
 constexpr int RoundDepths[] = {0, 1, 2, 3};
 // The walks stop after this many passes over the unplaced lessons in a row
-// that placed none of them, and leave 1/FinishShare of the work for the
-// rooms and the placements without a room at the end.
+// that placed none of them.
 constexpr int MaxIdleWalkPasses = 100;
 // A dead end of the quality passes: this many passes in a row that found
 // no schedule better than the best.
@@ -42,7 +41,6 @@ constexpr int MaxFruitlessPerturbations = 30;
 // quality passes begin; these come back to the unplaced lessons anyway.
 constexpr long long WalkShare = 2;
 constexpr int MaxIdleRoomPasses = 3;
-constexpr long long FinishShare = 10;
 // One lesson may use at most this share of the run's work (1/TargetShare),
 // but never less than MinTargetWork units, so that a hard lesson does not
 // starve the others.
