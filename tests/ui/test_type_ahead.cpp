@@ -26,6 +26,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 
 #include <functional>
@@ -232,4 +233,50 @@ TEST_F(TypeAhead, EditorListGoesToTheEntryBeginningWithTheTypedLetters) {
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.Typed), Qt::CaseInsensitive))
             << shown.toStdString();
     }
+}
+
+// The group submenus of the main window hold every group: the item holding
+// the letters typed becomes the active one, and Enter chooses it.
+TEST_F(TypeAhead, GroupSubmenuMakesTheItemHoldingTheTypedLettersActiveAndEnterChoosesIt) {
+    std::vector<std::string> opened;
+    Win->SetUpEditor = [&opened](const std::string& gr) { opened.push_back(U8(gr)); };
+    const struct {
+        const char* Menu;
+        const char* Shown; // the menu whose showing fills it
+        const char* Typed;
+        const char* Item;
+    } cases[] = {
+        {"mSetUP", "mBeginData", "р1498", "ГР1498"},
+        {"mSetUP", "mBeginData", "ис-", "ИС-11"},
+        {"mOptimRasGr", "mEdit", "ГР1321", "ГР1321"},
+        {"mOptimAudGr", "mEdit", "гр1007", "ГР1007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Menu) + " " + c.Typed);
+        emit Win->Menu(c.Shown)->aboutToShow();
+        QMenu* menu = Win->Menu(c.Menu);
+        ASSERT_EQ(menu->actions().size(), MaxGr);
+        QString chosen;
+        QObject::connect(menu, &QMenu::triggered, menu,
+                         [&chosen](QAction* a) { chosen = a->text(); });
+        // The optimizing commands are not run here: the choice is enough.
+        if (std::string(c.Menu) != "mSetUP")
+            for (QAction* a : menu->actions())
+                QObject::disconnect(a, &QAction::triggered, Win.get(), nullptr);
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ASSERT_TRUE(menu->isVisible());
+        Type(menu, QString::fromUtf8(c.Typed));
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), QString::fromUtf8(c.Item));
+        // Letters no group holds leave the active item as it was.
+        Type(menu, QString::fromUtf8("я"));
+        EXPECT_EQ(menu->activeAction()->text(), QString::fromUtf8(c.Item));
+        Key(menu, Qt::Key_Return);
+        EXPECT_EQ(chosen, QString::fromUtf8(c.Item));
+        menu->hide();
+        QApplication::processEvents();
+        QObject::disconnect(menu, &QMenu::triggered, menu, nullptr);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"ГР1498", "ИС-11"}));
 }

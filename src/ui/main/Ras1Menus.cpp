@@ -12,6 +12,7 @@
 #include "ui/main/Icons.h"
 #include "ui/main/Ras1.h"
 #include "ui/main/Zoom.h"
+#include "ui/widgets/TypeAhead.h"
 #include "view/RaspGrid.h"
 
 #include <QAction>
@@ -83,23 +84,6 @@ QWidget* Row(const QString& name, QWidget* a, QWidget* b, QWidget* parent) {
 // is shown and no accelerator is made of it.
 QString GroupCaption(const std::string& cp1251Name) {
     return QString::fromStdString(U8(cp1251Name)).replace('&', "&&");
-}
-
-// The group named by an item's caption: escapes undone, and any accelerator
-// marker a platform may have inserted dropped.
-QString GroupOfCaption(const QString& caption) {
-    QString out;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                out += '&';
-                ++i;
-            }
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
 }
 
 } // namespace
@@ -422,6 +406,9 @@ void TfRas::HookMenus() {
             audGr, [this](const QString& g) { AssignRoomsGroupCommand(g); }, any);
     });
     QMenu* up = Menu("mSetUP");
+    // Up to the model's capacity of groups: the item of one is found by typing it.
+    for (QMenu* groups : {optGr, audGr, up})
+        FindAsYouType(groups);
     connect(Menu("mBeginData"), &QMenu::aboutToShow, this, [this, up] {
         RebuildGroupMenu(
             up, [this](const QString& g) { SetUpGroupCommand(g); }, R1().GrCount > 0);
@@ -441,7 +428,7 @@ void TfRas::RebuildGroupMenu(QMenu* menu, const std::function<void(const QString
         QAction* a = menu->addAction(GroupCaption(ras.Gr[g].Name.Str()));
         // The command reads its group back from the caption.
         connect(a, &QAction::triggered, this, [this, a, command] {
-            const QString group = GroupOfCaption(a->text());
+            const QString group = ShownCaption(a->text());
             Guarded(Dialogs(), [&] { command(group); });
         });
     }

@@ -7,11 +7,58 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+
+#include <functional>
 
 namespace {
 
-// The search of a drop-down list: the letters typed so far, and when the
-// last one came (a pause starts a new search, as the toolkit's own lists do).
+// The letters typed in quick succession: a pause longer than the toolkit's
+// own lists allow starts a new search.
+class TTypedLetters {
+public:
+    // Adds the letter the key types; false when it types none, and for a
+    // blank before any letter, which keeps its usual meaning (it opens a
+    // list, or chooses a menu item in some styles).
+    bool Add(const QKeyEvent& key) {
+        const QString text = key.text();
+        if (text.isEmpty() || !text.at(0).isPrint() ||
+            (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if (!Since.isValid() || Since.elapsed() > QApplication::keyboardInputInterval())
+            Typed.clear();
+        if (Typed.isEmpty() && text == QStringLiteral(" "))
+            return false;
+        Typed += text;
+        Since.start();
+        return true;
+    }
+    void Clear() { Typed.clear(); }
+    const QString& Text() const { return Typed; }
+
+private:
+    QString Typed;
+    QElapsedTimer Since;
+};
+
+// The first of the count entries that begins with the text, else the first
+// holding it, whatever the case; -1 when none holds it. An entry the text
+// callback gives as null is passed over.
+int FirstHolding(int count, const std::function<QString(int)>& entryAt, const QString& text) {
+    int holding = -1;
+    for (int i = 0; i < count; ++i) {
+        const QString entry = entryAt(i);
+        if (entry.isNull())
+            continue;
+        if (entry.startsWith(text, Qt::CaseInsensitive))
+            return i;
+        if (holding < 0 && entry.contains(text, Qt::CaseInsensitive))
+            holding = i;
+    }
+    return holding;
+}
+
+// The search of a drop-down list.
 class TListSearch : public QObject {
 public:
     explicit TListSearch(QComboBox* combo) : QObject(combo), Combo(combo) {}
@@ -21,22 +68,11 @@ protected:
         if (watched != Combo)
             return false;
         if (e->type() == QEvent::FocusOut)
-            Typed.clear();
-        if (e->type() != QEvent::KeyPress)
+            Typed.Clear();
+        if (e->type() != QEvent::KeyPress || !Typed.Add(*static_cast<QKeyEvent*>(e)))
             return false;
-        const auto* key = static_cast<QKeyEvent*>(e);
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint() ||
-            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        if (!Since.isValid() || Since.elapsed() > QApplication::keyboardInputInterval())
-            Typed.clear();
-        // A blank before any letter opens the list, as it always did.
-        if (Typed.isEmpty() && text == QStringLiteral(" "))
-            return false;
-        Typed += text;
-        Since.start();
-        const int row = Find(Typed);
+        const int row = FirstHolding(
+            Combo->count(), [this](int i) { return Combo->itemText(i); }, Typed.Text());
         if (row >= 0 && row != Combo->currentIndex()) {
             Combo->setCurrentIndex(row);
             emit Combo->activated(row);
@@ -45,22 +81,42 @@ protected:
     }
 
 private:
-    // The first entry that begins with the text, else the first holding it.
-    int Find(const QString& text) const {
-        int holding = -1;
-        for (int i = 0; i < Combo->count(); ++i) {
-            const QString entry = Combo->itemText(i);
-            if (entry.startsWith(text, Qt::CaseInsensitive))
-                return i;
-            if (holding < 0 && entry.contains(text, Qt::CaseInsensitive))
-                holding = i;
-        }
-        return holding;
+    QComboBox* Combo;
+    TTypedLetters Typed;
+};
+
+// The search of a menu: the item found becomes the active one.
+class TMenuSearch : public QObject {
+public:
+    explicit TMenuSearch(QMenu* menu) : QObject(menu), Menu(menu) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != Menu)
+            return false;
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+            Typed.Clear();
+        if (e->type() != QEvent::KeyPress || !Typed.Add(*static_cast<QKeyEvent*>(e)))
+            return false;
+        const QList<QAction*> items = Menu->actions();
+        // Separators, hidden and disabled items cannot be chosen: passed over.
+        const int found = FirstHolding(
+            static_cast<int>(items.size()),
+            [&items](int i) {
+                const QAction* a = items[i];
+                return a->isSeparator() || !a->isVisible() || !a->isEnabled()
+                           ? QString()
+                           : ShownCaption(a->text());
+            },
+            Typed.Text());
+        if (found >= 0)
+            Menu->setActiveAction(items[found]);
+        return true;
     }
 
-    QComboBox* Combo;
-    QString Typed;
-    QElapsedTimer Since;
+private:
+    QMenu* Menu;
+    TTypedLetters Typed;
 };
 
 } // namespace
@@ -82,4 +138,19 @@ void FindAsYouType(QComboBox* combo) {
     completer->setMaxVisibleItems(15);
     // The box takes the completer's choice as its current entry.
     combo->setCompleter(completer);
+}
+
+QString ShownCaption(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&')
+            out += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == '&')
+            out += caption[++i];
+    }
+    return out;
+}
+
+void FindAsYouType(QMenu* menu) {
+    menu->installEventFilter(new TMenuSearch(menu));
 }
