@@ -177,6 +177,60 @@ int CountAudEntries(const TRaspisaniy& ras, std::string_view aud, const TTimePos
         std::min(limit, MaxCellEntries), AudOf, [](const TZanRec&, int) {}, out);
 }
 
+// Lesson k (z) in its teacher's statistics: counted, its hours added, and an
+// error when it is unplaced, lacks a room, clashes for its teacher or room,
+// or falls into hours its teacher or room is off.
+void CountPrepLesson(const TRaspisaniy& ras, int k, const TZanRec& z, TZanStat& s) {
+    ++s.Count;
+    AddHours(s.Hours, z.Hours);
+    if (!z.Time.Defined() || LacksAud(ras, z) || PrepClash(ras, k, z) || AudClash(ras, k, z) ||
+        PrepOffAtLesson(ras, z) || AudOffAtLesson(ras, z))
+        ++s.Errors;
+}
+
+// Lesson k (z) in its room's statistics: an error when it is unplaced,
+// clashes for its room, or falls into hours the room is off.
+void CountAudLesson(const TRaspisaniy& ras, int k, const TZanRec& z, TZanStat& s) {
+    ++s.Count;
+    AddHours(s.Hours, z.Hours);
+    if (!z.Time.Defined() || AudClash(ras, k, z) || AudOffAtLesson(ras, z))
+        ++s.Errors;
+}
+
+// The statistics of every entry 1..count of a teacher or room list, in one
+// pass over the lessons: each lesson is counted into the figures of its
+// name's id in the store (idOf), the empty name's apart, in list order as the
+// statistics of one name count them. keyOf(i) is entry i's name, idOfName its
+// id, count(k, z, stat) adds a lesson.
+template <class LessonId, class KeyOf, class IdOfName, class CountLesson>
+std::vector<TZanStat> StatsInOnePass(const TRaspisaniy& ras, int count, LessonId lessonId,
+                                     KeyOf keyOf, IdOfName idOfName, CountLesson countLesson) {
+    std::vector<TZanStat> byId;
+    TZanStat emptyName;
+    for (int k = 1; k <= ras.Zan.Count(); ++k) {
+        const int id = lessonId(k);
+        if (id < 0) {
+            countLesson(k, ras.Zan[k], emptyName);
+            continue;
+        }
+        if (byId.size() <= static_cast<size_t>(id))
+            byId.resize(static_cast<size_t>(id) + 1);
+        countLesson(k, ras.Zan[k], byId[static_cast<size_t>(id)]);
+    }
+    std::vector<TZanStat> out(static_cast<size_t>(std::max(count, 0)) + 1);
+    for (int i = 1; i <= count; ++i) {
+        const std::string_view key = keyOf(i);
+        if (key.empty()) {
+            out[static_cast<size_t>(i)] = emptyName;
+            continue;
+        }
+        const int id = idOfName(key);
+        if (id >= 0 && static_cast<size_t>(id) < byId.size())
+            out[static_cast<size_t>(i)] = byId[static_cast<size_t>(id)];
+    }
+    return out;
+}
+
 } // namespace
 
 TCellGr GetCellGr(const TRaspisaniy& ras, std::string_view gr, const TTimePos& pos) {
@@ -343,11 +397,7 @@ TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep) {
     ZanOfPrep(ras, key).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
         if (z.Prep != key)
             return true;
-        ++s.Count;
-        AddHours(s.Hours, z.Hours);
-        if (!z.Time.Defined() || LacksAud(ras, z) || PrepClash(ras, k, z) || AudClash(ras, k, z) ||
-            PrepOffAtLesson(ras, z) || AudOffAtLesson(ras, z))
-            ++s.Errors;
+        CountPrepLesson(ras, k, z, s);
         return true;
     });
     return s;
@@ -359,11 +409,40 @@ TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud) {
     ZanOfAud(ras, key).ForEach(ras.Zan, [&](int k, const TZanRec& z) {
         if (z.Aud != key)
             return true;
-        ++s.Count;
-        AddHours(s.Hours, z.Hours);
-        if (!z.Time.Defined() || AudClash(ras, k, z) || AudOffAtLesson(ras, z))
-            ++s.Errors;
+        CountAudLesson(ras, k, z, s);
         return true;
     });
     return s;
+}
+
+std::vector<TZanStat> AllPrepStats(const TRaspisaniy& ras) {
+    const int count = ras.PrepCount;
+    const auto keyOf = [&](int i) { return CutKey<14>(ras.Prep[static_cast<size_t>(i)].Kod); };
+    if (ras.PlainScan) {
+        std::vector<TZanStat> out(static_cast<size_t>(std::max(count, 0)) + 1);
+        for (int i = 1; i <= count; ++i)
+            out[static_cast<size_t>(i)] = PrepStat(ras, keyOf(i));
+        return out;
+    }
+    const TZanIndex& index = ras.Zan.Index();
+    return StatsInOnePass(
+        ras, count, [&](int k) { return index.IdsOf(k).Prep; }, keyOf,
+        [&](std::string_view key) { return index.PrepId(key); },
+        [&](int k, const TZanRec& z, TZanStat& s) { CountPrepLesson(ras, k, z, s); });
+}
+
+std::vector<TZanStat> AllAudStats(const TRaspisaniy& ras) {
+    const int count = ras.AudCount;
+    const auto keyOf = [&](int i) { return CutKey<10>(ras.Aud[static_cast<size_t>(i)].KodAud); };
+    if (ras.PlainScan) {
+        std::vector<TZanStat> out(static_cast<size_t>(std::max(count, 0)) + 1);
+        for (int i = 1; i <= count; ++i)
+            out[static_cast<size_t>(i)] = AudStat(ras, keyOf(i));
+        return out;
+    }
+    const TZanIndex& index = ras.Zan.Index();
+    return StatsInOnePass(
+        ras, count, [&](int k) { return index.IdsOf(k).Aud; }, keyOf,
+        [&](std::string_view key) { return index.AudId(key); },
+        [&](int k, const TZanRec& z, TZanStat& s) { CountAudLesson(ras, k, z, s); });
 }

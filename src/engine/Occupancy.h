@@ -11,6 +11,7 @@
 #include "model/Raspisaniy.h"
 
 #include <string>
+#include <vector>
 
 class TLeftOut;
 
@@ -95,6 +96,11 @@ TZanRec FindZanAt(const TRaspisaniy& ras, std::string_view gr, int pg, const TTi
 TGrStat GrStat(const TRaspisaniy& ras, std::string_view gr);
 TZanStat PrepStat(const TRaspisaniy& ras, std::string_view prep);
 TZanStat AudStat(const TRaspisaniy& ras, std::string_view aud);
+// PrepStat (AudStat) of every teacher (room) 1..PrepCount (AudCount) of the
+// lists, element 0 unused, counted in one pass over the lessons instead of
+// one query per teacher (room): the corner of the grid needs all of them.
+std::vector<TZanStat> AllPrepStats(const TRaspisaniy& ras);
+std::vector<TZanStat> AllAudStats(const TRaspisaniy& ras);
 
 // The entry count of GetCellPrep / GetCellAud, counted only up to limit (at
 // most 5): the same walk without filling the entries.

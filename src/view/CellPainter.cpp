@@ -32,10 +32,24 @@ const TGrStat& TPaintStats::Gr(const TRaspisaniy& ras, int k) {
     return Memo(GrStats, k, [&] { return GrStat(ras, ras.Gr[static_cast<size_t>(k)].Name); });
 }
 const TZanStat& TPaintStats::Prep(const TRaspisaniy& ras, int k) {
+    if (AllPreps && static_cast<size_t>(k) < AllPreps->size())
+        return (*AllPreps)[static_cast<size_t>(k)];
     return Memo(PrepStats, k, [&] { return PrepStat(ras, ras.Prep[static_cast<size_t>(k)].Kod); });
 }
 const TZanStat& TPaintStats::Aud(const TRaspisaniy& ras, int k) {
+    if (AllAuds && static_cast<size_t>(k) < AllAuds->size())
+        return (*AllAuds)[static_cast<size_t>(k)];
     return Memo(AudStats, k, [&] { return AudStat(ras, ras.Aud[static_cast<size_t>(k)].KodAud); });
+}
+const std::vector<TZanStat>& TPaintStats::EveryPrep(const TRaspisaniy& ras) {
+    if (!AllPreps)
+        AllPreps = AllPrepStats(ras);
+    return *AllPreps;
+}
+const std::vector<TZanStat>& TPaintStats::EveryAud(const TRaspisaniy& ras) {
+    if (!AllAuds)
+        AllAuds = AllAudStats(ras);
+    return *AllAuds;
 }
 
 namespace {
@@ -117,14 +131,18 @@ int EntitiesWithoutProblems(const TRaspisaniy& ras, TPaintStats& stats) {
             ok += s.TimeErr == 0 && s.AudErr == 0 && s.PrepErr == 0;
         }
         break;
-    case 1:
+    case 1: {
+        const std::vector<TZanStat>& all = stats.EveryPrep(ras);
         for (int k = 1; k <= ras.PrepCount; ++k)
-            ok += stats.Prep(ras, k).Errors == 0;
+            ok += all[static_cast<size_t>(k)].Errors == 0;
         break;
-    case 2:
+    }
+    case 2: {
+        const std::vector<TZanStat>& all = stats.EveryAud(ras);
         for (int k = 1; k <= ras.AudCount; ++k)
-            ok += stats.Aud(ras, k).Errors == 0;
+            ok += all[static_cast<size_t>(k)].Errors == 0;
         break;
+    }
     }
     return ok;
 }

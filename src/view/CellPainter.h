@@ -30,16 +30,22 @@ unsigned PastelOf(std::string_view key);
 
 // The statistics of the groups, teachers or rooms, each computed at most once
 // while the object lives (the corner needs all of them, the headers the
-// visible ones). Its owner drops it when the document changes.
+// visible ones). Its owner drops it when the document changes. The corner
+// asks for every teacher's (room's) figures at once, counted in one pass over
+// the lessons; the headers then read them from there.
 class TPaintStats {
 public:
     const TGrStat& Gr(const TRaspisaniy& ras, int k);
     const TZanStat& Prep(const TRaspisaniy& ras, int k);
     const TZanStat& Aud(const TRaspisaniy& ras, int k);
+    // Every teacher's (room's) figures, 1..PrepCount (AudCount).
+    const std::vector<TZanStat>& EveryPrep(const TRaspisaniy& ras);
+    const std::vector<TZanStat>& EveryAud(const TRaspisaniy& ras);
 
 private:
     std::vector<std::optional<TGrStat>> GrStats;
     std::vector<std::optional<TZanStat>> PrepStats, AudStats;
+    std::optional<std::vector<TZanStat>> AllPreps, AllAuds;
 };
 
 // The list of things to draw for cell (col, row) showing position `time` (the

@@ -245,6 +245,15 @@ public:
         Expect("GrStat " + LastEdit, [&](TRaspisaniy& r) { return GrStat(r, gr); });
         Expect("PrepStat " + LastEdit, [&](TRaspisaniy& r) { return PrepStat(r, prep); });
         Expect("AudStat " + LastEdit, [&](TRaspisaniy& r) { return AudStat(r, aud); });
+        // The figures of every teacher and room at once, as the grid's corner
+        // counts them, against the plain scan's of each.
+        const std::vector<TZanStat> preps = AllPrepStats(A()), auds = AllAudStats(A());
+        for (int p = 1; p <= A().PrepCount; ++p)
+            EXPECT_TRUE(Same(preps[static_cast<size_t>(p)], PrepStat(B(), B().Prep[p].Kod)))
+                << "AllPrepStats " << LastEdit << " teacher " << p;
+        for (int a = 1; a <= A().AudCount; ++a)
+            EXPECT_TRUE(Same(auds[static_cast<size_t>(a)], AudStat(B(), B().Aud[a].KodAud)))
+                << "AllAudStats " << LastEdit << " room " << a;
     }
 
     // Every key a linear search would find, the index finds too.
