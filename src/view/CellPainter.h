@@ -3,7 +3,8 @@
 // the day and hour row headers, the group, teacher and room column headers
 // (with their statistics when details are on) and the lesson cells with their
 // conflict marks. Painting a cell is a pure function of the document and the
-// cell; nothing is cached.
+// cell; only the header statistics (TPaintStats) are kept, by the grid, from
+// frame to frame until the lessons change.
 
 #include "engine/Occupancy.h"
 #include "model/Raspisaniy.h"
